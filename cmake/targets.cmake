@@ -1,0 +1,58 @@
+# One target per folder. Sources are found by pattern, so adding a file needs no change here.
+
+set(QUARN_STANDARD_HEADERS <algorithm> <array> <chrono> <cstdint> <filesystem> <functional> <map> <memory> <optional>
+    <ranges> <set> <span> <string> <string_view> <unordered_map> <unordered_set> <variant> <vector> <fmt/format.h>)
+
+# A precompiled header that other targets reuse.
+function(quarn_precompiled name)
+  cmake_parse_arguments(PARSE_ARGV 1 ARG "" "" "HEADERS;USES")
+  file(CONFIGURE OUTPUT ${name}.cpp CONTENT "")
+  add_library(${name} OBJECT ${CMAKE_CURRENT_BINARY_DIR}/${name}.cpp)
+  target_link_libraries(${name} PUBLIC fmt::fmt ${ARG_USES})
+  target_precompile_headers(${name} PRIVATE ${QUARN_STANDARD_HEADERS} ${ARG_HEADERS})
+endfunction()
+
+# The library of one folder and its sub-folders: platform/text becomes quarn_platform_text.
+# EXCLUDE is a pattern for files that belong to another target.
+function(quarn_library folder)
+  cmake_parse_arguments(PARSE_ARGV 1 ARG "QT" "EXCLUDE" "USES")
+  string(REPLACE "/" "_" name quarn_${folder})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp ${folder}/*.h)
+  if(ARG_EXCLUDE)
+    list(FILTER sources EXCLUDE REGEX ${ARG_EXCLUDE})
+  endif()
+  if(NOT sources MATCHES "\\.cpp")
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(${name} INTERFACE ${ARG_USES})
+    return()
+  endif()
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(${name} PUBLIC ${ARG_USES})
+  if(ARG_QT)
+    set_target_properties(${name} PROPERTIES AUTOMOC ON)
+    target_precompile_headers(${name} REUSE_FROM precompiled_qt)
+  else()
+    target_precompile_headers(${name} REUSE_FROM precompiled_standard)
+  endif()
+endfunction()
+
+# The test program of one folder under tests/: platform/text becomes test_platform_text, labelled platform_text.
+function(quarn_tests folder)
+  cmake_parse_arguments(PARSE_ARGV 1 ARG "QT" "" "USES")
+  string(REPLACE "/" "_" label ${folder})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(test_${label} ${sources})
+  if(ARG_QT)
+    target_link_libraries(test_${label} PRIVATE ${ARG_USES} quarn_journey)
+    target_precompile_headers(test_${label} REUSE_FROM precompiled_qt_tests)
+  else()
+    target_link_libraries(test_${label} PRIVATE ${ARG_USES} GTest::gmock_main)
+    target_precompile_headers(test_${label} REUSE_FROM precompiled_tests)
+  endif()
+  gtest_discover_tests(test_${label} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES LABELS ${label})
+endfunction()

@@ -1,0 +1,43 @@
+// How window-free code reaches the user. All texts are GBK.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/files/path.h"
+#include "platform/value/date.h"
+
+namespace quarn {
+
+enum class Answer { Ok, Cancel, Yes, No };
+enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel };
+enum class Icon { None, Information, Question, Warning, Stop };
+
+struct Question {
+  std::string text;
+  Buttons buttons = Buttons::YesNo;
+  Answer default_answer = Answer::Yes;
+  Icon icon = Icon::Question;
+  std::string title;  // the program's name when empty
+};
+
+class Host {
+ public:
+  virtual ~Host() = default;
+
+  // Shows a message box and waits until it is closed.
+  virtual void message(std::string_view text, Icon icon = Icon::None, std::string_view title = {}) = 0;
+  virtual Answer ask(const Question& question) = 0;
+  // Shows a note that needs no answer, in place of the previous one; an empty text removes it.
+  virtual void wait_message(std::string_view text) = 0;
+  // Shows text that has been added to the screen log. Features call screendisp, not this.
+  virtual void show_log_text(std::string_view text) = 0;
+  // Lets the windows repaint during a long run, and tells whether Escape was pressed since the last poll. It is cheap
+  // enough to call every few thousand records.
+  virtual bool poll_escape() = 0;
+  virtual DateTime now() = 0;
+  // Hands a file or folder to the desktop's open action; false when that could not be started.
+  virtual bool open_with_desktop(const Path& path) = 0;
+};
+
+}  // namespace quarn

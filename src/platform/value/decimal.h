@@ -1,0 +1,84 @@
+// Exact decimal numbers.
+#pragma once
+
+#include <compare>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace quarn {
+
+// units / 10^scale, with up to 37 digits, and the number of decimals that it shows. Results that need more digits lose
+// decimals first, by rounding; division by zero and results too large to hold are not finite.
+class Decimal {
+ public:
+  using Units = __int128;
+
+  constexpr Decimal() = default;
+  constexpr Decimal(std::int64_t whole) : units_(whole) {}
+  // Shows scale decimals.
+  static constexpr Decimal from_units(Units units, int scale) {
+    Decimal number;
+    number.units_ = units;
+    number.scale_ = number.shown_ = static_cast<std::uint8_t>(scale);
+    return number;
+  }
+  // For the transcendental functions and other programs' binary numbers: keeps 15 significant digits.
+  static Decimal from_double(double value, int shown);
+  static Decimal not_finite();
+  // A whole text such as " -12.50" or "1e3", showing the decimals written; nothing for anything else.
+  static std::optional<Decimal> parse(std::string_view text);
+  // The number that text begins with, after blanks; 0 when there is none.
+  static Decimal parse_prefix(std::string_view text);
+
+  Units units() const { return units_; }
+  int scale() const { return scale_; }
+  int shown() const { return shown_; }
+  bool finite() const { return finite_; }
+  bool is_zero() const { return finite_ && units_ == 0; }
+  bool is_negative() const { return units_ < 0; }
+
+  // The same value, showing other decimals.
+  Decimal showing(int decimals) const;
+  // Half away from zero; negative decimals round to tens, hundreds and so on. The result shows those decimals.
+  Decimal rounded(int decimals) const;
+  // Towards zero. The result shows those decimals.
+  Decimal truncated(int decimals = 0) const;
+  Decimal floor() const;
+  Decimal ceiling() const;
+  Decimal abs() const;
+  // The whole part, held within the range of the result.
+  std::int64_t to_int() const;
+  double to_double() const;
+
+  // Rounded to the decimals it shows (or to those given), without blanks: "-0.50". Stars when not finite.
+  std::string text() const;
+  std::string text(int decimals) const;
+  // Writes the number right-aligned into width bytes; false, writing nothing, when it does not fit.
+  bool write_fixed(char* out, int width, int decimals) const;
+
+  Decimal operator-() const;
+  // A sum shows the larger number of decimals, a product their sum, a quotient or power at least 2.
+  friend Decimal operator+(const Decimal& a, const Decimal& b);
+  friend Decimal operator-(const Decimal& a, const Decimal& b);
+  friend Decimal operator*(const Decimal& a, const Decimal& b);
+  friend Decimal operator/(const Decimal& a, const Decimal& b);
+  // The remainder takes the sign of b.
+  friend Decimal operator%(const Decimal& a, const Decimal& b);
+  friend Decimal power(const Decimal& base, const Decimal& exponent);
+  Decimal& operator+=(const Decimal& other) { return *this = *this + other; }
+  Decimal& operator-=(const Decimal& other) { return *this = *this - other; }
+
+  // By value alone: 1.50 equals 1.5.
+  friend std::weak_ordering operator<=>(const Decimal& a, const Decimal& b);
+  friend bool operator==(const Decimal& a, const Decimal& b) { return (a <=> b) == 0; }
+
+ private:
+  Units units_ = 0;
+  std::uint8_t scale_ = 0;
+  std::uint8_t shown_ = 0;
+  bool finite_ = true;
+};
+
+}  // namespace quarn
