@@ -1,0 +1,45 @@
+// The one object that routines take, as f(Context&, ...). It owns nothing; Core does (core/core.h).
+#pragma once
+
+#include "platform/files/path.h"
+
+namespace quarn {
+
+class FileSystem;
+class Host;
+class Interpreter;
+class LockTable;
+class OpenEditors;
+class TableStore;
+struct ScreenLog;
+struct Settings;
+
+// All absolute. The data folder is the setting jbxx_dir.
+struct Folders {
+  Path program;  // also the start folder and the working folder: relative names are taken in it
+  Path desktop;
+  Path documents;
+};
+
+// What Escape would interrupt. Outside scripts it interrupts nothing.
+enum class ScriptRun { None, Execution, Detection };
+
+struct Context {
+  FileSystem& files;
+  LockTable& locks;
+  TableStore& tables;
+  Interpreter& interpreter;
+  Host& host;
+  Settings& settings;
+  ScreenLog& log;
+  Folders folders;
+  // The open table editors; null in a program without windows.
+  OpenEditors* editors = nullptr;
+  // The custom function file, when it existed at start-up; else empty.
+  Path sdffilename;
+  // True while long runs may go on. An abort or a failed run clears it; a run that depends on it sets it first.
+  bool executeready = true;
+  ScriptRun script_run = ScriptRun::None;
+};
+
+}  // namespace quarn
