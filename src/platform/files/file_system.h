@@ -1,0 +1,83 @@
+// The one way to the disk, so that a test can fail or stop any single call.
+//
+// Every call takes paths as users write them: a relative path starts in the working folder, and each component is
+// looked up in its exact spelling first, then ignoring case. Failures are thrown as Error, with a text that names the
+// file. Whole-file conveniences are in file_operations.h; a user's file is written with replace.h.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "platform/files/lock_table.h"
+#include "platform/files/path.h"
+#include "platform/files/stream.h"
+#include "platform/value/date.h"
+
+namespace quarn {
+
+enum class FileKind { File, Folder, Other };  // Other: devices, pipes and sockets
+
+// Describes what a symbolic link points to, not the link.
+struct FileInfo {
+  Path path;  // absolute, spelled as on the disk
+  FileKind kind = FileKind::File;
+  bool is_link = false;
+  std::uint64_t size = 0;
+  DateTime modified;
+  std::int64_t modified_nanoseconds = 0;  // since 1970, for noticing that a file has changed
+  unsigned permissions = 0;
+
+  bool is_file() const { return kind == FileKind::File; }
+  bool is_folder() const { return kind == FileKind::Folder; }
+  // By the permission bits alone, so also for root.
+  bool read_only() const { return (permissions & 0222) == 0; }
+};
+
+enum class WriteMode {
+  CreateNew,  // fails when exactly this name exists
+  Truncate,   // for the program's own scratch files only
+  Append,     // creates a missing file
+};
+
+class FileSystem {
+ public:
+  virtual ~FileSystem() = default;
+
+  // The absolute path without "." and "..", spelled as on the disk as far as it exists. Never fails.
+  virtual Path locate(const Path& path) = 0;
+  // As locate, with symbolic links followed too: equal for two paths that name one file.
+  virtual Path real_path(const Path& path) = 0;
+  // Nothing when there is no such file or folder.
+  virtual std::optional<FileInfo> info(const Path& path) = 0;
+  // The files and folders in a folder, sorted by name ignoring case. Devices, pipes and broken links are left out.
+  virtual std::vector<FileInfo> list(const Path& folder) = 0;
+
+  // Both refuse anything but a regular file; open_write also refuses a read-only one.
+  virtual std::unique_ptr<Reader> open_read(const Path& path) = 0;
+  virtual std::unique_ptr<Writer> open_write(const Path& path, WriteMode mode) = 0;
+
+  // Atomic, within one volume; replaces a file at to. A lock on to passes to the new file.
+  virtual void rename(const Path& from, const Path& to) = 0;
+  // Removes a file, a link or an empty folder; false when there was none.
+  virtual bool remove(const Path& path) = 0;
+  // Creates the folder and its missing parents.
+  virtual void create_folders(const Path& folder) = 0;
+  virtual void set_permissions(const Path& path, unsigned permissions) = 0;
+  virtual void set_modified(const Path& path, DateTime time) = 0;
+  // Returns when the renames and removals in a folder have reached the disk.
+  virtual void sync_folder(const Path& folder) = 0;
+
+  // The lock against other processes, for the lock table; null when one of them holds the file.
+  virtual std::unique_ptr<SystemLock> try_system_lock(const Path& path, bool exclusive) = 0;
+  LockTable& locks() { return locks_; }
+
+ private:
+  LockTable locks_{*this};
+};
+
+// The real disk.
+std::unique_ptr<FileSystem> make_disk_file_system(const Path& working_folder);
+
+}  // namespace quarn

@@ -1,0 +1,42 @@
+// Replacing files so that neither a failure nor a crash leaves a mixture of old and new.
+//
+// A replaced file keeps its permissions, a symbolic link is followed, and a read-only file is refused. No lock is
+// taken: that is the caller's business.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/files/file_system.h"
+
+namespace quarn {
+
+// Stages write()'s output beside path and renames it into place. Throws Error, or whatever write throws, leaving path
+// as it was.
+void replace_file(FileSystem& files, const Path& path, const std::function<void(Writer&)>& write);
+
+// Replaces files that belong together, such as a table and its memo file, all or none. Whoever opens such a set calls
+// recover_file_set first. Destroying the object before commit() discards what was staged.
+class FileSetReplacement {
+ public:
+  // The set is known by its main file.
+  FileSetReplacement(FileSystem& files, const Path& main_file);
+  ~FileSetReplacement();
+
+  // The writer of a member's new content, valid until commit(), which closes it. Several may be written in turns.
+  Writer& stage(const Path& member);
+  // The member, if it exists, goes when the set is committed.
+  void remove(const Path& member);
+  // Throws Error unless all the new files are in place. Even then, recover_file_set finds all old or all new.
+  void commit();
+
+ private:
+  struct State;
+  std::unique_ptr<State> state_;
+};
+
+// Settles a replacement of this set that was interrupted. One look at the disk when there was none.
+void recover_file_set(FileSystem& files, const Path& main_file);
+
+}  // namespace quarn
