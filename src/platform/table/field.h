@@ -12,8 +12,19 @@ inline constexpr int kMaxFieldNameSize = 10;
 inline constexpr int kMaxTextWidth = 254;
 inline constexpr int kMaxNumberWidth = 20;
 
-// Other programs' columns keep their own letter.
-enum class FieldType : char { Text = 'C', Number = 'N', Date = 'D', DateTime = 'T', Logical = 'L', Memo = 'M' };
+enum class FieldType : char {
+  Text = 'C',
+  Number = 'N',
+  Date = 'D',
+  DateTime = 'T',
+  Logical = 'L',
+  Memo = 'M',
+  // Other programs' columns keep their own letter. These read as numbers; any further letter reads as text.
+  Float = 'F',
+  Integer = 'I',
+  Double = 'B',
+  Currency = 'Y',
+};
 
 struct Field {
   std::string name;  // upper case
@@ -31,8 +42,21 @@ struct Field {
 
   // The type of the values in such a column; a memo holds texts.
   ValueType value_type() const;
+  // Whether the values are kept in the memo file.
+  bool is_memo() const;
+  // The column of Quarn's own types that shows the same values: N(11) for another program's 4-byte integer. Take
+  // widths from this one wherever they stand for characters.
+  Field standard() const;
 
   friend bool operator==(const Field&, const Field&) = default;
 };
+
+// A letter, "_" or a Chinese character, then those or digits, in at most 10 bytes.
+bool is_field_name(std::string_view name);
+// Throws the bad structure Error for an empty or over-long name, or a width that the type does not allow.
+void check_field(const Field& field);
+// The narrowest field that holds every value of both, within the limits of the type; it has the first one's name.
+// Unless both are texts or both are numbers, that is the first.
+Field widened_for(const Field& field, const Field& other);
 
 }  // namespace quarn

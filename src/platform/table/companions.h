@@ -1,0 +1,25 @@
+// The names of the files that travel with a table. Whatever reads, writes, moves or backs up a table asks here.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "platform/files/path.h"
+#include "platform/table/table_version.h"
+
+namespace quarn {
+
+class FileSystem;
+
+// Where a table's memos are written: x.fpt for x.dbf or x.ry, but x.del.fpt for x.del, which lives beside x.ry.
+Path memo_path(const Path& table, MemoFormat format);
+// The memo file to read, if there is one. For x.del that is x.fpt only while x.del.fpt is missing.
+std::optional<Path> find_memo_file(FileSystem& files, const Path& table, MemoFormat format);
+
+// x.dbf.quarnacc for x.dbf, and x..quarnacc for a table without extension.
+Path accessory_path(const Path& table);
+
+// The memo and accessory files that exist for a table.
+std::vector<Path> existing_companions(FileSystem& files, const Path& table);
+
+}  // namespace quarn

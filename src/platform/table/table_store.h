@@ -1,0 +1,87 @@
+// Tables by name. Temporary ones ("~…" in the program folder) live in memory; all others are files.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/files/path.h"
+#include "platform/table/table.h"
+#include "platform/table/table_header.h"
+
+namespace quarn {
+
+class FileSystem;
+class FileLock;
+
+struct TableWriteOptions {
+  TableVersion version = TableVersion::Standard;
+  // Replaced together with the table. Without it, the accessory information that the name has stays.
+  std::optional<std::string> accessory;
+  // The caller's own lock on the table, which then does not stand in its way.
+  const FileLock* held = nullptr;
+};
+
+// Paths are those that locate() gives. Whatever fails throws Error: FileMissing, FileInUse (locked against the access),
+// ReadOnly, NotATable, DamagedFile, BadMemoFile, ReadFailed or WriteFailed. A table, its memo file and its accessory
+// file change as a set: a failure, or a crash at any moment, leaves all of them old or all of them new.
+class TableStore {
+ public:
+  TableStore(FileSystem& files, Path program_folder);
+
+  // The full path of the table that a user, formula or script names: relative to the program folder, with ".dbf" when
+  // it has no extension, and spelled as on disk when it exists.
+  Path locate(std::string_view name) const;
+  // The name for which locate() gives path again: its text, with a final "." when it has no extension.
+  static std::string name_of(const Path& path);
+  // Whether a table of that name is kept in memory when it is written.
+  bool is_temporary(const Path& path) const;
+  bool in_memory(const Path& path) const;
+  bool exists(const Path& path) const;
+
+  // Reads the header only, whoever holds the table.
+  TableHeader header(const Path& path) const;
+  // The same for any file: nothing when it is missing, unreadable or no table.
+  std::optional<TableHeader> probe(const Path& path) const;
+
+  // held is the caller's own lock on the table, if it has one.
+  Table read(const Path& path, const FileLock* held = nullptr) const;
+  // The first records only, at a cost that does not depend on the number of the others.
+  Table read_first(const Path& path, Row count, const FileLock* held = nullptr) const;
+  void write(const Path& path, const Table& table, const TableWriteOptions& options = {});
+  // Writes a changed table back in the version that it has.
+  void rewrite(const Path& path, const Table& table, const FileLock* held = nullptr);
+
+  // The accessory file's bytes; without that file whatever follows the records, end mark included.
+  std::string read_accessory(const Path& path) const;
+  // Takes no lock.
+  void write_accessory(const Path& path, std::string_view bytes);
+
+  // With the companions. A source without accessory file leaves the target's in place. Onto itself, nothing happens.
+  void copy(const Path& from, const Path& to);
+  void move(const Path& from, const Path& to);
+  // With the companions. A missing table is no failure.
+  void remove(const Path& path);
+
+  // Turns a table in memory into files, for something outside the store; any other path is left alone.
+  void materialize(const Path& path);
+  // The tables in memory, sorted by name.
+  std::vector<Path> memory_tables() const;
+
+ private:
+  struct MemoryTable {
+    Path path;
+    Table table;
+    TableVersion version = TableVersion::Standard;
+    std::optional<std::string> accessory;
+  };
+
+  const MemoryTable* find_in_memory(const Path& path) const;
+
+  FileSystem& files_;
+  Path program_folder_;
+  std::map<std::string, MemoryTable> memory_;  // by upper-case name
+};
+
+}  // namespace quarn
