@@ -1,0 +1,28 @@
+// The base of every dialog and tool window, and where such windows belong.
+#pragma once
+
+#include <QDialog>
+#include <string_view>
+
+namespace quarn {
+
+// The application's main window; null while there is none.
+QWidget* application_window();
+// The window over which a modal box should open: the modal or active one, else the main window.
+QWidget* front_window();
+
+class Dialog : public QDialog {
+ public:
+  Dialog(const char* name, std::string_view caption);
+
+  // Shows the dialog modally, which also keeps the main window's keys and close box from acting. True when accepted.
+  bool run();
+  // Shows a dialog that was made with new beside the other windows, above the main one. It is deleted when it closes.
+  void show_modeless();
+
+  void add_maximize_button();
+  // The size at opening, as far as the screen allows.
+  void set_initial_size(int width, int height);
+};
+
+}  // namespace quarn
