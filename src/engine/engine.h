@@ -46,8 +46,6 @@ class Engine {
   std::function<CurrentEditor*()> current_editor = [] { return nullptr; };
   // Writes a table to a workbook, named as "file.xls" or "file.xls>sheet". Throws Error.
   std::function<void(const Table&, std::string_view target)> write_workbook;
-  // While a script runs, a missing table under a computed set column aborts it.
-  bool script_running = false;
   // The rows that tj was last asked to remember.
   std::optional<Rows> remembered_selection;
 

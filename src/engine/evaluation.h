@@ -1,0 +1,36 @@
+// Conditions and expressions evaluated over the records of a table. They may read record sets, named definitions,
+// extended fields, string lists and templates. One that reads none of those costs nothing for the rows that it is not
+// asked about.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "engine/engine.h"
+#include "engine/linking.h"
+
+namespace quarn {
+
+enum class Repeats {
+  All,
+  // Of the records that meet the condition, the first of each key, in the order of the keys. The key is the table's
+  // side of the key pair, else the element key.
+  FirstPerKey,
+};
+
+// The rows that meet condition, deleted ones included. A blank condition is met by all.
+std::optional<Rows> select_rows(Engine& engine, const Table& table, std::string_view condition,
+                                const Linking& linking = {}, Repeats repeats = Repeats::All);
+
+// The value of expression on each of the given rows; kNoRow stands for a blank record. Numbers may be not finite.
+std::optional<std::vector<Value>> evaluate_on_rows(Engine& engine, const Table& table, std::string_view expression,
+                                                   std::span<const Row> rows, const Linking& linking = {});
+
+// The values of expression in a column just wide enough for them, for the caller to rename. The cells of deleted
+// records stay empty.
+std::optional<Column> compute_column(Engine& engine, const Table& table, std::string_view expression,
+                                     const Linking& linking = {});
+
+}  // namespace quarn
