@@ -1,0 +1,37 @@
+// Which fields of its table an expression reads, found without evaluating it.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/host.h"
+#include "engine/library/definitions_library.h"
+
+namespace quarn {
+
+class Table;
+
+using FieldNames = std::vector<std::string>;
+
+// Whether the pseudo-field ____记录号 counts as a field.
+enum class RecordNumberField { Report, Drop };
+
+// In upper case, each once, in order of first appearance; ALIAS.FIELD is one name. Named definitions are looked into,
+// and missing or cyclic ones reported to the host. The fields of other record sets do not count, but those of the
+// current editor's own sets do.
+FieldNames distinguishfield(DefinitionsLibrary& library, Host& host, std::string_view expression,
+                            RecordNumberField record_number = RecordNumberField::Report);
+
+// The fields that the expression reads and the table lacks.
+FieldNames checknotexistfield(DefinitionsLibrary& library, Host& host, std::string_view expression, const Table& table);
+
+// ",A,B,", and "," for no names.
+std::string field_list_text(const FieldNames& names);
+// The items of a comma list, without the empty ones.
+FieldNames field_list_names(std::string_view text);
+
+// This table's side of a key pair, the text before "<=>"; empty when there is no "<=>" outside literals.
+std::string_view key_pair_left_side(std::string_view key_pair);
+
+}  // namespace quarn

@@ -1,0 +1,33 @@
+// The parameters of named definitions: NAME(x,y) in the library, NAME(1,"a") in a reference.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quarn {
+
+struct ParameterisedName {
+  std::string_view base;
+  std::string_view list;  // with its parentheses; empty when there is none
+};
+
+// Splits off the parenthesised group that ends text, trailing blanks aside. Both parts are views of text.
+ParameterisedName takenamebeforep(std::string_view text);
+
+struct ParameterBinding {
+  std::string formal;
+  std::string actual;  // as written, blanks included; empty when the reference gives too few
+};
+
+// Pairs the items of two parenthesised lists, longest formal first. No pairs when either list is missing.
+std::vector<ParameterBinding> asortpsm1psm2(std::string_view formal_list, std::string_view actual_list);
+
+// Replaces each formal, as plain text and inside literals too, by its actual value; what has been put in is not
+// searched again. A formal without a value stays, and the record set that holds it gets the condition (.f.).
+std::string replps2instr(std::string_view text, const std::vector<ParameterBinding>& bindings);
+
+// The text of a definition with the stored name defined_name, for a reference with that list of actual values.
+std::string with_actual_values(std::string_view text, std::string_view defined_name, std::string_view actual_list);
+
+}  // namespace quarn
