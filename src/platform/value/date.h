@@ -14,7 +14,7 @@ class Date {
   // Each of these gives the empty date for a day that does not exist.
   static Date from_parts(int year, int month, int day);
   static Date from_julian_day(std::int64_t day);
-  // Year, month and day, separated by ".", "-" or "/".
+  // Year, month and day, separated by ".", "-" or "/". A time that follows is ignored.
   static Date parse(std::string_view text);
   // yyyymmdd.
   static Date parse_digits(std::string_view text);

@@ -11,6 +11,9 @@ namespace quarn {
 
 // units / 10^scale, with up to 37 digits, and the number of decimals that it shows. Results that need more digits lose
 // decimals first, by rounding; division by zero and results too large to hold are not finite.
+//
+// A quotient that does not come out even carries guard digits, as does whatever is computed from it. Comparing and
+// rounding drop them first, so that 1/3*3 equals 1 and 100.03/3*1.5 rounds as 50.015 does.
 class Decimal {
  public:
   using Units = __int128;
@@ -36,9 +39,11 @@ class Decimal {
   int scale() const { return scale_; }
   int shown() const { return shown_; }
   bool finite() const { return finite_; }
-  bool is_zero() const { return finite_ && units_ == 0; }
-  bool is_negative() const { return units_ < 0; }
+  bool is_zero() const { return finite_ && (guarded_ ? settled().units_ : units_) == 0; }
+  bool is_negative() const { return units_ < 0 && !is_zero(); }
 
+  // The same value without guard digits or trailing zeros: equal numbers then have equal units and scale.
+  Decimal normalized() const;
   // The same value, showing other decimals.
   Decimal showing(int decimals) const;
   // Half away from zero; negative decimals round to tens, hundreds and so on. The result shows those decimals.
@@ -58,10 +63,19 @@ class Decimal {
   // Writes the number right-aligned into width bytes; false, writing nothing, when it does not fit.
   bool write_fixed(char* out, int width, int decimals) const;
 
-  Decimal operator-() const;
+  Decimal operator-() const {
+    Decimal opposite = *this;
+    opposite.units_ = -units_;
+    return opposite;
+  }
   // A sum shows the larger number of decimals, a product their sum, a quotient or power at least 2.
-  friend Decimal operator+(const Decimal& a, const Decimal& b);
-  friend Decimal operator-(const Decimal& a, const Decimal& b);
+  friend Decimal operator+(const Decimal& a, const Decimal& b) {
+    if (a.scale_ != b.scale_ || !a.is_plain() || !b.is_plain()) return add(a, b);
+    Decimal sum = from_units(a.units_ + b.units_, a.scale_);
+    sum.shown_ = a.shown_ > b.shown_ ? a.shown_ : b.shown_;
+    return sum;
+  }
+  friend Decimal operator-(const Decimal& a, const Decimal& b) { return a + -b; }
   friend Decimal operator*(const Decimal& a, const Decimal& b);
   friend Decimal operator/(const Decimal& a, const Decimal& b);
   // The remainder takes the sign of b.
@@ -70,15 +84,32 @@ class Decimal {
   Decimal& operator+=(const Decimal& other) { return *this = *this + other; }
   Decimal& operator-=(const Decimal& other) { return *this = *this - other; }
 
-  // By value alone: 1.50 equals 1.5.
-  friend std::weak_ordering operator<=>(const Decimal& a, const Decimal& b);
+  // By value alone: 1.50 equals 1.5. Numbers that are not finite equal each other and follow all others.
+  friend std::weak_ordering operator<=>(const Decimal& a, const Decimal& b) {
+    if (a.scale_ != b.scale_ || !a.is_plain() || !b.is_plain()) return compare(a, b);
+    return a.units_ <=> b.units_;
+  }
   friend bool operator==(const Decimal& a, const Decimal& b) { return (a <=> b) == 0; }
 
  private:
+  enum class Rounding { HalfAway, TowardsZero };
+
+  // Finite, without guard digits and within 64 bits: nearly every number, and the quick way of each operation.
+  bool is_plain() const { return finite_ && !guarded_ && units_ == static_cast<std::int64_t>(units_); }
+  Decimal settled() const;
+  Decimal shortened(int decimals, Rounding rounding) const;
+  // Gives up a decimal when units has a digit too many; not finite when there is none to give up.
+  static Decimal fitted(Units units, int scale, int shown, bool guarded);
+  static Decimal add(const Decimal& a, const Decimal& b);
+  static std::weak_ordering compare(const Decimal& a, const Decimal& b);
+
   Units units_ = 0;
   std::uint8_t scale_ = 0;
   std::uint8_t shown_ = 0;
   bool finite_ = true;
+  bool guarded_ = false;
 };
+
+Decimal power(const Decimal& base, const Decimal& exponent);
 
 }  // namespace quarn
