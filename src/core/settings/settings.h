@@ -21,6 +21,8 @@ struct WindowPlacement {
   bool maximized = true;
 };
 
+inline constexpr std::size_t kMaxOpenedFiles = 128;
+
 struct OpenedFile {
   Path path;
   DateTime opened;
@@ -81,7 +83,6 @@ struct DataFolderSettings {
   int jbxx_basicinput0 = 3;        // the letters of a name code, or kKeysAsCodes
   Path jbxx_recordkeytodbf;        // the element table last appended to
   Path jbxx_fztjjljname;           // the definitions file; see definitions_file()
-  std::string jbxx_dirsdffiledt;   // the stamp of the custom function file when it was last compiled
   std::string jbxx_keyinputmacro;  // text templates, one a line
   History jbxx_addpopbar0;         // record sets
   History jbxx_addpopbar1;         // tables

@@ -1,0 +1,47 @@
+#include "core/long_run.h"
+
+#include <utility>
+
+#include "core/host.h"
+#include "core/screen_log.h"
+#include "platform/text/chars.h"
+#include "platform/text/gbk.h"
+
+namespace quarn {
+namespace {
+
+[[noreturn]] void abort_run(Context& context) {
+  context.executeready = false;
+  throw Aborted();
+}
+
+}  // namespace
+
+void errmanage(Context& context, const Error& error, std::string_view routine, OnError mode) {
+  if (mode == OnError::Ask) {
+    const std::string text = error.text() + "\r代码段为:\r"_gbk + error.statement() + "\n是否中止执行？"_gbk;
+    if (context.host.ask({.text = text}) == Answer::No) return;
+  } else {
+    context.host.message(error.text() + "\n代码段为:\n"_gbk + error.statement() + "\n无法正常运行\n将返回程序点"_gbk +
+                         std::string(routine) + "继续运行"_gbk);
+  }
+  abort_run(context);
+}
+
+void escmanage060829(Context& context, ScriptRun run) {
+  const std::string& activity = run == ScriptRun::Detection ? "检测"_gbk : "执行"_gbk;
+  if (context.host.ask({.text = "是否中断"_gbk + activity}) == Answer::No) return;
+  screendisp(context, kCrLf + "****本程序"_gbk + activity + "被中断"_gbk + kCrLf);
+  abort_run(context);
+}
+
+void poll_long_run(Context& context) {
+  if (context.host.poll_escape() && context.script_run != ScriptRun::None) escmanage060829(context, context.script_run);
+}
+
+InterruptibleRun::InterruptibleRun(Context& context, ScriptRun run)
+    : context_(context), outer_(std::exchange(context.script_run, run)) {}
+
+InterruptibleRun::~InterruptibleRun() { context_.script_run = outer_; }
+
+}  // namespace quarn

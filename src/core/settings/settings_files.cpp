@@ -1,0 +1,143 @@
+#include "core/settings/settings_files.h"
+
+#include "core/host.h"
+#include "core/settings/setting_variables.h"
+#include "platform/files/file_operations.h"
+#include "platform/files/named_values.h"
+#include "platform/text/error.h"
+
+namespace quarn {
+namespace {
+
+constexpr std::string_view kPointerFile = "pointer.mem";
+constexpr std::string_view kConfigFile = "config.mem";
+constexpr std::string_view kConfigBackup = "config.mem.bak";
+
+std::optional<NamedValues> try_load(FileSystem& files, const Path& file) {
+  try {
+    return load_named_values(files, file);
+  } catch (const Error&) {
+    return std::nullopt;
+  }
+}
+
+bool try_save(FileSystem& files, const Path& file, const NamedValues& values) {
+  try {
+    save_named_values(files, file, values);
+    return true;
+  } catch (const Error&) {
+    return false;
+  }
+}
+
+NamedValues values_of(const std::vector<NamedSetting>& settings) {
+  NamedValues values;
+  for (const NamedSetting& setting : settings) values.set(setting.name, setting.get());
+  return values;
+}
+
+void assign_from(const NamedValues& values, const std::vector<NamedSetting>& settings) {
+  for (const NamedSetting& setting : settings) {
+    try {
+      if (const Variable* content = values.find(setting.name)) setting.set(*content);
+    } catch (const Error&) {
+      // Older files hold .F. for a setting that was never made: it keeps its default.
+    }
+  }
+}
+
+void report_if_damaged(Context& context, const Path& file) {
+  const auto info = context.files.info(file);
+  if (!info || info->size == 0) return;
+  context.host.message("无法读取系统参数文件"_gbk + file.text() + "\n将使用默认设置"_gbk, Icon::Warning);
+}
+
+std::optional<NamedValues> load_or_repair_config(Context& context, const Path& folder) {
+  if (auto values = try_load(context.files, folder / kConfigFile)) return values;
+  auto backup = try_load(context.files, folder / kConfigBackup);
+  if (backup) {
+    try_save(context.files, folder / kConfigFile, *backup);
+  } else {
+    report_if_damaged(context, folder / kConfigFile);
+  }
+  return backup;
+}
+
+// Three settings of the installation used to be kept in the data folder. True when config held any of them.
+bool move_older_settings(const NamedValues& config, InstallationSettings& settings) {
+  NamedValues moved;
+  for (const std::string name : {"workrecorddir", "notepad"}) {
+    const Value* value = config.find_value("jbxx_" + name);
+    if (value && value->is_text()) moved.set("jb_" + name, *value);
+  }
+  const Array* favourites = config.find_array("jbxx_dirfreq");
+  if (favourites && !favourites->elements.empty() && !favourites->elements.front().empty()) {
+    moved.set("jb_dirfreq", *favourites);
+  }
+  assign_from(moved, installation_settings_by_name(settings));
+  return !moved.entries().empty();
+}
+
+// True when the files are of an older form, and should be written anew.
+bool read_settings_files(Context& context) {
+  Settings& settings = context.settings;
+  const Path pointer_file = context.folders.program / kPointerFile;
+  const auto pointer = try_load(context.files, pointer_file);
+  if (!pointer) {
+    report_if_damaged(context, pointer_file);
+    return false;
+  }
+  assign_from(*pointer, installation_settings_by_name(settings));
+
+  const auto config =
+      load_or_repair_config(context, settings.jb_dir.empty() ? context.folders.program : settings.jb_dir);
+  if (!config) return false;
+  assign_from(*config, data_folder_settings_by_name(settings));
+  return move_older_settings(*config, settings);
+}
+
+void replace_missing_folders(Context& context) {
+  Settings& settings = context.settings;
+  const auto missing = [&](const Path& folder) { return folder.empty() || !folder_exists(context.files, folder); };
+  if (missing(settings.jb_workrecorddir)) {
+    if (!settings.jb_workrecorddir.empty()) {
+      context.host.message("运行日志文件路径"_gbk + settings.jb_workrecorddir.text() + "不存在，\n"_gbk +
+                           "将恢复为本运行程序所在目录"_gbk);
+    }
+    settings.jb_workrecorddir = context.folders.program;
+  }
+  if (missing(settings.jb_dir)) settings.jb_dir = {};
+  if (missing(settings.jbxx_dir)) settings.jbxx_dir = settings.jb_dir;
+  if (missing(settings.jbxx_predir)) settings.jbxx_predir = settings.jbxx_dir;
+}
+
+}  // namespace
+
+void restore_settings(Context& context) {
+  const bool older_form = read_settings_files(context);
+  replace_missing_folders(context);
+  if (older_form) savepointermem(context);
+}
+
+std::optional<DataFolderSettings> read_data_folder_settings(FileSystem& files, const Path& folder) {
+  auto config = try_load(files, folder / kConfigFile);
+  if (!config) config = try_load(files, folder / kConfigBackup);
+  if (!config) return std::nullopt;
+  DataFolderSettings settings;
+  assign_from(*config, data_folder_settings_by_name(settings));
+  return settings;
+}
+
+bool savepointermem(Context& context) {
+  Settings& settings = context.settings;
+  settings.jb_dir = settings.jbxx_dir;
+  const bool pointer_saved = try_save(context.files, context.folders.program / kPointerFile,
+                                      values_of(installation_settings_by_name(settings)));
+  if (settings.jbxx_dir.empty()) return pointer_saved;
+
+  const NamedValues config = values_of(data_folder_settings_by_name(settings));
+  return try_save(context.files, settings.jbxx_dir / kConfigFile, config) &&
+         try_save(context.files, settings.jbxx_dir / kConfigBackup, config) && pointer_saved;
+}
+
+}  // namespace quarn

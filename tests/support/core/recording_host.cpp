@@ -1,0 +1,38 @@
+#include "support/core/recording_host.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/text/gbk.h"
+
+namespace quarn {
+
+void RecordingHost::message(std::string_view text, Icon, std::string_view) { messages.push_back(to_utf8(text)); }
+
+Answer RecordingHost::ask(const Question& question) {
+  questions.push_back(to_utf8(question.text));
+  last_question = question;
+  if (answers.empty()) {
+    ADD_FAILURE() << "unexpected question: " << questions.back();
+    return question.default_answer;
+  }
+  const Answer answer = answers.front();
+  answers.pop_front();
+  return answer;
+}
+
+void RecordingHost::wait_message(std::string_view text) { wait_messages.push_back(to_utf8(text)); }
+
+void RecordingHost::show_log_text(std::string_view text) { log += to_utf8(text); }
+
+bool RecordingHost::poll_escape() {
+  if (escapes == 0) return false;
+  --escapes;
+  return true;
+}
+
+bool RecordingHost::open_with_desktop(const Path& path) {
+  opened.push_back(path);
+  return true;
+}
+
+}  // namespace quarn
