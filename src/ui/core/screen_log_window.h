@@ -1,0 +1,45 @@
+// The screen log as the user sees it: the read-only text that fills the main window behind all documents.
+#pragma once
+
+#include <QWidget>
+#include <string_view>
+
+#include "core/selection_sum.h"
+#include "ui/core/window_services.h"
+#include "ui/widgets/menus.h"
+
+namespace quarn {
+
+class TextBox;
+
+class ScreenLogWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  static constexpr int kCapacity = 65536;  // characters
+
+  // Takes its colour and font size from the settings.
+  explicit ScreenLogWindow(WindowServices& services, QWidget* parent = nullptr);
+
+  // Older text is cut from the front, unless the user has a selection.
+  void append(std::string_view text);
+  // Shows jbxx_backcolor and jbxx_backfontsize again.
+  void apply_settings();
+  TextBox* box() const { return box_; }
+
+ signals:
+  // The user has moved to the log, so no document is current.
+  void focused();
+
+ private:
+  void cut_front(int characters);
+  void sum_selection(const QMouseEvent& release);
+  MenuEntries popup_entries();
+  MenuEntries sum_entries();
+
+  WindowServices& services_;
+  TextBox* box_;
+  SelectionSum sum_;
+};
+
+}  // namespace quarn
