@@ -28,11 +28,12 @@ struct FileInfo {
   DateTime modified;
   std::int64_t modified_nanoseconds = 0;  // since 1970, for noticing that a file has changed
   unsigned permissions = 0;
+  bool write_denied = false;  // to this user
 
   bool is_file() const { return kind == FileKind::File; }
   bool is_folder() const { return kind == FileKind::Folder; }
-  // By the permission bits alone, so also for root.
-  bool read_only() const { return (permissions & 0222) == 0; }
+  // A file without write permission bits is read-only for root too.
+  bool read_only() const { return write_denied || (permissions & 0222) == 0; }
 };
 
 enum class WriteMode {

@@ -38,6 +38,10 @@ class NamedValues {
   std::vector<Entry> entries_;
 };
 
+// The bytes that begin a file whose first entry is an array of this name; they tell what kind of file it is.
+inline constexpr std::size_t kNamedValueHeadSize = 32;
+std::string named_array_head(std::string_view name);
+
 std::string encode_named_values(const NamedValues& values);
 // Throws the damaged file Error. What follows the end mark is ignored.
 NamedValues decode_named_values(std::string_view bytes);

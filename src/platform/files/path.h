@@ -21,11 +21,14 @@ class Path {
 
   bool empty() const { return native_.empty(); }
   bool is_absolute() const;
+  // As in C:/data. Such a path counts as absolute, and names no file.
+  bool has_drive_letter() const;
   Path parent() const;
   // The last component, that without its extension, and the extension without its dot; all in GBK.
   std::string name() const;
   std::string stem() const;
   std::string extension() const;
+  std::string native_name() const;
   // Ignores case; extension has no dot.
   bool has_extension(std::string_view extension) const;
   Path with_extension(std::string_view extension) const;
@@ -37,6 +40,8 @@ class Path {
   // An absolute right side stands alone.
   Path operator/(const Path& other) const;
   Path operator/(std::string_view text) const { return *this / from_text(text); }
+  // The entry of this folder that has the name, in the operating system's bytes.
+  Path native_child(std::string_view name) const;
 
   // Compares spellings; whether two paths name one file is a question for the file system.
   friend auto operator<=>(const Path&, const Path&) = default;

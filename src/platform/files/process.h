@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/files/disk/descriptor.h"
 #include "platform/files/path.h"
 
 namespace quarn {
@@ -38,8 +39,8 @@ class ChildProcess {
 
  private:
   int id_ = -1;
-  int input_ = -1;
-  int output_ = -1;
+  Descriptor input_;
+  Descriptor output_;
   std::optional<int> status_;
 };
 
