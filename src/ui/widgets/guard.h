@@ -44,6 +44,8 @@ void on_signal(Sender* sender, Signal signal, Action action) {
 void on_event(QObject* target, QEvent::Type type, Action action);
 // Offers each event of the type to handle first; true keeps it from target.
 void intercept_event(QObject* target, QEvent::Type type, std::function<bool(QEvent&)> handle);
+// Whether a key event is about either Enter key.
+bool is_enter_key(const QEvent& key_event);
 // Runs action once the current event has been handled, unless owner is gone by then.
 void run_later(QObject* owner, Action action);
 

@@ -6,7 +6,6 @@
 #include "core/host.h"
 
 class QString;
-class QWidget;
 
 namespace quarn {
 
@@ -16,7 +15,7 @@ Answer show_question(const Question& question);
 // A Yes/No question; true for Yes.
 bool ask_yes_no(std::string_view text, Answer default_answer = Answer::Yes, std::string_view title = {});
 // Tells that input was refused, as soon as the current event has been handled.
-void show_refusal(QWidget* box, const QString& text);
+void show_refusal(const QString& text);
 
 // Shows a note in the main window's top right corner (a QLabel named "wait_message"), in place of the previous one,
 // until the next key or click. An empty text removes it.

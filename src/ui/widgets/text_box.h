@@ -37,6 +37,7 @@ class TextBox : public QPlainTextEdit, public TextInput {
   QMimeData* createMimeDataFromSelection() const override;
 
  private:
+  std::size_t bytes_before(int position) const;
   // The beginning of text that has room in place of the selection.
   std::string_view fitting(std::string_view text) const;
   // What the box takes of typed text: nothing when it is refused, else as much as has room.

@@ -1,0 +1,45 @@
+#include "ui/widgets/dialog.h"
+
+#include <QApplication>
+#include <QMainWindow>
+#include <QScreen>
+
+#include "ui/widgets/text_adapter.h"
+
+namespace quarn {
+
+QWidget* application_window() {
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (qobject_cast<QMainWindow*>(window)) return window;
+  }
+  return nullptr;
+}
+
+QWidget* front_window() {
+  if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+  QWidget* active = QApplication::activeWindow();
+  return active && active->isVisible() ? active : application_window();
+}
+
+Dialog::Dialog(const char* name, std::string_view caption) : QDialog(front_window()) {
+  setObjectName(name);
+  setWindowTitle(to_qt(caption));
+}
+
+bool Dialog::run() { return exec() == Accepted; }
+
+void Dialog::show_modeless() {
+  // It must outlive the window from which it was opened, unless that is modal and would block it.
+  if (!QApplication::activeModalWidget()) setParent(application_window(), windowFlags());
+  setAttribute(Qt::WA_DeleteOnClose);
+  show();
+  activateWindow();
+}
+
+void Dialog::add_maximize_button() { setWindowFlag(Qt::WindowMaximizeButtonHint); }
+
+void Dialog::set_initial_size(int width, int height) {
+  resize(QSize(width, height).boundedTo(screen()->availableSize() * 0.95));
+}
+
+}  // namespace quarn

@@ -1,0 +1,80 @@
+#include "ui/widgets/guard.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+
+#include "platform/text/error.h"
+#include "platform/text/gbk.h"
+#include "ui/widgets/messages.h"
+
+namespace quarn {
+namespace {
+
+class EventHook : public QObject {
+ public:
+  EventHook(QObject* target, QEvent::Type type, std::function<bool(QEvent&)> handle)
+      : QObject(target), type_(type), handle_(std::move(handle)) {
+    target->installEventFilter(this);
+  }
+
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() != type_) return false;
+    bool handled = true;
+    guarded([&] { handled = handle_(*event); });
+    return handled;
+  }
+
+ private:
+  QEvent::Type type_;
+  std::function<bool(QEvent&)> handle_;
+};
+
+}  // namespace
+
+GlobalErrorHandler::GlobalErrorHandler(std::function<void(const std::string&)> handle)
+    : QObject(QCoreApplication::instance()), handle_(std::move(handle)) {}
+
+void GlobalErrorHandler::report(const std::string& text) {
+  const auto handlers = QCoreApplication::instance()->findChildren<GlobalErrorHandler*>(Qt::FindDirectChildrenOnly);
+  if (handlers.isEmpty()) {
+    show_message(text, Icon::Stop);
+  } else {
+    handlers.last()->handle_(text);
+  }
+}
+
+void guarded(const Action& action) {
+  if (!action) return;
+  try {
+    action();
+  } catch (const Aborted&) {
+    // The user asked for it, and has been told already.
+  } catch (const Error& error) {
+    GlobalErrorHandler::report(error.text());
+  } catch (const std::exception& failure) {
+    GlobalErrorHandler::report("程序内部错误:"_gbk + try_to_gbk(failure.what()).value_or(""));
+  }
+}
+
+void on_event(QObject* target, QEvent::Type type, Action action) {
+  intercept_event(target, type, [action = std::move(action)](QEvent&) {
+    action();
+    return false;
+  });
+}
+
+void intercept_event(QObject* target, QEvent::Type type, std::function<bool(QEvent&)> handle) {
+  new EventHook(target, type, std::move(handle));
+}
+
+bool is_enter_key(const QEvent& key_event) {
+  const int key = static_cast<const QKeyEvent&>(key_event).key();
+  return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+void run_later(QObject* owner, Action action) {
+  QMetaObject::invokeMethod(
+      owner, [action = std::move(action)] { guarded(action); }, Qt::QueuedConnection);
+}
+
+}  // namespace quarn

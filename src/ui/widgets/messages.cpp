@@ -1,0 +1,132 @@
+#include "ui/widgets/messages.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+
+#include "ui/widgets/dialog.h"
+#include "ui/widgets/guard.h"
+#include "ui/widgets/text_adapter.h"
+
+namespace quarn {
+namespace {
+
+constexpr const char* kWaitMessageName = "wait_message";
+
+constexpr std::pair<Answer, QMessageBox::StandardButton> kAnswerButtons[] = {
+    {Answer::Ok, QMessageBox::Ok},
+    {Answer::Cancel, QMessageBox::Cancel},
+    {Answer::Yes, QMessageBox::Yes},
+    {Answer::No, QMessageBox::No},
+};
+
+QMessageBox::StandardButtons qt_buttons(Buttons buttons) {
+  switch (buttons) {
+    case Buttons::OkCancel:
+      return QMessageBox::Ok | QMessageBox::Cancel;
+    case Buttons::YesNo:
+      return QMessageBox::Yes | QMessageBox::No;
+    case Buttons::YesNoCancel:
+      return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    default:
+      return QMessageBox::Ok;
+  }
+}
+
+QMessageBox::Icon qt_icon(Icon icon) {
+  switch (icon) {
+    case Icon::Information:
+      return QMessageBox::Information;
+    case Icon::Question:
+      return QMessageBox::Question;
+    case Icon::Warning:
+      return QMessageBox::Warning;
+    case Icon::Stop:
+      return QMessageBox::Critical;
+    default:
+      return QMessageBox::NoIcon;
+  }
+}
+
+// text stands in for the question's own, since it may hold what GBK cannot.
+Answer run_box(const QString& text, const Question& question) {
+  const QString title = question.title.empty() ? QStringLiteral("Quarn") : to_qt(question.title);
+  QMessageBox box(qt_icon(question.icon), title, text, qt_buttons(question.buttons), front_window());
+  box.setTextFormat(Qt::PlainText);
+  for (const auto& [answer, button] : kAnswerButtons) {
+    if (answer == question.default_answer) box.setDefaultButton(button);
+  }
+  const int pressed = box.exec();
+  for (const auto& [answer, button] : kAnswerButtons) {
+    if (button == pressed) return answer;
+  }
+  return question.buttons == Buttons::YesNo ? Answer::No : Answer::Cancel;
+}
+
+Question notice(Icon icon, std::string_view title = {}) {
+  return {.buttons = Buttons::Ok, .default_answer = Answer::Ok, .icon = icon, .title = std::string(title)};
+}
+
+class WaitMessage : public QLabel {
+ public:
+  explicit WaitMessage(QWidget* window) : QLabel(window) {
+    setObjectName(kWaitMessageName);
+    setTextFormat(Qt::PlainText);
+    setFrameShape(QFrame::Box);
+    setMargin(8);
+    setAutoFillBackground(true);
+    setBackgroundRole(QPalette::ToolTipBase);
+    setForegroundRole(QPalette::ToolTipText);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    qApp->installEventFilter(this);
+  }
+
+  void show_text(const QString& text) {
+    constexpr QPoint kInset(24, 40);
+    const int room = parentWidget()->width() - 2 * kInset.x();
+    setText(text);
+    setWordWrap(false);
+    QSize size = sizeHint();
+    if (size.width() > room) {
+      setWordWrap(true);
+      size = {room, heightForWidth(room)};
+    }
+    setGeometry({QPoint(kInset.x() + room - size.width(), kInset.y()), size});
+    setVisible(!text.isEmpty());
+    raise();
+    // The caller is about to be busy.
+    repaint();
+  }
+
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::KeyPress || event->type() == QEvent::MouseButtonPress) hide();
+    return false;
+  }
+};
+
+}  // namespace
+
+void show_message(std::string_view text, Icon icon, std::string_view title) {
+  run_box(to_qt(text), notice(icon, title));
+}
+
+Answer show_question(const Question& question) { return run_box(to_qt(question.text), question); }
+
+bool ask_yes_no(std::string_view text, Answer default_answer, std::string_view title) {
+  const Question question{.text = std::string(text), .default_answer = default_answer, .title = std::string(title)};
+  return show_question(question) == Answer::Yes;
+}
+
+void show_refusal(const QString& text) {
+  run_later(qApp, [text] { run_box(text, notice(Icon::Warning)); });
+}
+
+void show_wait_message(std::string_view text) {
+  QWidget* window = application_window();
+  if (!window) return;
+  auto* note = dynamic_cast<WaitMessage*>(window->findChild<QLabel*>(kWaitMessageName, Qt::FindDirectChildrenOnly));
+  if (!note) note = new WaitMessage(window);
+  note->show_text(to_qt(text));
+}
+
+}  // namespace quarn
