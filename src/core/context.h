@@ -13,6 +13,7 @@ class OpenEditors;
 class TableStore;
 struct ScreenLog;
 struct Settings;
+struct TempNames;
 
 // All absolute. The data folder is the setting jbxx_dir.
 struct Folders {
@@ -32,6 +33,7 @@ struct Context {
   Host& host;
   Settings& settings;
   ScreenLog& log;
+  TempNames& temp_names;
   Folders folders;
   // The open table editors; null in a program without windows.
   OpenEditors* editors = nullptr;

@@ -5,6 +5,7 @@
 #include "core/long_run.h"
 #include "core/screen_log.h"
 #include "core/settings/setting_variables.h"
+#include "core/tables/temp_names.h"
 #include "platform/files/file_system.h"
 #include "platform/language/interpreter.h"
 #include "platform/language/surroundings.h"
@@ -34,11 +35,12 @@ class CoreSurroundings final : public Surroundings {
 
 struct Core::State {
   State(FileSystem& files, Host& host, const Folders& folders)
-      : tables(files, folders.program), context{files, files.locks(), tables, interpreter,
-                                                host,  settings,      log,    folders} {}
+      : tables(files, folders.program), context{files,    files.locks(), tables,     interpreter, host,
+                                                settings, log,           temp_names, folders} {}
 
   Settings settings;
   ScreenLog log;
+  TempNames temp_names;
   TableStore tables;
   CoreSurroundings surroundings{context};
   Interpreter interpreter{surroundings};

@@ -1,0 +1,29 @@
+// What a path names, and whether it can be used. A temporary table that is kept in memory counts as a file.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "core/context.h"
+
+namespace quarn {
+
+enum class PathKind { Nothing, File, Folder };
+
+// Nothing for a path with wildcards.
+PathKind testfiletype(Context& context, std::string_view path);
+// The size in bytes; 0 when there is no such file.
+std::uint64_t filegreatlen(Context& context, const Path& file);
+// True when the file cannot be written now: it is missing, read-only or in use.
+bool testfilereadonly(Context& context, const Path& file);
+// True when the folder exists or could be created; else says so.
+bool testmddirectory(Context& context, const Path& folder);
+
+// The description of a file that did not open as the named kind of file.
+std::string cannotopenfileproperty(Context& context, std::string_view kind, const Path& file);
+
+// The default name of an output: TEMP on the desktop, without an extension.
+Path desktoptempfile(const Context& context);
+
+}  // namespace quarn

@@ -1,0 +1,37 @@
+// Listing what a path or a pattern names, for the file search and for backups.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/context.h"
+#include "platform/files/file_system.h"
+
+namespace quarn {
+
+// What is listed of a folder, that is of a pattern that ends in a separator.
+enum class ListingDepth {
+  Everything,   // its files and folders at every depth
+  OneLevel,     // its own entries
+  FoldersOnly,  // its folders at every depth
+  Itself,       // the folder alone
+};
+
+struct ListedEntry {
+  std::string path;  // in full; a folder that is walked, or listed as itself, ends in "/"
+  FileInfo info;
+
+  // In bytes; -1 for a folder.
+  std::int64_t length() const { return info.is_folder() ? -1 : static_cast<std::int64_t>(info.size); }
+};
+
+// A pattern that does not end in a separator lists the files and folders that match it, without walking them; any of
+// its components may hold wildcards. A folder's entries come sorted by name, before those of its subfolders, and linked
+// folders are not walked. A name that GBK cannot spell is reported in the screen log in place of being listed. The
+// listing ends early when cancelled, which is asked before each entry, returns true.
+std::vector<ListedEntry> readdirfile(Context& context, std::string_view pattern, ListingDepth depth,
+                                     const std::function<bool()>& cancelled = {});
+
+}  // namespace quarn
