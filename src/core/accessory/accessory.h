@@ -104,7 +104,7 @@ struct EditorLayout {
   };
   struct Split {
     int position = 0;
-    int view = 0;  // plus 1: the right pane shows the record sheet, plus 2: the left one does
+    int view = 0;  // plus 2: pane 0 shows the record sheet, plus 1: pane 1 does
     int active_pane = 1;
     friend bool operator==(const Split&, const Split&) = default;
   };

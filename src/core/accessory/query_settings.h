@@ -30,4 +30,15 @@ struct QuerySettings {
   friend bool operator==(const QuerySettings&, const QuerySettings&) = default;
 };
 
+inline constexpr int kQuerySettingCount = 14;
+
+// Calls visit with each setting, a std::string or an int, in the order in which files hold them.
+template <typename Query, typename Visit>
+void for_each_query_setting(Query& query, Visit visit) {
+  const auto visit_each = [&](auto&... settings) { (visit(settings), ...); };
+  visit_each(query.cx_btm, query.cx_jlj, query.cx_pagenumber, query.cx_btfzzd, query.cx_bjfzzd, query.cx_bthjzd,
+             query.cx_dybym, query.cx_fzhzzd, query.cx_sczd, query.cx_hjzd, query.cx_mhjls, query.cx_fzscxpx,
+             query.cx_dyfs, query.cx_scwjm);
+}
+
 }  // namespace quarn

@@ -28,7 +28,7 @@ std::string tranfieldslist1exp(std::string_view list);
 
 enum class ItemOrder { Reversed, Pinyin, Strokes };
 
-// The top-level items of text in another order. Line ends become CR, and blank items at the end are dropped.
+// The top-level items of text in another order. Line ends become CR; blank lines at the end are no items.
 std::string decendseperatetext(std::string_view text, std::string_view separator, ItemOrder order);
 
 // Replaces the separator `from` by `to`, after dropping the blanks around text and the separators at its start.

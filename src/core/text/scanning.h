@@ -22,6 +22,11 @@ inline constexpr char kEvaluatedClose = '\x1A';
 
 enum class ScanDirection { Forward, Backward };
 
+// Whether needle begins at that position, which may be the end of text.
+inline bool stands_at(std::string_view text, std::size_t at, std::string_view needle) {
+  return text.substr(at).starts_with(needle);
+}
+
 // Steps over the literals and bracketed groups of one text. It remembers the brackets that turned out to have no
 // partner, so that a walk over the whole text stays linear.
 class SpanScanner {
@@ -40,7 +45,8 @@ class SpanScanner {
   std::size_t skip_group(std::size_t at);
 
  private:
-  std::size_t square_bracket_end(std::size_t at);
+  enum class InnerLiterals { Skipped, PlainText };
+  std::size_t partner_end(std::size_t at, std::string_view open, std::string_view close, InnerLiterals literals);
 
   std::string_view text_;
   std::unordered_set<std::size_t> unmatched_;
@@ -50,6 +56,9 @@ class SpanScanner {
 // open that matches the last close that ends at or before start. kNotFound when there is no match.
 std::size_t strfindnext(std::string_view text, std::size_t start, std::string_view open, std::string_view close,
                         ScanDirection direction = ScanDirection::Forward);
+
+// The innermost open that is still unclosed at the end of text, or kNotFound.
+std::size_t unclosed_bracket(std::string_view text, std::string_view open, std::string_view close);
 
 enum class WordMatch {
   Anywhere,

@@ -11,6 +11,9 @@ namespace quarn {
 const std::string& visible_records_set_name();
 const std::string& current_record_set_name();
 
+// ____记录号
+const std::string& record_number_field();
+
 // Rewrites the pseudo-field ____记录号, outside literals, into recno(), and <<s>>.____记录号 into recno([<<s>>]).
 std::string torecno(std::string_view text);
 
