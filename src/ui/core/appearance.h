@@ -3,11 +3,9 @@
 
 #include <functional>
 
-#include "core/context.h"
+#include "ui/core/shell.h"
 
 namespace quarn {
-
-class ScreenLogWindow;
 
 // The window whose font size is to change.
 struct FontSizeTarget {
@@ -22,7 +20,7 @@ struct FontSizeTarget {
 // Cancel shows the start size again, without fitting.
 void fontsizemodify(const FontSizeTarget& target);
 // The target while no document is current: the input dialog when that is the active window, else the screen log.
-FontSizeTarget default_font_size_target(Context& context, ScreenLogWindow& log);
+FontSizeTarget default_font_size_target(Shell& shell);
 
 // Lets the user pick another colour for a background setting; false, leaving it as it is, when cancelled. The caller
 // shows it in its window.

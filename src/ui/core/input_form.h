@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "ui/core/window_services.h"
+#include "ui/core/shell.h"
 #include "ui/widgets/dialog.h"
 #include "ui/widgets/menus.h"
 
@@ -42,21 +42,21 @@ struct InputRequest {
 };
 
 // Asks modally, and gives the text without trailing blanks; nothing for Cancel and for the close box.
-std::optional<std::string> inputform(WindowServices& services, const InputRequest& request);
+std::optional<std::string> inputform(Shell& shell, const InputRequest& request);
 // Shows a read-only text modally.
-void show_long_text(WindowServices& services, std::string_view title, std::string_view text, int height = 0);
+void show_long_text(Shell& shell, std::string_view title, std::string_view text, int height = 0);
 // Shows a text, which may be edited, in a window that floats above the others.
-void show_floating_text(WindowServices& services, std::string_view title, std::string_view text);
+void show_floating_text(Shell& shell, std::string_view title, std::string_view text);
 
 enum class NotepadMode { Modeless, Modal };
 // Opens the notepad, whose OK saves jb_notepad; refused with a message while it is open already.
-void editnotepad(WindowServices& services, NotepadMode mode = NotepadMode::Modeless);
+void editnotepad(Shell& shell, NotepadMode mode = NotepadMode::Modeless);
 
 class InputForm : public Dialog {
   Q_OBJECT
 
  public:
-  InputForm(WindowServices& services, const InputRequest& request);
+  InputForm(Shell& shell, const InputRequest& request);
 
   std::string value() const;
   void set_box_font_size(int points);
@@ -77,7 +77,7 @@ class InputForm : public Dialog {
   bool ask_find_command();
   void set_stepping(bool stepping);
 
-  WindowServices& services_;
+  Shell& shell_;
   const bool single_line_;
   const std::optional<NumberRange> range_;
   LineBox* line_;

@@ -1,11 +1,12 @@
 // The screen log as the user sees it: the read-only text that fills the main window behind all documents.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QWidget>
 #include <string_view>
 
 #include "core/selection_sum.h"
-#include "ui/core/window_services.h"
+#include "ui/core/shell.h"
 #include "ui/widgets/menus.h"
 
 namespace quarn {
@@ -19,17 +20,15 @@ class ScreenLogWindow : public QWidget {
   static constexpr int kCapacity = 65536;  // characters
 
   // Takes its colour and font size from the settings.
-  explicit ScreenLogWindow(WindowServices& services, QWidget* parent = nullptr);
+  explicit ScreenLogWindow(Shell& shell);
 
   // Older text is cut from the front, unless the user has a selection.
   void append(std::string_view text);
   // Shows jbxx_backcolor and jbxx_backfontsize again.
   void apply_settings();
+  // Lets the user pick another jbxx_backcolor.
+  void choose_background();
   TextBox* box() const { return box_; }
-
- signals:
-  // The user has moved to the log, so no document is current.
-  void focused();
 
  private:
   void cut_front(int characters);
@@ -37,9 +36,10 @@ class ScreenLogWindow : public QWidget {
   MenuEntries popup_entries();
   MenuEntries sum_entries();
 
-  WindowServices& services_;
+  Shell& shell_;
   TextBox* box_;
   SelectionSum sum_;
+  QElapsedTimer since_repaint_;
 };
 
 }  // namespace quarn

@@ -4,14 +4,14 @@
 #include <vector>
 
 #include "core/viewer_text.h"
-#include "ui/core/window_services.h"
+#include "ui/core/shell.h"
 
 namespace quarn {
 
 // Opens a new modeless window on the files, joined. One that cannot be read is reported and passed over.
-void fileshowtext(WindowServices& services, const std::vector<Path>& files, ViewerMode mode = ViewerMode::AllLines);
+void fileshowtext(Shell& shell, const std::vector<Path>& files, ViewerMode mode = ViewerMode::AllLines);
 
 // Lets the user pick run logs, and shows them.
-void view_run_logs(WindowServices& services, ViewerMode mode);
+void view_run_logs(Shell& shell, ViewerMode mode);
 
 }  // namespace quarn
