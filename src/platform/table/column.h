@@ -19,17 +19,16 @@ using Row = std::uint32_t;
 using Rows = std::vector<Row>;
 // No record: the end of a table, or the partner of a record that has none. Its cells read as empty.
 inline constexpr Row kNoRow = std::numeric_limits<Row>::max();
+// 0 to count - 1.
+Rows rows_up_to(std::size_t count);
 
-// A memo's text, and what keeps it alive: a text of its own, or the whole memo file that it was read from.
-struct MemoText {
-  std::string_view text;
-  std::shared_ptr<const void> owner;
-};
+// Null when empty.
+using MemoText = std::shared_ptr<const std::string>;
 
 // Any row may be read: those past the end are empty. Writing to one throws the bad subscript Error.
 class Column {
  public:
-  // rows empty cells, at no cost per row.
+  // rows empty cells, at no cost per row. Throws as check_width does.
   explicit Column(Field field, Row rows = 0);
   // Takes over cells that lie one after another.
   Column(Field field, Row rows, LargeBuffer<char> cells);
@@ -41,7 +40,7 @@ class Column {
   // The stored bytes, padding included; a memo's whole text. Valid until the column is next written.
   std::string_view cell(Row row) const {
     if (row >= stored_) return empty_cell_;
-    if (memos_) return (*memos_)[row].text;
+    if (memos_) return memo(row);
     return {cells_ + row * empty_cell_.size(), empty_cell_.size()};
   }
   Value value(Row row) const;
@@ -72,8 +71,11 @@ class Column {
   friend bool operator==(const Column& a, const Column& b);
 
  private:
+  std::string_view memo(Row row) const;
   // Makes the storage this column's own, with every row in it.
   void store_all();
+  void store_all_memos();
+  void store_all_cells();
   char* writable_cell(Row row);
   void set_memo(Row row, std::string_view text);
   void check_row(Row row) const;

@@ -11,6 +11,8 @@ inline constexpr int kMaxFields = 255;
 inline constexpr int kMaxFieldNameSize = 10;
 inline constexpr int kMaxTextWidth = 254;
 inline constexpr int kMaxNumberWidth = 20;
+inline constexpr int kMaxFieldDecimals = 18;
+inline constexpr int kMaxRecordSize = 65535;
 
 enum class FieldType : char {
   Text = 'C',
@@ -51,9 +53,14 @@ struct Field {
   friend bool operator==(const Field&, const Field&) = default;
 };
 
+// The width that every column of the type has; 0 when it is free.
+int fixed_width(FieldType type);
 // A letter, "_" or a Chinese character, then those or digits, in at most 10 bytes.
 bool is_field_name(std::string_view name);
-// Throws the bad structure Error for an empty or over-long name, or a width that the type does not allow.
+// Throws the bad structure Error for a width or decimals that no table file can hold. Other programs' files may exceed
+// Quarn's own limits, so those are not tested.
+void check_width(const Field& field);
+// The same, and also for an empty or over-long name.
 void check_field(const Field& field);
 // The narrowest field that holds every value of both, within the limits of the type; it has the first one's name.
 // Unless both are texts or both are numbers, that is the first.

@@ -71,7 +71,8 @@ class Table {
 
  private:
   void resize(Row rows);
-  void check_fits(const Column& column, std::optional<std::size_t> replaced) const;
+  void check_new_name(const Field& field) const;
+  void check_length(const Column& column) const;
 
   std::vector<Column> columns_;
   Column marks_{Field::text("", 1)};

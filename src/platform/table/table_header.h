@@ -18,6 +18,7 @@ struct TableHeader {
   std::vector<Field> fields;
 
   TableVersion version() const { return version_of_byte(version_byte); }
+  bool has_memos() const;
   // Where the end mark stands, and after it any tail.
   std::uint64_t records_end() const { return header_size + std::uint64_t{record_size} * row_count; }
 };

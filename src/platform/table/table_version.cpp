@@ -1,0 +1,29 @@
+#include "platform/table/table_version.h"
+
+#include <algorithm>
+#include <array>
+
+namespace quarn {
+
+bool is_version_byte(std::uint8_t byte) {
+  static constexpr std::array kKnown{0x02, 0x03, 0x04, 0x05, 0x30, 0x31, 0x32, 0x43,
+                                     0x63, 0x83, 0x8B, 0x8E, 0xB3, 0xCB, 0xF5, 0xFB};
+  return std::ranges::count(kKnown, byte) > 0;
+}
+
+TableVersion version_of_byte(std::uint8_t byte) {
+  if (byte >= 0x30 && byte <= 0x32) return TableVersion::Standard;
+  return byte == 0xF5 ? TableVersion::Version2 : TableVersion::Dbase3;
+}
+
+std::uint8_t version_byte(TableVersion version, bool has_memos) {
+  if (version == TableVersion::Standard) return 0x30;
+  if (!has_memos) return 0x03;
+  return version == TableVersion::Version2 ? 0xF5 : 0x83;
+}
+
+MemoFormat memo_format(TableVersion version) {
+  return version == TableVersion::Dbase3 ? MemoFormat::Dbt : MemoFormat::Fpt;
+}
+
+}  // namespace quarn
