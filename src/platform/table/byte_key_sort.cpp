@@ -47,7 +47,8 @@ void sort_by_word(std::span<Entry> entries, Entry* spare) {
 
 void add_ties(const Run& run, std::vector<Run>& pending) {
   for (auto start = run.entries.begin(); start != run.entries.end();) {
-    const auto end = std::find_if(start, run.entries.end(), [&](const Entry& next) { return next.word != start->word; });
+    const auto end =
+        std::find_if(start, run.entries.end(), [&](const Entry& next) { return next.word != start->word; });
     if (end - start > 1) pending.push_back({{start, end}, run.offset + kWord});
     start = end;
   }

@@ -19,6 +19,10 @@ std::optional<Path> find_memo_file(FileSystem& files, const Path& table, MemoFor
 // x.dbf.quarnacc for x.dbf, and x..quarnacc for a table without extension.
 Path accessory_path(const Path& table);
 
+// The kinds of memo file that belong to a table file. One that has no memos has none, for an x.fpt beside it is another
+// table's; when its header cannot be read, either kind may.
+std::vector<MemoFormat> memo_formats_of(FileSystem& files, const Path& table);
+
 // The memo and accessory files that exist for a table.
 std::vector<Path> existing_companions(FileSystem& files, const Path& table);
 

@@ -41,7 +41,9 @@ Field number_field_holding(std::string_view name, std::span<const Value> values)
     lowest = std::min(lowest, value.number());
     highest = std::max(highest, value.number());
   }
-  const auto width = [&] { return static_cast<int>(std::max(lowest.text(decimals).size(), highest.text(decimals).size())); };
+  const auto width = [&] {
+    return static_cast<int>(std::max(lowest.text(decimals).size(), highest.text(decimals).size()));
+  };
   while (decimals > 0 && width() > kMaxNumberWidth) --decimals;
   return Field::number(name, std::min(width(), kMaxNumberWidth), decimals);
 }

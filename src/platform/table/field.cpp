@@ -91,7 +91,8 @@ int fixed_width(FieldType type) {
 }
 
 bool is_field_name(std::string_view name) {
-  if (name.empty() || name.size() > kMaxFieldNameSize || std::isdigit(static_cast<unsigned char>(name[0]))) return false;
+  if (name.empty() || name.size() > kMaxFieldNameSize || std::isdigit(static_cast<unsigned char>(name[0])))
+    return false;
   return std::ranges::all_of(characters(name), [](std::string_view character) {
     const auto first = static_cast<unsigned char>(character[0]);
     return character.size() == 2 || first == '_' || (first < 0x80 && std::isalnum(first));

@@ -20,8 +20,8 @@ constexpr std::size_t kDbtBlockSize = 512;
 constexpr std::size_t kDbtBlockSizeAt = 20;
 constexpr std::size_t kDbtVersionAt = 16;
 constexpr std::size_t kBinaryPointerWidth = 4;
-// A kind and a length stand before each text in an .fpt file, a signature and a length in a newer .dbt file. In an older
-// one the text stands alone, up to an end mark.
+// A kind and a length stand before each text in an .fpt file, a signature and a length in a newer .dbt file. In an
+// older one the text stands alone, up to an end mark.
 constexpr std::size_t kTextHeaderSize = 8;
 constexpr std::string_view kDbtSignature("\xFF\xFF\x08\x00", 4);
 

@@ -6,14 +6,12 @@
 #include <string>
 #include <string_view>
 
+#include "platform/files/lock_table.h"
 #include "platform/files/path.h"
 #include "platform/table/table.h"
 #include "platform/table/table_header.h"
 
 namespace quarn {
-
-class FileSystem;
-class FileLock;
 
 struct TableWriteOptions {
   TableVersion version = TableVersion::Standard;
@@ -78,6 +76,13 @@ class TableStore {
   };
 
   const MemoryTable* find_in_memory(const Path& path) const;
+  bool same_table(const Path& a, const Path& b) const;
+  // An empty lock when the caller holds the table already.
+  FileLock lock(const Path& path, Access access, const FileLock* held = nullptr) const;
+  // These expect the locks to be held.
+  void store(const Path& path, const Table& table, TableVersion version, const std::optional<std::string>& accessory);
+  void copy_locked(const Path& from, const Path& to);
+  void remove_locked(const Path& path, const Path& successor);
 
   FileSystem& files_;
   Path program_folder_;

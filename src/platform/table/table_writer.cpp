@@ -65,7 +65,8 @@ void write_records(const Table& table, const TableLayout& layout, Writer& file, 
 
 Table table_in_version(const Table& table, TableVersion version) {
   std::vector<Column> columns;
-  for (const Column& column : table.columns()) columns.push_back(column.converted(field_in_version(column.field(), version)));
+  for (const Column& column : table.columns())
+    columns.push_back(column.converted(field_in_version(column.field(), version)));
   return Table::from_stored(std::move(columns), table.deletion_marks());
 }
 

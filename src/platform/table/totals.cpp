@@ -43,7 +43,8 @@ Table total_table(const Table& table, const Groups& groups, std::span<const std:
     columns.push_back(summed ? column_of_sums(column.field(), group_sums(column, groups))
                              : column.pick(groups.first_rows));
   }
-  return Table::from_stored(std::move(columns), Column(table.deletion_marks().field(), static_cast<Row>(groups.count())));
+  return Table::from_stored(std::move(columns),
+                            Column(table.deletion_marks().field(), static_cast<Row>(groups.count())));
 }
 
 }  // namespace quarn
