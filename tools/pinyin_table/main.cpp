@@ -1,9 +1,10 @@
 // Run by the build: writes the pinyin table, which lists the initial and the stroke key of every Chinese character.
 // Users can open it like any table; the program has the same facts compiled in.
 
+#include <filesystem>
 #include <iostream>
 
-#include "platform/files/disk_file_system.h"
+#include "platform/files/file_system.h"
 #include "platform/table/table_store.h"
 #include "platform/text/character_tables.h"
 #include "platform/text/collation.h"
@@ -31,8 +32,9 @@ Table pinyin_table() {
 int main() {
   using namespace quarn;
   try {
-    DiskFileSystem files;
-    TableStore tables(files, Path::from_native(std::filesystem::current_path()));
+    const Path folder = Path::from_native(std::filesystem::current_path());
+    const std::unique_ptr<FileSystem> files = make_disk_file_system(folder);
+    TableStore tables(*files, folder);
     tables.write(tables.locate("汉字拼音.hzpydbf"_gbk), pinyin_table());
     return 0;
   } catch (const Error& error) {

@@ -104,16 +104,20 @@ Value 数字型年月转换为日期型(const Value& year_month) {
 }
 
 void register_period_functions(Registry& functions, Host& host) {
-  functions.add("相隔时期"_gbk, [](const Value& a, const Value& b, const Value& type) { return 相隔时期(a, b, unit_named(type)); });
+  functions.add("相隔时期"_gbk,
+                [](const Value& a, const Value& b, const Value& type) { return 相隔时期(a, b, unit_named(type)); });
   functions.add("日期时间字符化"_gbk, [](const Value& value, const Value& format) {
     if (is_left_out(format)) return 日期时间字符化(value);
     return 日期时间字符化(value, format.is_text() ? format.text() : "");
   });
-  functions.add("数字型年月转换为日期型"_gbk, [](const Value& year_month) { return 数字型年月转换为日期型(year_month); });
+  functions.add("数字型年月转换为日期型"_gbk,
+                [](const Value& year_month) { return 数字型年月转换为日期型(year_month); });
 
   const auto age = [&host](const Value& birth) { return 相隔时期(birth, host.now().date(), PeriodUnit::Years); };
   functions.add("截止当前年龄"_gbk, age).varying();
-  const auto year_month = [&host](const Value& date) { return 日期格式转换(is_left_out(date) ? host.now().date() : date, "N"); };
+  const auto year_month = [&host](const Value& date) {
+    return 日期格式转换(is_left_out(date) ? host.now().date() : date, "N");
+  };
   functions.add("数字型年月"_gbk, year_month).varying();
 }
 

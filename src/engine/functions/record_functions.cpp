@@ -24,7 +24,9 @@ Cursor& cursor_named(Scope& scope, std::string_view alias) {
 // Bare field names belong to another table for a while.
 class BorrowedSelection {
  public:
-  BorrowedSelection(Scope& scope, Cursor& cursor) : scope_(scope), previous_(scope.selected()) { scope.select(&cursor); }
+  BorrowedSelection(Scope& scope, Cursor& cursor) : scope_(scope), previous_(scope.selected()) {
+    scope.select(&cursor);
+  }
   BorrowedSelection(const BorrowedSelection&) = delete;
   ~BorrowedSelection() { scope_.select(previous_); }
 
@@ -37,7 +39,9 @@ class BorrowedSelection {
 class RecordTest {
  public:
   RecordTest(const Call& call, Cursor& cursor, std::string_view expression)
-      : cursor_(cursor.shared_from_this()), interpreter_(call.interpreter()), expression_(bind_on(call, cursor, expression)) {}
+      : cursor_(cursor.shared_from_this()),
+        interpreter_(call.interpreter()),
+        expression_(bind_on(call, cursor, expression)) {}
 
   Cursor& cursor() const { return *cursor_; }
   Value value() const { return expression_.value(); }
@@ -136,10 +140,14 @@ Value 相隔N个记录后的字段表达式值(Call& call) {
 }  // namespace
 
 void register_record_functions(Registry& functions) {
-  const auto in_range = [](Call& call, const Decimal& first, const Decimal& last) { return 范围(call.scope(), first, last); };
+  const auto in_range = [](Call& call, const Decimal& first, const Decimal& last) {
+    return 范围(call.scope(), first, last);
+  };
   functions.add("范围"_gbk, in_range).reading_other_rows();
 
-  const auto count_all = [](Call& call, std::optional<std::string_view> alias) { return 记录集记录个数(call.scope(), alias.value_or("")); };
+  const auto count_all = [](Call& call, std::optional<std::string_view> alias) {
+    return 记录集记录个数(call.scope(), alias.value_or(""));
+  };
   functions.add("记录集记录个数"_gbk, count_all).reading_other_rows().with_unevaluated_list();
 
   const auto count_equal = [](Call& call, const Value& wanted, std::string_view expression) {

@@ -52,13 +52,15 @@ std::string 汉字拼音代码(std::string_view text) {
 
 void register_string_functions(Registry& functions) {
   using Separator = std::optional<std::string_view>;
-  functions.add("字符串内列表值提取"_gbk, [](std::string_view list, std::optional<std::int64_t> number, Separator separator) {
-    return 字符串内列表值提取(list, number.value_or(1), separator.value_or(""));
-  });
+  functions.add("字符串内列表值提取"_gbk,
+                [](std::string_view list, std::optional<std::int64_t> number, Separator separator) {
+                  return 字符串内列表值提取(list, number.value_or(1), separator.value_or(""));
+                });
   functions.add("字符串内列表值重排"_gbk, [](std::string_view list, Separator separator) {
     return 字符串内列表值重排(list, separator.value_or(""));
   });
-  functions.add("字符串前导掩码"_gbk, [](std::string_view mask, const Value& value) { return 字符串前导掩码(mask, value); });
+  functions.add("字符串前导掩码"_gbk,
+                [](std::string_view mask, const Value& value) { return 字符串前导掩码(mask, value); });
   functions.add("汉字拼音代码"_gbk, [](std::string_view text) { return 汉字拼音代码(text); });
   functions.add("字符位置"_gbk, [](Call& call, std::string_view set, std::string_view text, const Value& mode) {
     return position_by_mode(call, set, text, mode);

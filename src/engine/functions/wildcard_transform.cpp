@@ -93,8 +93,12 @@ void fill_places(std::vector<TargetPiece>& pieces, char wildcard, const std::vec
 
 }  // namespace
 
-std::string protect_wildcards(std::string_view text) { return with_replaced(text, '?', '*', kLiteralQuestionMark, kLiteralStar); }
-std::string restore_wildcards(std::string_view text) { return with_replaced(text, kLiteralQuestionMark, kLiteralStar, '?', '*'); }
+std::string protect_wildcards(std::string_view text) {
+  return with_replaced(text, '?', '*', kLiteralQuestionMark, kLiteralStar);
+}
+std::string restore_wildcards(std::string_view text) {
+  return with_replaced(text, kLiteralQuestionMark, kLiteralStar, '?', '*');
+}
 bool has_wildcards(std::string_view text) { return find_any(text, "*?") != kNotFound; }
 
 WildcardTexts wildcard_texts(std::string_view name, std::string_view pattern, Case letters) {
@@ -120,7 +124,8 @@ WildcardTexts wildcard_texts(std::string_view name, std::string_view pattern, Ca
   return texts;
 }
 
-std::string transtringwildcardto(std::string_view name, std::string_view pattern, std::string_view target, Case letters) {
+std::string transtringwildcardto(std::string_view name, std::string_view pattern, std::string_view target,
+                                 Case letters) {
   const std::string protected_name = protect_wildcards(name);
   const WildcardTexts texts = wildcard_texts(protected_name, pattern, letters);
   std::vector<TargetPiece> pieces = pieces_of(target);

@@ -58,7 +58,8 @@ class EnumeratedPattern::Search {
  public:
   enum class Goal { AnyMatch, BestMatch };
 
-  Search(const EnumeratedPattern& source, std::string_view value, Goal goal) : source_(source), value_(value), goal_(goal) {}
+  Search(const EnumeratedPattern& source, std::string_view value, Goal goal)
+      : source_(source), value_(value), goal_(goal) {}
 
   std::optional<PatternChoice> run() {
     if (matches_wildcards(source_.open_ends_.front(), value_)) extend(source_.between_.front());
@@ -70,7 +71,9 @@ class EnumeratedPattern::Search {
   void extend(const std::string& start) {
     const std::size_t index = chosen_.size();
     if (index == source_.enumerations_.size()) return consider(start);
-    const auto fits = [&](const std::string& text) { return matches_wildcards(start + text + source_.open_ends_[index + 1], value_); };
+    const auto fits = [&](const std::string& text) {
+      return matches_wildcards(start + text + source_.open_ends_[index + 1], value_);
+    };
     for (const Option& option : source_.enumerations_[index]) {
       if (finished()) return;
       if (!fits(option.text) || std::ranges::any_of(option.exclusions, fits)) continue;
@@ -99,7 +102,8 @@ class EnumeratedPattern::Search {
     if (std::ranges::find(remembered_, pattern) != remembered_.end()) return false;
     remembered_.push_back(pattern);
     remembered_bytes_ += pattern.size();
-    for (; remembered_bytes_ > kRememberedBytes; remembered_.pop_front()) remembered_bytes_ -= remembered_.front().size();
+    for (; remembered_bytes_ > kRememberedBytes; remembered_.pop_front())
+      remembered_bytes_ -= remembered_.front().size();
     return true;
   }
 

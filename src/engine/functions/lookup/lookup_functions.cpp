@@ -9,11 +9,16 @@ namespace {
 
 Nearest nearest_of_mode(std::int64_t mode) {
   switch (mode) {
-    case 2: return Nearest::NotGreater;
-    case 3: return Nearest::Less;
-    case 4: return Nearest::NotLess;
-    case 5: return Nearest::Greater;
-    default: return Nearest::NotLessWithinRange;
+    case 2:
+      return Nearest::NotGreater;
+    case 3:
+      return Nearest::Less;
+    case 4:
+      return Nearest::NotLess;
+    case 5:
+      return Nearest::Greater;
+    default:
+      return Nearest::NotLessWithinRange;
   }
 }
 

@@ -38,7 +38,8 @@ std::string with_numbered_options(std::string_view result, const std::vector<std
   for (std::size_t open; (open = find_text(result, "{$")) != kNotFound;) {
     const std::string_view inside = result.substr(open + 2);
     std::size_t number = 0;
-    const std::size_t digits = std::from_chars(inside.data(), inside.data() + inside.size(), number).ptr - inside.data();
+    const std::size_t digits =
+        std::from_chars(inside.data(), inside.data() + inside.size(), number).ptr - inside.data();
     const bool is_place = digits > 0 && inside.substr(digits).starts_with("$}");
     filled += result.substr(0, is_place ? open : open + 2);
     if (is_place && number >= 1 && number <= options.size()) filled += options[number - 1];
