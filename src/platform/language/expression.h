@@ -21,8 +21,10 @@ namespace quarn {
 
 class BoundExpression;
 class Interpreter;
+namespace language {
 class Node;
 struct Syntax;
+}  // namespace language
 
 // Whether the arguments that a function declares unevaluated reach it as their source text, as they do in conditions
 // and formulas, or are evaluated like any others.
@@ -53,7 +55,7 @@ class Expression {
 
  private:
   std::string text_;
-  std::shared_ptr<const Syntax> syntax_;
+  std::shared_ptr<const language::Syntax> syntax_;
 };
 
 struct FieldUse {
@@ -98,7 +100,7 @@ class BoundExpression {
   friend class Expression;
   BoundExpression() = default;
 
-  std::shared_ptr<const Node> root_;
+  std::shared_ptr<const language::Node> root_;
   Dependencies dependencies_;
   std::string source_;
 };

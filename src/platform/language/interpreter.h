@@ -13,10 +13,12 @@
 
 namespace quarn {
 
-class Machine;
 class OutsideVariables;
 class Registry;
 class Surroundings;
+namespace language {
+struct Machine;
+}
 
 enum class ErrorAction { GoOn, Retry, Abort };
 
@@ -72,10 +74,10 @@ class Interpreter {
   void execute(std::string_view statements);
 
   // The state that the parts of the language share.
-  Machine& machine() { return *machine_; }
+  language::Machine& machine() { return *machine_; }
 
  private:
-  std::unique_ptr<Machine> machine_;
+  std::unique_ptr<language::Machine> machine_;
 };
 
 // While it lives, new variables are private to it.
@@ -89,7 +91,7 @@ class VariableFrame {
   void define(std::string_view name, Variable content);
 
  private:
-  Machine& machine_;
+  language::Machine& machine_;
 };
 
 // While it lives, calling a function with side effects or assigning an outside variable is an Error, also from within a
@@ -101,7 +103,7 @@ class SideEffectBan {
   ~SideEffectBan();
 
  private:
-  Machine& machine_;
+  language::Machine& machine_;
 };
 
 }  // namespace quarn

@@ -98,8 +98,10 @@ struct Signature {
   }
 };
 
-template <typename CallOperator>
-struct Of;
+template <typename Lambda>
+struct Of : Of<decltype(&Lambda::operator())> {};
+template <typename Result, typename... Parameters>
+struct Of<Result (*)(Parameters...)> : Signature<std::remove_cvref_t<Result>, std::remove_cvref_t<Parameters>...> {};
 template <typename Lambda, typename Result, typename... Parameters>
 struct Of<Result (Lambda::*)(Parameters...) const>
     : Signature<std::remove_cvref_t<Result>, std::remove_cvref_t<Parameters>...> {};

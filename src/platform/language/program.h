@@ -8,7 +8,9 @@
 
 namespace quarn {
 
+namespace language {
 struct CompiledCode;
+}
 
 struct CompileError {
   std::size_t line = 0;  // from 1
@@ -29,7 +31,7 @@ class Program {
  private:
   friend class Interpreter;
 
-  std::shared_ptr<const CompiledCode> code_;
+  std::shared_ptr<const language::CompiledCode> code_;
 };
 
 }  // namespace quarn

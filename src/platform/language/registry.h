@@ -4,7 +4,7 @@
 //   functions.add("清空文件"_gbk, [&](const std::string& name) { ... }).with_side_effects();
 //   functions.add("iferror", [](Call& call) { ... }).with_unevaluated_list();
 //
-// A lambda's parameters take the arguments in order:
+// A plain function serves as well as a lambda. Its parameters take the arguments in order:
 //   std::string, std::string_view, Decimal, an integer type, Date, DateTime   required, and of that type
 //   std::optional of those   nothing when left out or .F.
 //   bool                     whether the argument is given and not empty
@@ -55,7 +55,7 @@ class Registry {
   // Replaces a function of the same name. Names ignore case.
   template <typename Lambda>
   Function& add(std::string_view name, Lambda lambda) {
-    using Adapter = lambda_adapter::Of<decltype(&Lambda::operator())>;
+    using Adapter = lambda_adapter::Of<Lambda>;
     return add(Function{.name = std::string(name),
                         .body = [lambda](Call& call) mutable { return Adapter::invoke(lambda, call); },
                         .min_arguments = Adapter::min_arguments(),

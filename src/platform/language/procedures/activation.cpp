@@ -1,0 +1,147 @@
+#include "platform/language/procedures/activation.h"
+
+#include "platform/language/evaluation/arrays.h"
+#include "platform/language/evaluation/machine.h"
+#include "platform/language/procedures/line_compiler.h"
+#include "platform/language/procedures/simple_statements.h"
+#include "platform/language/procedures/substitution.h"
+#include "platform/language/procedures/table_statements.h"
+#include "platform/text/chars.h"
+
+namespace quarn::language {
+namespace {
+
+constexpr int kStatementsPerPoll = 2000;
+
+}  // namespace
+
+Value Activation::run() {
+  const StackCheck check(machine_);
+  run(routine_.body);
+  return result_;
+}
+
+Flow Activation::run(const Block& block) {
+  for (const Statement& statement : block) {
+    if (const Flow flow = run(statement); flow != Flow::Next) return flow;
+  }
+  return Flow::Next;
+}
+
+Flow Activation::run(const Statement& statement) {
+  return std::visit([&](const auto& action) { return run(statement.text, action); }, statement.action);
+}
+
+template <typename Simple>
+Flow Activation::run(const std::string& text, const Simple& action) {
+  attempt(text, [&] { perform(machine_, action); });
+  return Flow::Next;
+}
+
+Flow Activation::run(const std::string& text, const Parameters& parameters) {
+  const std::vector<std::string>& names = parameters.names;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    SharedVariable content = i < arguments_.size() ? arguments_[i] : std::make_shared<Variable>();
+    machine_.variables.declare(machine_.variables.symbol(names[i]), parameters.visibility, std::move(content));
+  }
+  // A head without names may be followed by a parameters statement.
+  if (!names.empty() && arguments_.size() > names.size()) {
+    attempt(text, [&] { throw wrong_argument_count(routine_.name); });
+  }
+  return Flow::Next;
+}
+
+Flow Activation::run(const std::string& text, const Jump& jump) {
+  if (jump.result && !attempt(text, [&] { result_ = jump.result->evaluate(machine_); })) result_ = false;
+  return jump.flow;
+}
+
+Flow Activation::run(const std::string& text, const Deferred& deferred) {
+  std::optional<Statement> statement;
+  attempt(text, [&] {
+    const std::string line = substituted(machine_, text);
+    if (has_substitution(line)) throw syntax_error(line);
+    if (!is_blank(line)) statement.emplace(Statement{line, compile_line(line, deferred.in_loop)});
+  });
+  return statement ? run(*statement) : Flow::Next;
+}
+
+Flow Activation::run(const std::string&, const Choice& choice) {
+  for (const Branch& branch : choice.branches) {
+    bool taken = true;
+    const auto decide = [&] { taken = branch.condition->evaluate(machine_).logical(); };
+    if (branch.condition && !attempt(branch.text, decide)) break;
+    if (taken) return run(branch.body);
+  }
+  return Flow::Next;
+}
+
+Flow Activation::run(const std::string& text, const WhileLoop& loop) {
+  return repeat(text, loop.body, [&] { return loop.condition.evaluate(machine_).logical(); });
+}
+
+Flow Activation::run(const std::string& text, const ForLoop& loop) {
+  Variables& variables = machine_.variables;
+  Symbol& counter = variables.symbol(loop.counter);
+  Decimal last;
+  Decimal step;
+  bool started = false;
+  const auto start = [&] {
+    const Decimal first = loop.first.evaluate(machine_).number();
+    last = loop.last.evaluate(machine_).number();
+    step = loop.step.evaluate(machine_).number();
+    started = true;
+    return first;
+  };
+  return repeat(text, loop.body, [&] {
+    const Decimal next = started ? plain_value(*variables.get(counter)).number() + step : start();
+    variables.assign(counter, Value(next));
+    return step.is_negative() ? next >= last : next <= last;
+  });
+}
+
+Flow Activation::run(const std::string& text, const ScanLoop& loop) {
+  std::optional<RangeWalk> walk;
+  return repeat(text, loop.body, [&] {
+    if (!walk) walk.emplace(machine_, loop.range);
+    return walk->advance();
+  });
+}
+
+template <typename GoesOn>
+Flow Activation::repeat(const std::string& head, const Block& body, GoesOn goes_on) {
+  bool again = false;
+  while (attempt(head, [&] { again = goes_on(); }) && again) {
+    const Flow flow = run(body);
+    if (flow == Flow::Return) return flow;
+    if (flow == Flow::Exit) break;
+  }
+  return Flow::Next;
+}
+
+template <typename Step>
+bool Activation::attempt(const std::string& text, Step step) {
+  for (;;) {
+    poll_escape();
+    try {
+      step();
+      return true;
+    } catch (Error& error) {
+      if (error.statement().empty() || machine_.run.handling_errors) error.set_statement(text);
+      if (!machine_.run.handling_errors) throw;
+      const ErrorAction action = machine_.run.options->on_error(error);
+      if (action == ErrorAction::Abort) throw Aborted();
+      if (action == ErrorAction::GoOn) return false;
+    }
+  }
+}
+
+void Activation::poll_escape() {
+  if (--machine_.statements_until_poll > 0) return;
+  machine_.statements_until_poll = kStatementsPerPoll;
+  if (!machine_.surroundings->poll_escape()) return;
+  const RunOptions* options = machine_.run.options;
+  if (!options || !options->on_escape || options->on_escape()) throw Aborted();
+}
+
+}  // namespace quarn::language
