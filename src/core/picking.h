@@ -30,7 +30,7 @@ class Picking {
   // Puts a chosen item before the one it was dropped on; one dropped on its successor changes places with it.
   void reorder(int row, int dropped_on);
 
-  // Each of the three leaves out repetitions.
+  // Without trailing blanks and without repetitions.
   std::vector<std::string> chosen_texts() const;
   std::string chosen_list() const;  // joined by commas
   std::vector<int> chosen_numbers() const;

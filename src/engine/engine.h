@@ -28,6 +28,8 @@ class CurrentEditor {
   virtual Table visible_records() const = 0;
   // <<记录集.__当前编缉数据表之当前记录>>: one record, with its row number in _____r_e_c.
   virtual Table current_record() const = 0;
+  // Shows a picture file beside the editor, for 显示图片. An editor without a window shows nothing.
+  virtual void show_picture(std::string_view /*file*/, std::string_view /*title*/) {}
 };
 
 class Engine {

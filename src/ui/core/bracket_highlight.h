@@ -2,16 +2,18 @@
 #pragma once
 
 #include <QObject>
-#include <QPalette>
 #include <functional>
+#include <optional>
 
 #include "core/bracket_group.h"
+#include "ui/widgets/text_input.h"
 
 namespace quarn {
 
 class TextBox;
 
-// Owned by its box. The highlight goes before a key or a mouse press is handled, so typing never replaces the group.
+// Owned by its box. The highlight goes before a key or a mouse press is handled, and with the focus, so that nothing
+// ever replaces the group.
 class BracketHighlight : public QObject {
  public:
   enum class Trigger { Typing, Click };
@@ -24,16 +26,10 @@ class BracketHighlight : public QObject {
   // Removes the highlight, which leaves the caret where it was. Call it before inserting text into the box.
   void edit1resetselectedparameter();
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
  private:
-  void restore_colours();
-
   TextBox* box_;
   OnShow on_show_;
-  bool justparenthesis_ = false;  // a highlight is shown
-  std::size_t justselstart_ = 0;  // the caret's position before it
+  std::optional<ByteRange> justparenthesis_;  // the group that is highlighted
 };
 
 }  // namespace quarn

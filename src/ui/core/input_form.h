@@ -60,13 +60,14 @@ class InputForm : public Dialog {
 
   std::string value() const;
   void set_box_font_size(int points);
-  void hide_cancel();
 
   void accept() override;
 
  private:
   TextInput& box() const;
+  void lay_out(const InputRequest& request);
   void set_up_line(const InputRequest& request);
+  void set_up_text(const InputRequest& request);
   void bring_into_range();
   MenuEntries popup_entries();
   // Inserts the names of files that the user picks.

@@ -28,6 +28,9 @@ class PictureWindows : public QObject {
   // Switched off during runs over many records, and when the user closes a picture.
   bool permittoshowpicture = true;
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   PictureWindow* open_window(int number);
   void close_windows();

@@ -34,7 +34,6 @@ class ScreenLogWindow : public QWidget {
   void cut_front(int characters);
   void sum_selection(const QMouseEvent& release);
   MenuEntries popup_entries();
-  MenuEntries sum_entries();
 
   Shell& shell_;
   TextBox* box_;

@@ -39,7 +39,10 @@ void Dialog::show_modeless() {
 void Dialog::add_maximize_button() { setWindowFlag(Qt::WindowMaximizeButtonHint); }
 
 void Dialog::set_initial_size(int width, int height) {
-  resize(QSize(width, height).boundedTo(screen()->availableSize() * 0.95));
+  initial_size_ = QSize(width, height).boundedTo(screen()->availableSize() * 0.95);
+  resize(initial_size_);
 }
+
+QSize Dialog::sizeHint() const { return initial_size_.isValid() ? initial_size_ : QDialog::sizeHint(); }
 
 }  // namespace quarn

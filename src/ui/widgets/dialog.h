@@ -23,6 +23,10 @@ class Dialog : public QDialog {
   void add_maximize_button();
   // The size at opening, as far as the screen allows.
   void set_initial_size(int width, int height);
+  QSize sizeHint() const override;
+
+ private:
+  QSize initial_size_;
 };
 
 }  // namespace quarn

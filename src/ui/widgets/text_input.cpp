@@ -12,6 +12,19 @@ std::string TextInput::selected_text() const {
 
 std::string TextInput::trimmed() const { return std::string(trim(value())); }
 
+void TextInput::edit_value(std::string_view value) {
+  const std::size_t position = caret();
+  select({0, this->value().size()});
+  replace_selection(value);
+  set_caret(position);
+}
+
+bool TextInput::select_next(std::string_view text) {
+  const std::size_t at = find_text(value(), text, selection().end(), Case::Ignore);
+  if (at != kNotFound) select({at, text.size()});
+  return at != kNotFound;
+}
+
 void TextInput::copy_selection() const {
   if (has_selection()) set_clipboard_text(selected_text());
 }

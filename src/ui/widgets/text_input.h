@@ -49,6 +49,10 @@ class TextInput {
   std::string text_before_caret() const { return value().substr(0, caret()); }
   // The value without blanks at either end.
   std::string trimmed() const;
+  // Replaces the whole value as an edit, keeping the caret's position.
+  void edit_value(std::string_view value);
+  // Selects the next occurrence behind the selection, ignoring case; false when there is none.
+  bool select_next(std::string_view text);
 
   void copy_selection() const;
   // These two do nothing in a read-only box.

@@ -1,0 +1,85 @@
+#include "ui/core/file_dialogs.h"
+
+#include <QFileDialog>
+
+#include "core/settings/recent.h"
+#include "core/settings/settings.h"
+#include "platform/files/file_operations.h"
+#include "platform/text/chars.h"
+#include "ui/widgets/dialog.h"
+#include "ui/widgets/text_adapter.h"
+
+namespace quarn {
+namespace {
+
+// Qt's dialog shows the description and takes the masks from the parentheses that are added behind it.
+QStringList name_filters(std::string_view filter) {
+  QStringList filters;
+  for (const std::string_view pair : split(filter, ";")) {
+    const std::size_t colon = find_last_any(pair, ":");
+    if (colon == kNotFound) continue;
+    QStringList masks = to_qt(pair.substr(colon + 1)).split(u',', Qt::SkipEmptyParts);
+    for (QString& mask : masks) {
+      mask = mask.trimmed();
+      if (mask == "*.*") mask = "*";
+      if (!mask.contains(u'*') && !mask.contains(u'.')) mask.prepend("*.");
+    }
+    filters << to_qt(pair.substr(0, colon)) + " (" + masks.join(u' ') + ")";
+  }
+  return filters;
+}
+
+class FileChooser : public QFileDialog {
+ public:
+  FileChooser(Context& context, std::string_view title, const Path& folder)
+      : QFileDialog(front_window(), to_qt(title)) {
+    // A desktop's own dialog would match masks by case, and insist on a file that exists.
+    setOptions(DontUseNativeDialog | DontConfirmOverwrite | HideNameFilterDetails);
+    const bool usable = !folder.empty() && folder_exists(context.files, folder);
+    setDirectory(path_to_qt(usable ? context.files.locate(folder) : context.folders.program));
+  }
+
+  std::vector<Path> choose(FileMode mode, std::string_view filter = {}) {
+    setFileMode(mode);
+    if (!filter.empty()) setNameFilters(name_filters(filter));
+    std::vector<Path> chosen;
+    if (exec() != Accepted) return chosen;
+    for (const QString& file : selectedFiles()) chosen.push_back(path_from_qt(file));
+    return chosen;
+  }
+};
+
+Path only(const std::vector<Path>& chosen) { return chosen.empty() ? Path() : chosen.front(); }
+
+}  // namespace
+
+Path GetFileName(Context& context, std::string_view filter, std::string_view title, FileUse use, const Path& folder) {
+  FileChooser chooser(context, title, folder);
+  chooser.setAcceptMode(use == FileUse::Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  return only(chooser.choose(QFileDialog::AnyFile, filter));
+}
+
+std::vector<Path> get_file_names(Context& context, std::string_view filter, std::string_view title,
+                                 const Path& folder) {
+  return FileChooser(context, title, folder).choose(QFileDialog::ExistingFiles, filter);
+}
+
+Path predirgetfile(Context& context, std::string_view filter, std::string_view title, FileUse use) {
+  const Path file = GetFileName(context, filter, title, use, context.settings.jbxx_predir);
+  if (!file.empty()) remember_folder_of(context, file);
+  return file;
+}
+
+std::vector<Path> predirgetfiles(Context& context, std::string_view filter, std::string_view title) {
+  std::vector<Path> files = get_file_names(context, filter, title, context.settings.jbxx_predir);
+  if (!files.empty()) remember_folder_of(context, files.front());
+  return files;
+}
+
+Path getwindowdirectory(Context& context, std::string_view title) {
+  FileChooser chooser(context, title, context.folders.documents);
+  chooser.setOption(QFileDialog::ShowDirsOnly);
+  return only(chooser.choose(QFileDialog::Directory));
+}
+
+}  // namespace quarn
