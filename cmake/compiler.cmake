@@ -14,7 +14,11 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   add_compile_options(-fno-semantic-interposition -Wno-restrict -Wno-maybe-uninitialized -Wno-stringop-overread)
 endif()
 
-if(QUARN_SANITIZE)
+if(QUARN_FUZZ)
+  # The code is kept free of the warnings of g++; those of clang must not stop a fuzz run.
+  add_compile_options(-O1 -gline-tables-only -fsanitize=fuzzer-no-link -Wno-error)
+endif()
+if(QUARN_SANITIZE OR QUARN_FUZZ)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
 endif()

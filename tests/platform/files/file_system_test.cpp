@@ -1,0 +1,142 @@
+#include <gmock/gmock.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+
+#include "platform/files/file_operations.h"
+#include "platform/files/standard_folders.h"
+#include "platform/files/walk.h"
+#include "platform/text/error.h"
+#include "platform/text/gbk.h"
+#include "support/files/faulty_file_system.h"
+#include "support/files/temp_folder.h"
+
+namespace quarn {
+namespace {
+
+using testing::ElementsAre;
+
+class FileSystemTest : public testing::Test {
+ protected:
+  std::vector<std::string> relative(const std::vector<FileInfo>& entries) const {
+    std::vector<std::string> names;
+    for (const FileInfo& entry : entries) names.push_back(entry.path.text().substr(folder.path().text().size() + 1));
+    return names;
+  }
+
+  TempFolder folder;
+  FileSystem& files = folder.files();
+};
+
+TEST_F(FileSystemTest, LooksUpTheExactSpellingFirstThenIgnoresCase) {
+  folder.write("Data/工资A.dbf"_gbk, "capital");
+  folder.write("Data/工资a.dbf"_gbk, "small");
+  folder.write("Data/plain", "plain");
+  EXPECT_EQ(read_file(files, Path::from_text("DATA\\工资a.dbf"_gbk)), "small");
+  EXPECT_EQ(read_file(files, Path::from_text("data/./工资a.DBF"_gbk)), "capital");
+  EXPECT_EQ(read_file(files, Path::from_text("data/PLAIN.")), "plain");
+  EXPECT_EQ(files.locate(Path::from_text("x/../DATA/New/")), folder / "Data/New");
+}
+
+TEST_F(FileSystemTest, SomePathsNameNoFile) {
+  folder.write("C:/a", "x");
+  folder.write("b", "x");
+  ASSERT_EQ(::mkfifo((folder / "pipe").native().c_str(), 0600), 0);
+  for (const std::string& name : {std::string("C:\\a"), std::string("b\0c", 3), std::string(), std::string("pipe")}) {
+    EXPECT_FALSE(file_exists(files, Path::from_text(name))) << name;
+    EXPECT_THROW(read_file(files, Path::from_text(name)), Error) << name;
+    EXPECT_THROW(write_file(files, Path::from_text(name), "y"), Error) << name;
+  }
+}
+
+TEST_F(FileSystemTest, StreamsReachBeyondFourGigabytes) {
+  constexpr std::uint64_t kSize = 5'000'000'000;
+  const Path big = folder.write("big", "");
+  std::filesystem::resize_file(big.native(), kSize);
+  const auto writer = files.open_write(big, WriteMode::Append);
+  writer->write("abcd");
+  writer->write_at(kSize + 3, "XY");
+  writer->write("z");
+  writer->close();
+  const auto reader = files.open_read(big);
+  reader->seek(kSize);
+  EXPECT_EQ(reader->read(std::string::npos), "abcXYz");
+}
+
+TEST_F(FileSystemTest, ReadOnlyFilesAreRefusedEvenForRoot) {
+  const Path file = folder.write("a", "old");
+  files.set_permissions(file, 0444);
+  EXPECT_THROW(write_file(files, file, "new"), Error);
+  EXPECT_THROW(append_to_file(files, file, "new"), Error);
+  EXPECT_THROW(delete_file(files, file), Error);
+  EXPECT_THROW(move_file(files, folder.write("b", "new"), file), Error);
+  EXPECT_EQ(folder.read("a"), "old");
+}
+
+TEST_F(FileSystemTest, MovesByCopyingWhereRenamingFails) {
+  const DateTime time(Date::from_parts(2020, 2, 29), 8, 0, 1);
+  files.set_modified(folder.write("a", "text"), time);
+  files.set_permissions(folder / "a", 0600);
+  FaultyFileSystem faulty(files);
+  faulty.fault_at(3, Fault::Fail);
+  move_file(faulty, folder / "a", folder / "b");
+  EXPECT_TRUE(faulty.fault_happened());
+  EXPECT_EQ(files.info(folder / "b")->modified, time);
+  EXPECT_EQ(files.info(folder / "b")->permissions, 0600u);
+
+  move_file(files, folder / "b", folder / "B");
+  EXPECT_THAT(folder.names(), ElementsAre("B"));
+}
+
+TEST_F(FileSystemTest, WalksAreSortedAndSkipPipesAndLinkedFolders) {
+  for (const char* name : {"b.DBF", "A.dbf", "c", "sub/d.dbf", "sub/e.txt"}) folder.write(name, "");
+  std::filesystem::create_directory_symlink(folder.path().native(), (folder / "sub/loop").native());
+  ASSERT_EQ(::mkfifo((folder / "pipe.dbf").native().c_str(), 0600), 0);
+  EXPECT_THAT(relative(find_files_below(files, folder.path(), "*.dbf")), ElementsAre("A.dbf", "b.DBF", "sub/d.dbf"));
+  EXPECT_THAT(relative(find_files(files, folder / "*.*")), ElementsAre("A.dbf", "b.DBF", "c"));
+  EXPECT_THAT(relative(find_files(files, folder / "*.")), ElementsAre("c"));
+  EXPECT_THAT(find_files(files, folder / "missing/*"), ElementsAre());
+
+  delete_folder_tree(files, folder / "sub");
+  EXPECT_THAT(folder.names(), ElementsAre("A.dbf", "b.DBF", "c", "pipe.dbf"));
+}
+
+TEST_F(FileSystemTest, StandardFoldersFollowTheEnvironment) {
+  folder.write(".config/user-dirs.dirs", "XDG_DESKTOP_DIR=\"$HOME/桌面\"\nXDG_DOCUMENTS_DIR=\"$HOME/gone\"\n");
+  files.create_folders(folder / "桌面"_gbk);
+  const auto found_as_expected = [&] {
+    ::clearenv();
+    ::setenv("HOME", folder.path().native().c_str(), 1);
+    const StandardFolders found = find_standard_folders();
+    return found.desktop == folder / "桌面"_gbk && found.documents == folder.path();
+  };
+  EXPECT_EXIT(::_exit(found_as_expected()), testing::ExitedWithCode(true), "");
+  EXPECT_TRUE(folder.exists(".local/share/quarn"));
+}
+
+TEST_F(FileSystemTest, LocksAdmitOnlySharersInThisProcessAndInOthers) {
+  const Path file = folder.write("a.dbf", "");
+  std::filesystem::create_symlink(file.native(), (folder / "link").native());
+  const auto other_process = make_disk_file_system(folder.path());
+  for (LockTable* asker : {&files.locks(), &other_process->locks()}) {
+    for (const Access access : {Access::Shared, Access::Exclusive, Access::Window}) {
+      const FileLock lock = files.locks().acquire(file, access);
+      EXPECT_EQ(files.locks().held(folder / "A.DBF"), access);
+      EXPECT_EQ(asker->available(folder / "LINK", Access::Shared), access == Access::Shared);
+      EXPECT_THROW((void)asker->acquire(file, Access::Exclusive), Error);
+    }
+    EXPECT_TRUE(asker->available(file, Access::Exclusive));
+  }
+}
+
+TEST_F(FileSystemTest, ALockOutlastsCreatingAndReplacingItsFile) {
+  const auto other_process = make_disk_file_system(folder.path());
+  const FileLock lock = files.locks().acquire(folder / "a", Access::Window);
+  for (const char* content : {"created", "replaced"}) {
+    write_file(files, folder / "a", content);
+    EXPECT_FALSE(other_process->locks().available(folder / "a", Access::Shared)) << content;
+  }
+}
+
+}  // namespace
+}  // namespace quarn
