@@ -31,7 +31,8 @@ TEST(NamedValuesTest, EveryKindOfValueIsReadBack) {
 
 TEST(NamedValuesTest, QueryFilesBeginWithTheirFixedHead) {
   for (const auto& [name, mark] : {std::pair("CX_VAR", '\1'), std::pair("DX_VAR", '\0')}) {
-    const std::string head = name + std::string(5, '\0') + 'A' + std::string(12, '\0') + mark + 'z' + std::string(6, '\0');
+    const std::string head =
+        name + std::string(5, '\0') + 'A' + std::string(12, '\0') + mark + 'z' + std::string(6, '\0');
     EXPECT_EQ(encode_named_values(NamedValues({{name, Array{{"x", 1}}}})).substr(0, kNamedValueHeadSize), head);
     EXPECT_EQ(named_array_head(name), head);
   }
