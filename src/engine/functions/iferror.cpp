@@ -45,10 +45,7 @@ std::optional<Value> valid_value(const Alternative& alternative, const Interpret
 
 Value iferror(Call& call) {
   if (!call.value(0).is_text()) return call.value(0);
-  // Shared, because an alternative may call this very place again with another text.
-  const auto alternatives =
-      call.cached({0}, [&] { return std::make_shared<const std::vector<Alternative>>(bind_alternatives(call)); });
-  for (const Alternative& alternative : *alternatives) {
+  for (const Alternative& alternative : call.cached({0}, [&] { return bind_alternatives(call); })) {
     if (std::optional<Value> value = valid_value(alternative, call.interpreter())) return std::move(*value);
   }
   return 0;

@@ -5,9 +5,9 @@
 #include <memory>
 
 #include "engine/functions/rows_by_value.h"
+#include "platform/language/evaluation/failures.h"
 #include "platform/language/registry.h"
 #include "platform/text/chars.h"
-#include "platform/text/error.h"
 #include "platform/text/gbk.h"
 
 namespace quarn {
@@ -18,22 +18,8 @@ constexpr std::int64_t kLongestWalk = 16;
 
 Cursor& cursor_named(Scope& scope, std::string_view alias) {
   if (Cursor* cursor = scope.find(trim(alias))) return *cursor;
-  throw Error(ErrorCode::UnknownAlias, "找不到别名"_gbk + std::string(alias));
+  throw language::unknown_alias(alias);
 }
-
-// Bare field names belong to another table for a while.
-class BorrowedSelection {
- public:
-  BorrowedSelection(Scope& scope, Cursor& cursor) : scope_(scope), previous_(scope.selected()) {
-    scope.select(&cursor);
-  }
-  BorrowedSelection(const BorrowedSelection&) = delete;
-  ~BorrowedSelection() { scope_.select(previous_); }
-
- private:
-  Scope& scope_;
-  Cursor* previous_;
-};
 
 // An expression that is compared with a value on many records of one table.
 class RecordTest {
@@ -88,16 +74,16 @@ Value 记录集记录个数(Scope& scope, std::string_view alias) {
 }
 
 std::size_t 统计记录集中表达式值为某值的个数(Call& call, const Value& wanted, std::string_view expression) {
-  const auto test = call.cached({1}, [&] {
+  RecordTest& test = call.cached({1}, [&] {
     Cursor& cursor = cursor_named(call.scope(), expression.substr(0, find_text(expression, ".")));
-    return std::make_shared<RecordTest>(call, cursor, expression);
+    return RecordTest(call, cursor, expression);
   });
   const bool exact = call.scope().comparison().exact || !wanted.is_text();
-  const BorrowedSelection selection(call.scope(), test->cursor());
-  if (const Rows* rows = exact ? test->rows_with(wanted) : nullptr) return rows->size();
-  const Excursion excursion(test->cursor());
+  const BorrowedSelection selection(call.scope(), test.cursor());
+  if (const Rows* rows = exact ? test.rows_with(wanted) : nullptr) return rows->size();
+  const Excursion excursion(test.cursor());
   std::size_t count = 0;
-  for (Row row = 0; row < test->cursor().table().row_count(); ++row) count += test->holds_at(row, wanted, exact);
+  for (Row row = 0; row < test.cursor().table().row_count(); ++row) count += test.holds_at(row, wanted, exact);
   return count;
 }
 
@@ -122,8 +108,8 @@ Row row_at_distance(Call& call, Cursor& cursor, Row start) {
   const std::int64_t count = cursor.table().row_count();
   const std::int64_t distance = std::clamp(call.integer(1), -count, count);
   if (!call.flag(2)) return start + distance < count ? std::max<std::int64_t>(start + distance, 0) : kNoRow;
-  const auto test = call.cached({2}, [&] { return std::make_shared<RecordTest>(call, cursor, call.text(2)); });
-  return nearest_match(*test, call.flag(3) ? call.expression(3)->value() : test->value(), start, distance);
+  RecordTest& test = call.cached({2}, [&] { return RecordTest(call, cursor, call.text(2)); });
+  return nearest_match(test, call.flag(3) ? call.expression(3)->value() : test.value(), start, distance);
 }
 
 Value 相隔N个记录后的字段表达式值(Call& call) {

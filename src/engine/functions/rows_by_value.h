@@ -13,7 +13,7 @@ namespace quarn {
 
 class RowsByValue {
  public:
-  // Evaluates expression on every record of cursor's table. The arguments must outlive this object.
+  // Evaluates expression on every record of cursor's table. That table and interpreter must outlive this object.
   RowsByValue(const BoundExpression& expression, Cursor& cursor, const Interpreter& interpreter);
 
   // The ascending rows whose value equals wanted, trailing blanks aside. Null when only walking the table can tell: the
@@ -26,7 +26,7 @@ class RowsByValue {
 
   const Table& table_;
   const Interpreter& interpreter_;
-  const Dependencies& dependencies_;
+  Dependencies dependencies_;
   Row row_count_;
   // What the fields and the variables of dependencies_ held.
   std::vector<Column> columns_;

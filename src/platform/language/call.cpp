@@ -47,7 +47,9 @@ std::shared_ptr<const BoundExpression> Call::expression(std::size_t index) const
 }
 
 bool Call::cache_holds(std::initializer_list<std::size_t> key) const {
-  const auto unchanged = [this](std::size_t index, const Value& before) { return value(index) == before; };
+  const auto unchanged = [this](std::size_t index, const Value& before) {
+    return (index < count() && arguments_[index].constant) || value(index) == before;
+  };
   return site_.cache.has_value() && std::ranges::equal(key, site_.cache_key, unchanged);
 }
 

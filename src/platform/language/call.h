@@ -17,6 +17,8 @@ struct Argument {
   Variable* reference = nullptr;
   // False for one left out between commas.
   bool given = true;
+  // It has the same value at every call from this site.
+  bool constant = false;
 };
 
 // The place in an expression from which a function is called, record after record.

@@ -1,5 +1,7 @@
 #include "platform/language/scope.h"
 
+#include <algorithm>
+
 #include "platform/text/chars.h"
 
 namespace quarn {
@@ -41,6 +43,21 @@ Cursor* Scope::find(std::string_view alias) {
 const Scope::Layout& Scope::layout() {
   if (!layout_) layout_ = std::make_shared<char>();
   return layout_;
+}
+
+BorrowedSelection::BorrowedSelection(Scope& scope, Cursor& cursor)
+    : scope_(scope),
+      previous_(scope.selected_ ? scope.selected_->shared_from_this() : nullptr),
+      layout_before_(scope.layout_) {
+  scope.select(&cursor);
+  layout_meanwhile_ = scope.layout();
+}
+
+BorrowedSelection::~BorrowedSelection() {
+  const bool undisturbed = scope_.layout_ == layout_meanwhile_;
+  const bool still_open = std::ranges::find(scope_.cursors_, previous_) != scope_.cursors_.end();
+  scope_.select(still_open ? previous_.get() : nullptr);
+  if (undisturbed) scope_.layout_ = layout_before_;
 }
 
 }  // namespace quarn

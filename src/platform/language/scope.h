@@ -95,12 +95,28 @@ class Scope {
   void forget_layout() { layout_.reset(); }
 
  private:
+  friend class BorrowedSelection;
+
   Cursor& add(std::shared_ptr<Cursor> cursor);
 
   Comparison comparison_;
   std::vector<std::shared_ptr<Cursor>> cursors_;
   Cursor* selected_ = nullptr;
   Layout layout_;
+};
+
+// Selects another cursor for a while. What procedures had bound before stays valid afterwards.
+class BorrowedSelection {
+ public:
+  BorrowedSelection(Scope& scope, Cursor& cursor);
+  BorrowedSelection(const BorrowedSelection&) = delete;
+  ~BorrowedSelection();
+
+ private:
+  Scope& scope_;
+  std::shared_ptr<Cursor> previous_;
+  Scope::Layout layout_before_;
+  Scope::Layout layout_meanwhile_;
 };
 
 }  // namespace quarn

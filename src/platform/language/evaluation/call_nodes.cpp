@@ -57,8 +57,9 @@ class RegisteredCall final : public Node {
     auto workspace = std::make_unique<Workspace>(Workspace{site});
     for (const ArgumentNode& argument : arguments_) {
       const bool constant = argument.node && argument.node->is_constant();
-      workspace->arguments.push_back(
-          {.value = constant ? argument.node->value() : Value(), .given = argument.node || argument.variable});
+      workspace->arguments.push_back({.value = constant ? argument.node->value() : Value(),
+                                      .given = argument.node || argument.variable,
+                                      .constant = constant});
     }
     return workspace;
   }
