@@ -45,7 +45,7 @@ void TextBox::set_read_only(bool read_only) {
 std::string TextBox::value() const { return from_qt(document()->toRawText(), kLineEnds); }
 
 void TextBox::set_value(std::string_view value) {
-  const QScopedValueRollback setting(setting_value_, true);
+  const QScopedValueRollback quiet(no_edit_, true);
   setPlainText(to_qt(value, kLineEnds));
 }
 
@@ -76,7 +76,7 @@ void TextBox::replace_selection(std::string_view text) {
 
 void TextBox::on_edit(Action action) {
   on_signal(this, &QPlainTextEdit::textChanged, [this, action = std::move(action)] {
-    if (!setting_value_) action();
+    if (!no_edit_) action();
   });
 }
 
@@ -113,6 +113,9 @@ void TextBox::inputMethodEvent(QInputMethodEvent* event) {
   if (!event->commitString().isEmpty()) {
     event->setCommitString(admitted(event->commitString()), event->replacementStart(), event->replacementLength());
   }
+  // Qt reports a change also for text that is still being composed.
+  const bool composing = event->commitString().isEmpty() && event->replacementLength() == 0;
+  const QScopedValueRollback quiet(no_edit_, composing && !textCursor().hasSelection());
   QPlainTextEdit::inputMethodEvent(event);
 }
 

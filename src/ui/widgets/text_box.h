@@ -44,7 +44,7 @@ class TextBox : public QPlainTextEdit, public TextInput {
   QString admitted(const QString& typed);
 
   std::size_t byte_limit_;
-  bool setting_value_ = false;
+  bool no_edit_ = false;  // the change under way is not for on_edit's action
 };
 
 }  // namespace quarn
