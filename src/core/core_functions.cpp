@@ -6,6 +6,7 @@
 #include "core/settings/settings.h"
 #include "core/terms.h"
 #include "core/text/display_text.h"
+#include "core/text/text_functions.h"
 #include "platform/files/file_system.h"
 #include "platform/language/interpreter.h"
 #include "platform/language/registry.h"
@@ -55,6 +56,7 @@ void add_core_functions(Context& context) {
   Registry& functions = context.interpreter.functions();
   add_log_functions(functions, context);
   add_settings_functions(functions, context);
+  add_text_functions(context);
 }
 
 }  // namespace quarn

@@ -55,8 +55,10 @@ void add_analysis_functions(Context& context, DefinitionsLibrary& library, Edito
   functions.add("checknotexistfield", [&library, &host](Call& call, Text expression, std::optional<Text> alias) {
     return join(checknotexistfield(library, host, expression, table_of_alias(call.scope(), alias.value_or(""))), ",");
   });
-  functions.add("extracttj", [&library](Text fields) { return join(extracttj(library, field_list_names(fields)), ","); });
-  functions.add("extractfz", [&library, &host](Text fields) { return join(extended_fields(library, host, fields), ","); });
+  functions.add("extracttj",
+                [&library](Text fields) { return join(extracttj(library, field_list_names(fields)), ","); });
+  functions.add("extractfz",
+                [&library, &host](Text fields) { return join(extended_fields(library, host, fields), ","); });
   functions.add("extractfldstr", [&context](Call& call, Text table, const Value&, Text types) {
     const std::optional<TableStructure> structure = dbfstruto(context, table);
     const FieldNames names = structure ? extractfldstr(structure->fields, types) : FieldNames();

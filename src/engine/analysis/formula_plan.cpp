@@ -1,6 +1,5 @@
 #include "engine/analysis/formula_plan.h"
 
-
 #include "core/text/scanning.h"
 
 namespace quarn {

@@ -11,9 +11,8 @@ namespace {
 
 template <typename Definition>
 Definition* find_by_base_name(std::vector<Definition>& definitions, std::string_view base_name) {
-  const auto found = std::ranges::find(definitions, base_name, [](const Definition& definition) {
-    return trim(takenamebeforep(definition.name).base);
-  });
+  const auto found = std::ranges::find(
+      definitions, base_name, [](const Definition& definition) { return trim(takenamebeforep(definition.name).base); });
   return found == definitions.end() ? nullptr : &*found;
 }
 
@@ -52,9 +51,10 @@ std::optional<ExtendedFieldReference> ExtendedFieldReference::parse(std::string_
     return ExtendedFieldReference{.name = std::string(base), .actual_values = std::string(values)};
   }
   const auto [grouped, source] = takenamebeforep(*field);
-  return ExtendedFieldReference{.field = std::string(grouped),
-                                .source_field = std::string(source.empty() ? grouped : source.substr(1, source.size() - 2)),
-                                .name = std::string(name)};
+  return ExtendedFieldReference{
+      .field = std::string(grouped),
+      .source_field = std::string(source.empty() ? grouped : source.substr(1, source.size() - 2)),
+      .name = std::string(name)};
 }
 
 }  // namespace quarn
