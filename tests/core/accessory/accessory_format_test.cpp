@@ -4,13 +4,42 @@
 
 #include "platform/text/error.h"
 #include "platform/text/gbk.h"
-#include "support/core/sample_accessory.h"
 
 namespace quarn {
 namespace {
 
 using namespace std::string_literals;
 using testing::HasSubstr;
+
+// Every section holds something.
+Accessory sample_accessory() {
+  Accessory sample{
+      .efx = {{FormulaTrigger::CurrentRecord, RunPeriod::Monthly, "2024.03.15 09:30:00", "A=B+1", "K<=>K", "B", "why"},
+              {.trigger = FormulaTrigger::Manual, .items = "C=1"}},
+      .note = "note",
+      .editfromdbf = "<<source>>",
+      .enterthenright = false,
+      .misslestr = "A=B",
+      .econdix =
+          {{.condition = "A>1", .note = "high", .trigger_fields = "A", .refuse_input = true, .count_on_open = true}},
+      .relationdbf = {{"K", "<<related>>", "J", true}},
+      .cxvar = {{.cx_btm = "first", .cx_pagenumber = 2, .cx_dyfs = 8}, {.cx_jlj = "<<q>>", .cx_scwjm = "out"}},
+      .tree_shown = true,
+      .treeviewexpression = "A,B",
+      .fieldexplistsumtalk = "S",
+      .fieldexplistcreatetotaltable = "T",
+      .onlyonethennotlist = true,
+      .sortexpression = "O",
+      .treeviewexpothers = "C\x02",
+      .expofduplicatewheninput = "D",
+      .recordisjustadded = true,
+      .options = {.exclusion_list = "\"x.dbf\"", .auto_open_list = "<<y>>", .lists_stored = true},
+      .jljappend = "<<more>>",
+      .writeprotectfields = ",A,",
+      .layout = {21, {80, 0, 45}, 14, {{800, 600, 120}}, {{5, 200, 7, 90}}, {{300, 2, 0}}}};
+  sample.options.set(EditOption::NoFormulaRecursion);
+  return sample;
+}
 
 std::string texts(std::initializer_list<std::string> items) {
   std::string bytes;
@@ -20,11 +49,10 @@ std::string texts(std::initializer_list<std::string> items) {
 
 TEST(AccessoryFormat, FreshSettingsByteForByte) {
   const std::string one = "\1\0"s;
-  const std::string bytes = one + "\0        "s + texts({"", "", "", "", ""}) + "\1\0"s + texts({""}) + one +
-                            texts({"", "", "0", ""}) + one + texts({"", "", "", "0"}) +
-                            texts({"", "", "0", "", "", "", "0", "", "", "", "0", "0", "0", ""}) +
-                            texts({"", "", "", "", "", "FFF", "", "", "", "", " \0\0\0"s, "", "", "", ""}) +
-                            "\x0F\x10\x10\x0F\x04";
+  const std::string bytes =
+      one + "\0        "s + texts({"", "", "", "", ""}) + "\1\0"s + texts({""}) + one + texts({"", "", "0", ""}) + one +
+      texts({"", "", "", "0"}) + texts({"", "", "0", "", "", "", "0", "", "", "", "0", "0", "0", ""}) +
+      texts({"", "", "", "", "", "FFF", "", "", "", "", " \0\0\0"s, "", "", "", ""}) + "\x0F\x10\x10\x0F\x04";
   EXPECT_EQ(saveformula({}), bytes);
   for (const std::string& stored : {bytes, "\x1A" + bytes, "\x1A"s, ""s}) {
     EXPECT_EQ(loadformula(stored).accessory, Accessory{});

@@ -18,10 +18,12 @@ class Expansion : public testing::Test {
   }
 
   RecordingHost host;
-  DefinitionsLibrary library{
-      .sets = {{"A", "<<a>>([条件.C(1,2)])"_gbk}, {"P(s,t)", "<<s>>+<<t>>"}},
-      .conditions = {{"C(x,xy)", "xy>x"}, {"R(p,q)", "q+q+p"}, {"L1", "[条件.L2]"_gbk}, {"L2", "![条件.L1]"_gbk},
-                     {"G(n)", "[条件.G(n+n)]"_gbk}}};
+  DefinitionsLibrary library{.sets = {{"A", "<<a>>([条件.C(1,2)])"_gbk}, {"P(s,t)", "<<s>>+<<t>>"}},
+                             .conditions = {{"C(x,xy)", "xy>x"},
+                                            {"R(p,q)", "q+q+p"},
+                                            {"L1", "[条件.L2]"_gbk},
+                                            {"L2", "![条件.L1]"_gbk},
+                                            {"G(n)", "[条件.G(n+n)]"_gbk}}};
 };
 
 TEST_F(Expansion, SubstitutesParameters) {
