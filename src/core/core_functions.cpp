@@ -1,9 +1,11 @@
 #include "core/core_functions.h"
 
 #include "core/custom_field_text.h"
+#include "core/files/file_functions.h"
 #include "core/screen_log.h"
 #include "core/settings/recent.h"
 #include "core/settings/settings.h"
+#include "core/tables/table_functions.h"
 #include "core/terms.h"
 #include "core/text/display_text.h"
 #include "core/text/text_functions.h"
@@ -57,6 +59,8 @@ void add_core_functions(Context& context) {
   add_log_functions(functions, context);
   add_settings_functions(functions, context);
   add_text_functions(context);
+  add_file_functions(context);
+  add_table_functions(context);
 }
 
 }  // namespace quarn

@@ -28,9 +28,9 @@ struct ListedEntry {
 };
 
 // A pattern that does not end in a separator lists the files and folders that match it, without walking them; any of
-// its components may hold wildcards. A folder's entries come sorted by name, before those of its subfolders, and linked
-// folders are not walked. A name that GBK cannot spell is reported in the screen log in place of being listed. The
-// listing ends early when cancelled, which is asked before each entry, returns true.
+// its components may hold wildcards. A folder's entries come sorted by name; then its subfolders are walked, the last
+// one first, except linked ones. A name that GBK cannot spell, and a folder that cannot be read, are reported in the
+// screen log and passed over. The listing ends early when cancelled, which is asked before each entry, returns true.
 std::vector<ListedEntry> readdirfile(Context& context, std::string_view pattern, ListingDepth depth,
                                      const std::function<bool()>& cancelled = {});
 

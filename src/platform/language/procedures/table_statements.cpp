@@ -4,6 +4,7 @@
 
 #include "platform/language/evaluation/machine.h"
 #include "platform/language/procedures/simple_statements.h"
+#include "platform/language/table_listing.h"
 #include "platform/text/chars.h"
 
 namespace quarn::language {
@@ -46,70 +47,6 @@ std::string_view file_stem(std::string_view file) {
 // A table that a formula has lent to a function is not the function's to close.
 void close_if_owned(Scope& scope, Cursor* cursor) {
   if (cursor && cursor->owns_table()) scope.close(*cursor);
-}
-
-// Rows of values under headings, in columns as wide as their content.
-class TextGrid {
- public:
-  void add_column(const std::string& heading) { columns_.push_back({{heading}, heading.size()}); }
-
-  void add_row(const std::vector<Value>& values) {
-    for (std::size_t i = 0; i < values.size(); ++i) {
-      GridColumn& column = columns_[i];
-      column.cells.emplace_back(trim_right(values[i].display_text()));
-      column.width = std::max(column.width, std::min(column.cells.back().size(), kMaxAlignedWidth));
-      column.right_aligned |= values[i].is_number();
-    }
-  }
-
-  std::string text() const {
-    std::string result;
-    for (std::size_t row = 0; !columns_.empty() && row < columns_.front().cells.size(); ++row) {
-      std::vector<std::string> cells;
-      for (const GridColumn& column : columns_) cells.push_back(column.aligned(row));
-      result.append(trim_right(join(cells, " "))).append(kCrLf);
-    }
-    return result;
-  }
-
- private:
-  static constexpr std::size_t kMaxAlignedWidth = kMaxTextWidth;
-
-  struct GridColumn {
-    std::string aligned(std::size_t row) const {
-      const std::size_t size = std::max(width, cells[row].size());
-      return right_aligned ? pad_left(cells[row], size) : pad_right(cells[row], size);
-    }
-
-    std::vector<std::string> cells;
-    std::size_t width;
-    bool right_aligned = false;
-  };
-
-  std::vector<GridColumn> columns_;
-};
-
-TextGrid empty_grid(const Listing& listing, const Table& table) {
-  TextGrid grid;
-  if (listing.record_numbers) grid.add_column("记录号"_gbk);
-  grid.add_column("");  // for the deletion marks
-  for (const Operand& column : listing.columns) grid.add_column(column.text());
-  if (listing.columns.empty()) {
-    for (const Field& field : table.fields()) grid.add_column(field.name);
-  }
-  return grid;
-}
-
-std::vector<Value> listed_record(Machine& machine, const Listing& listing, const Cursor& cursor) {
-  const Table& table = cursor.table();
-  std::vector<Value> values;
-  if (listing.record_numbers) values.emplace_back(cursor.row() + 1);
-  values.emplace_back(table.deleted(cursor.row()) ? "*" : "");
-  for (const Operand& column : listing.columns) values.push_back(column.evaluate(machine));
-  if (listing.columns.empty()) {
-    for (std::size_t i = 0; i < table.column_count(); ++i) values.push_back(table.value(cursor.row(), i));
-  }
-  return values;
 }
 
 }  // namespace
@@ -156,14 +93,20 @@ void perform(Machine& machine, const Locate& locate) { RangeWalk(machine, locate
 
 void perform(Machine& machine, const Listing& listing) {
   const std::shared_ptr<const Cursor> cursor = selected_cursor(machine).shared_from_this();
-  TextGrid grid = empty_grid(listing, cursor->table());
+  std::vector<std::string> headings;
+  for (const Operand& column : listing.columns) headings.push_back(column.text());
+  TableListing lines(cursor->table(), headings, listing.record_numbers);
+  const auto add_record = [&] {
+    std::vector<Value> values;
+    for (const Operand& column : listing.columns) values.push_back(column.evaluate(machine));
+    lines.add(cursor->row(), values);
+  };
   if (listing.range) {
-    for (RangeWalk walk(machine, *listing.range); walk.advance();)
-      grid.add_row(listed_record(machine, listing, *cursor));
+    for (RangeWalk walk(machine, *listing.range); walk.advance();) add_record();
   } else if (cursor->row() != kNoRow) {
-    grid.add_row(listed_record(machine, listing, *cursor));
+    add_record();
   }
-  write_output(machine, grid.text());
+  write_output(machine, lines.text());
 }
 
 RangeWalk::RangeWalk(Machine& machine, const Range& range)

@@ -1,0 +1,106 @@
+#include "core/files/folder_listing.h"
+
+#include "core/files/path_texts.h"
+#include "core/screen_log.h"
+#include "platform/files/walk.h"
+#include "platform/text/chars.h"
+#include "platform/text/error.h"
+#include "platform/text/gbk.h"
+
+namespace quarn {
+namespace {
+
+class FolderLister {
+ public:
+  FolderLister(Context& context, ListingDepth depth, const std::function<bool()>& cancelled)
+      : context_(context), depth_(depth), cancelled_(cancelled) {}
+
+  // Takes the pattern's components one by one, so that a folder whose own name holds a wildcard is no pattern.
+  void list(const Path& base, std::string_view pattern) {
+    const std::size_t wildcard = find_any(pattern, "*?");
+    if (wildcard == kNotFound) return list_plain(base / pattern);
+    const std::size_t start = find_last_any(pattern.substr(0, wildcard), "\\/") + 1;
+    const std::size_t end = find_any(pattern, "\\/", wildcard);
+    for (const FileInfo& entry : entries(base / pattern.substr(0, start))) {
+      if (!matches_mask(pattern.substr(start, end - start), entry.path.name())) continue;
+      if (end == kNotFound) {
+        add(entry, entry.path.text());
+      } else if (entry.is_folder() && admit(entry)) {
+        list(entry.path, "./" + std::string(pattern.substr(end + 1)));
+      }
+    }
+  }
+
+  std::vector<ListedEntry> take_result() { return std::move(listed_); }
+
+ private:
+  void list_plain(const Path& path) {
+    const auto info = context_.files.info(path);
+    if (!info || info->kind == FileKind::Other) return;
+    if (!path.native().ends_with('/')) {
+      add(*info, info->path.text());
+    } else if (info->is_folder() && depth_ == ListingDepth::Itself) {
+      add(*info, folder_text(info->path));
+    } else {
+      list_contents(info->path);
+    }
+  }
+
+  void list_contents(const Path& root) {
+    for (std::vector<Path> waiting{root}; !waiting.empty() && !stopped_;) {
+      const Path folder = std::move(waiting.back());
+      waiting.pop_back();
+      for (const FileInfo& entry : entries(folder)) {
+        if (entry.is_folder() && depth_ != ListingDepth::OneLevel) {
+          if (add(entry, folder_text(entry.path)) && !entry.is_link) waiting.push_back(entry.path);
+        } else if (depth_ != ListingDepth::FoldersOnly) {
+          add(entry, entry.path.text());
+        }
+      }
+    }
+  }
+
+  // A folder that exists but cannot be read is reported, since a backup would otherwise lack it unnoticed.
+  std::vector<FileInfo> entries(const Path& folder) {
+    try {
+      return context_.files.list(folder);
+    } catch (const Error& error) {
+      if (error.code() != ErrorCode::FileMissing) screendisp(context_, "注意："_gbk + error.text() + kCrLf);
+      return {};
+    }
+  }
+
+  bool admit(const FileInfo& entry) {
+    stopped_ = stopped_ || (cancelled_ && cancelled_());
+    if (stopped_) return false;
+    if (try_to_gbk(entry.path.native_name())) return true;
+    const std::string name = entry.path.name();
+    const std::string note = entry.is_folder() ? "注意：不能访问含unicode字符的目录:"_gbk + "/" + name + "/"
+                                               : "注意：不能访问含unicode字符的文件名:"_gbk + name;
+    screendisp(context_, note + "(目录位置:"_gbk + folder_text(entry.path.parent()) + ")" + kCrLf);
+    return false;
+  }
+
+  bool add(const FileInfo& entry, std::string path) {
+    if (!admit(entry)) return false;
+    listed_.push_back({std::move(path), entry});
+    return true;
+  }
+
+  Context& context_;
+  const ListingDepth depth_;
+  const std::function<bool()>& cancelled_;
+  bool stopped_ = false;
+  std::vector<ListedEntry> listed_;
+};
+
+}  // namespace
+
+std::vector<ListedEntry> readdirfile(Context& context, std::string_view pattern, ListingDepth depth,
+                                     const std::function<bool()>& cancelled) {
+  FolderLister lister(context, depth, cancelled);
+  lister.list(Path(), trim_right(pattern));
+  return lister.take_result();
+}
+
+}  // namespace quarn
