@@ -1,7 +1,6 @@
 #include "core/picking.h"
 
 #include <algorithm>
-#include <ranges>
 #include <set>
 
 #include "platform/text/chars.h"
@@ -45,7 +44,7 @@ void Picking::movelist(PickSide from, const std::vector<int>& rows, std::optiona
     destination.insert(target ? destination.begin() + *target : destination.end(), origin[row]);
     moved.push_back(row);
   }
-  for (const int row : moved | std::views::reverse) origin.erase(origin.begin() + row);
+  for (auto row = moved.rbegin(); row != moved.rend(); ++row) origin.erase(origin.begin() + *row);
 }
 
 void Picking::reorder(int row, int dropped_on) {

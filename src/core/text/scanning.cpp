@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <ranges>
 
 #include "core/text/identifiers.h"
 #include "platform/text/gbk.h"

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cstring>
 #include <optional>
-#include <ranges>
 
 #include "platform/table/byte_key_sort.h"
 
@@ -91,7 +90,7 @@ Rows sorted_positions(const SortKey& key, const Rows& rows) {
 }  // namespace
 
 Rows sorted_rows(std::span<const SortKey> keys, Rows rows) {
-  for (const SortKey& key : keys | std::views::reverse) rows = sorted_rows(key, std::move(rows));
+  for (auto key = keys.rbegin(); key != keys.rend(); ++key) rows = sorted_rows(*key, std::move(rows));
   return rows;
 }
 
