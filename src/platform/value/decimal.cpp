@@ -189,6 +189,11 @@ Decimal power(const Decimal& base, const Decimal& exponent) {
 }
 
 std::weak_ordering Decimal::compare(const Decimal& a, const Decimal& b) {
+  // The quick way for a field against a literal with other decimals.
+  if (const int gap = a.scale_ - b.scale_; a.is_plain() && b.is_plain() && std::abs(gap) <= digits::kIn64Bits) {
+    const auto factor = static_cast<Units>(digits::kPowers[std::abs(gap)]);
+    return gap >= 0 ? a.units_ <=> b.units_ * factor : a.units_ * factor <=> b.units_;
+  }
   if (!a.finite_ || !b.finite_) return b.finite_ <=> a.finite_;
   if (a.guarded_ || b.guarded_) return compare(a.settled(), b.settled());
   if (a.scale_ > b.scale_) return 0 <=> compare(b, a);
