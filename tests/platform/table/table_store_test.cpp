@@ -1,0 +1,137 @@
+#include "platform/table/table_store.h"
+
+#include <gmock/gmock.h>
+
+#include "platform/table/companions.h"
+#include "support/files/faulty_file_system.h"
+#include "support/files/temp_folder.h"
+#include "support/table/error_code_of.h"
+#include "support/table/tables.h"
+
+namespace quarn {
+namespace {
+
+using testing::AnyOf;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class TableStoreTest : public testing::Test {
+ protected:
+  // The records and the accessory information, as the next program to start finds them.
+  std::string found_in(const Path& path) {
+    const TableStore next(folder.files(), folder.path());
+    return next.exists(path) ? text_of(next.read(path)) + "+" + next.read_accessory(path) : "none";
+  }
+
+  TempFolder folder;
+  TableStore store{folder.files(), folder.path()};
+  const Path a = folder / "a.dbf";
+  const Path b = folder / "b.dbf";
+  const Table one = make_table("N N(1), M M", {"1|one"});
+  const Table two = make_table("M M, N N(1)", {"|0", "two|2"});
+};
+
+TEST_F(TableStoreTest, LocatesNamesAsUsersWriteThem) {
+  store.write(a, one);
+  EXPECT_EQ(store.locate("A"), a);
+  EXPECT_EQ(store.locate("a."), folder / "a");
+  EXPECT_EQ(store.locate(TableStore::name_of(folder / "a")), folder / "a");
+  EXPECT_EQ(accessory_path(folder / "a"), folder / "a..quarnacc");
+}
+
+TEST_F(TableStoreTest, TemporaryTablesStayInMemoryUntilTheyAreNeededOutside) {
+  const Path scratch = store.locate("~s.p");
+  store.write(scratch, one, {.accessory = "acc"});
+  store.write(store.locate("~S.P"), two);
+  EXPECT_THAT(folder.names(), IsEmpty());
+  EXPECT_THAT(store.memory_tables(), ElementsAre(scratch));
+  EXPECT_EQ(store.header(scratch).row_count, 2);
+
+  store.materialize(scratch);
+  EXPECT_EQ(found_in(scratch), "|0; two|2+acc");
+  store.write(scratch, one);
+  EXPECT_THAT(folder.names(), IsEmpty());
+  store.move(scratch, a);
+  EXPECT_FALSE(store.exists(scratch));
+  EXPECT_EQ(found_in(a), "1|one+acc");
+}
+
+TEST_F(TableStoreTest, TablesOfOneStemKeepTheirMemos) {
+  store.write(folder / "x.ry", one);
+  store.write(folder / "x.del", two);
+  store.write(folder / "x.dbf", make_table("N N(1)"));
+  store.remove(folder / "x.dbf");
+  EXPECT_THAT(folder.names(), ElementsAre("x.del", "x.del.fpt", "x.fpt", "x.ry"));
+  EXPECT_EQ(store.read(folder / "x.del"), two);
+
+  store.move(folder / "x.ry", folder / "x.dbf");
+  EXPECT_EQ(store.read(folder / "x.dbf"), one);
+  folder.write("x.del", folder.read("x.dbf"));
+  folder.files().remove(folder / "x.del.fpt");
+  EXPECT_EQ(store.read(folder / "x.del"), one);
+}
+
+TEST_F(TableStoreTest, MovedTableWithoutAccessoryTakesOverTheTargets) {
+  store.write(a, one, {.version = TableVersion::Dbase3});
+  store.write(b, two, {.accessory = "b's"});
+  store.move(a, b);
+  store.move(b, store.locate("B"));
+  EXPECT_THAT(folder.names(), ElementsAre("b.dbf", "b.dbf.quarnacc", "b.dbt"));
+  EXPECT_EQ(found_in(b), "1|one+b's");
+}
+
+TEST_F(TableStoreTest, RewritingKeepsTheVersionAndWhatWasInTheTail) {
+  store.write(a, one, {.version = TableVersion::Version2});
+  EXPECT_EQ(store.read_accessory(a), "\x1A");
+  folder.write("a.dbf", folder.read("a.dbf") + "tail");
+  store.rewrite(a, two);
+  EXPECT_EQ(store.header(a).version_byte, 0xF5);
+  EXPECT_EQ(found_in(a), "|0; two|2+\x1Atail");
+  EXPECT_EQ(text_of(store.read_first(a, 1)), "|0");
+}
+
+TEST_F(TableStoreTest, LocksAndPermissionsAreHonoured) {
+  store.write(a, one);
+  FileLock window = folder.files().locks().acquire(a, Access::Window);
+  EXPECT_EQ(error_code_of([&] { store.read(a); }), ErrorCode::FileInUse);
+  EXPECT_EQ(error_code_of([&] { store.write(a, two); }), ErrorCode::FileInUse);
+  EXPECT_EQ(error_code_of([&] { store.remove(a); }), ErrorCode::FileInUse);
+  EXPECT_TRUE(store.probe(a));
+  store.write(a, two, {.held = &window});
+  EXPECT_EQ(store.read(a, &window), two);
+
+  window.release();
+  folder.files().set_permissions(a, 0444);
+  EXPECT_EQ(error_code_of([&] { store.write(a, one); }), ErrorCode::ReadOnly);
+  EXPECT_EQ(error_code_of([&] { store.move(a, b); }), ErrorCode::ReadOnly);
+  EXPECT_THAT(folder.names(), ElementsAre("a.dbf", "a.fpt"));
+  EXPECT_FALSE(store.probe(folder / "a.fpt"));
+}
+
+TEST_F(TableStoreTest, AFaultAtAnyCallOfAWriteLeavesAllOldOrAllNew) {
+  for (const TableVersion version : {TableVersion::Standard, TableVersion::Dbase3}) {
+    for_each_fault(
+        folder.files(), [&] { store.write(a, one, {.accessory = "old"}); },
+        [&](FileSystem& files) { TableStore(files, folder.path()).write(a, two, {version, "new"}); },
+        [&](bool returned) { EXPECT_THAT(found_in(a), AnyOf("|0; two|2+new", returned ? "" : "1|one+old")); });
+  }
+}
+
+TEST_F(TableStoreTest, AFaultAtAnyCallOfAMoveLosesNeitherTable) {
+  for_each_fault(
+      folder.files(),
+      [&] {
+        store.write(a, one, {.accessory = "a"});
+        store.write(b, two, {.accessory = "b"});
+      },
+      [&](FileSystem& files) { TableStore(files, folder.path()).move(a, b); },
+      [&](bool returned) {
+        const std::string both = found_in(a) + " " + found_in(b);
+        const std::string moved = "none 1|one+a";
+        EXPECT_THAT(both, AnyOf(moved, "1|one+a 1|one+a", "1|one+a |0; two|2+b"));
+        EXPECT_TRUE(!returned || both == moved);
+      });
+}
+
+}  // namespace
+}  // namespace quarn
