@@ -2,6 +2,7 @@
 
 #include "core/custom_field_text.h"
 #include "core/files/file_functions.h"
+#include "core/pack/pack_functions.h"
 #include "core/screen_log.h"
 #include "core/settings/recent.h"
 #include "core/settings/settings.h"
@@ -58,6 +59,7 @@ void add_core_functions(Context& context) {
   Registry& functions = context.interpreter.functions();
   add_log_functions(functions, context);
   add_settings_functions(functions, context);
+  add_pack_functions(functions, context);
   add_text_functions(context);
   add_file_functions(context);
   add_table_functions(context);

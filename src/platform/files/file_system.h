@@ -27,6 +27,8 @@ struct FileInfo {
   std::uint64_t size = 0;
   DateTime modified;
   std::int64_t modified_nanoseconds = 0;  // since 1970, for noticing that a file has changed
+  std::int64_t accessed_nanoseconds = 0;
+  std::int64_t created_nanoseconds = 0;  // the last write, on a volume that does not record it
   unsigned permissions = 0;
   bool write_denied = false;  // to this user
 
@@ -40,6 +42,11 @@ enum class WriteMode {
   CreateNew,  // fails when exactly this name exists
   Truncate,   // for the program's own scratch files only
   Append,     // creates a missing file
+};
+
+enum class Spelling {
+  Lenient,  // a component that does not exist as it is spelled is sought ignoring case
+  Exact,    // for restoring files whose names differ in case alone
 };
 
 class FileSystem {
@@ -67,8 +74,12 @@ class FileSystem {
   virtual void create_folders(const Path& folder) = 0;
   virtual void set_permissions(const Path& path, unsigned permissions) = 0;
   virtual void set_modified(const Path& path, DateTime time) = 0;
+  virtual void set_times(const Path& path, std::int64_t accessed_nanoseconds, std::int64_t modified_nanoseconds) = 0;
   // Returns when the renames and removals in a folder have reached the disk.
   virtual void sync_folder(const Path& folder) = 0;
+
+  // How the calls that follow look paths up. Returns the previous rule.
+  virtual Spelling set_spelling(Spelling spelling) = 0;
 
   // The lock against other processes, for the lock table; null when one of them holds the file.
   virtual std::unique_ptr<SystemLock> try_system_lock(const Path& path, bool exclusive) = 0;

@@ -12,7 +12,8 @@ using testing::ElementsAre;
 
 TEST(KeyIndex, FindsTheFirstEqualKeyWhateverItsWidth) {
   const Table keys = make_table("C C(4), N N(6,2), D D", {"ab|1.5|2020.01.01", "a|10|", "a|1.50|2020.01.01", "|0|"});
-  const Table probes = make_table("C M, N N(4,1), D T", {"a  |10|2020.01.01", "abc|1.5|2020.01.01 00:00:01", "||", " a|1"});
+  const Table probes =
+      make_table("C M, N N(4,1), D T", {"a  |10|2020.01.01", "abc|1.5|2020.01.01 00:00:01", "||", " a|1"});
   EXPECT_THAT(KeyIndex(keys.column(0)).partners(probes.column(0)), ElementsAre(1, kNoRow, 3, kNoRow));
   EXPECT_THAT(KeyIndex(keys.column(1)).partners(probes.column(1)), ElementsAre(1, 0, 3, kNoRow));
   EXPECT_THAT(KeyIndex(keys.column(2)).partners(probes.column(2)), ElementsAre(0, kNoRow, 1, 1));

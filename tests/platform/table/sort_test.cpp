@@ -16,11 +16,13 @@ Table random_table(int rows) {
   const auto one_of = [&](std::vector<std::string> choices) { return choices[random() % choices.size()]; };
   std::vector<std::string> lines;
   for (int row = 0; row < rows; ++row) {
-    const std::string text = one_of({"", "abcdefgh", "张", "啊"}) + one_of({"", "a", "B", "誠", "重"}) + one_of({"", "b", "、"});
+    const std::string text =
+        one_of({"", "abcdefgh", "张", "啊"}) + one_of({"", "a", "B", "誠", "重"}) + one_of({"", "b", "、"});
     const std::string number = one_of({"", "-"}) + std::to_string(random() % 300) + ".5";
     lines.push_back(text + "|" + number + "|" + one_of({"", "1999.12.31", "2000.01.01"}) + "|" +
                     one_of({"", "2000.01.01 23:59:59", "2000.01.02 00:00:00"}) + "|" + one_of({"T", "F", ""}) + "|" +
-                    one_of({"", std::string(300, 'x')}) + text + "|" + one_of({"-1", "99999999999999999998", "99999999999999999999"}));
+                    one_of({"", std::string(300, 'x')}) + text + "|" +
+                    one_of({"-1", "99999999999999999998", "99999999999999999999"}));
   }
   return make_table("C C(20), N N(7,1), D D, T T, L L, M M, WIDE N(20)", lines);
 }

@@ -58,8 +58,8 @@ TEST(TableFormat, ManyBlocksOfRecordsSurviveEveryVersion) {
 TEST(TableFormat, UneditedCellsKeepTheirBytes) {
   const std::string record = "?\xFF\0\x81"s + "1e2 " + "00000000" + "?" + "\x01\x02\x03" + std::string(300, 'x');
   const Table table = decoded({foreign_table(3,
-                                             entry("a", 'C', 3) + entry("a", 'N', 4) + entry("D", 'D', 8) + entry("L", 'L', 1) +
-                                                 entry("ODD", '@', 3) + entry("LONG", 'C', 44, 1),
+                                             entry("a", 'C', 3) + entry("a", 'N', 4) + entry("D", 'D', 8) +
+                                                 entry("L", 'L', 1) + entry("ODD", '@', 3) + entry("LONG", 'C', 44, 1),
                                              {record})});
   EXPECT_EQ(structure_of(table), "A C(3), A N(4), D D, L L, ODD @(3), LONG C(300)");
   EXPECT_THAT(encoded(table).table, testing::EndsWith(record + "\x1A"));
@@ -89,7 +89,8 @@ TEST(TableFormat, ReadsMemosWithALengthInADbtFile) {
 }
 
 TEST(TableFormat, RefusesAMemoThatTheVersionWouldCut) {
-  EXPECT_EQ(error_code_of([] { encoded(make_table("M M", {"a\x1Az"}), TableVersion::Dbase3); }), ErrorCode::BadMemoFile);
+  EXPECT_EQ(error_code_of([] { encoded(make_table("M M", {"a\x1Az"}), TableVersion::Dbase3); }),
+            ErrorCode::BadMemoFile);
 }
 
 TEST(TableFormat, TruncationIsAlwaysNoticed) {
@@ -99,7 +100,11 @@ TEST(TableFormat, TruncationIsAlwaysNoticed) {
       ASSERT_TRUE(error_code_of([&] { decoded({whole.table.substr(0, size), whole.memo}); })) << size;
     }
     for (std::size_t size = 0; size < whole.memo.find("last") + 4; ++size) {
-      ASSERT_EQ(error_code_of([&] { decoded({whole.table, whole.memo.substr(0, size)}); }), ErrorCode::BadMemoFile) << size;
+      ASSERT_EQ(error_code_of([&] {
+                  decoded({whole.table, whole.memo.substr(0, size)});
+                }),
+                ErrorCode::BadMemoFile)
+          << size;
     }
   }
 }

@@ -112,7 +112,9 @@ TEST_F(TableStoreTest, AFaultAtAnyCallOfAWriteLeavesAllOldOrAllNew) {
   for (const TableVersion version : {TableVersion::Standard, TableVersion::Dbase3}) {
     for_each_fault(
         folder.files(), [&] { store.write(a, one, {.accessory = "old"}); },
-        [&](FileSystem& files) { TableStore(files, folder.path()).write(a, two, {version, "new"}); },
+        [&](FileSystem& files) {
+          TableStore(files, folder.path()).write(a, two, {version, "new"});
+        },
         [&](bool returned) { EXPECT_THAT(found_in(a), AnyOf("|0; two|2+new", returned ? "" : "1|one+old")); });
   }
 }

@@ -121,6 +121,12 @@ void FaultyFileSystem::set_modified(const Path& path, DateTime time) {
   real_.set_modified(path, time);
 }
 
+void FaultyFileSystem::set_times(const Path& path, std::int64_t accessed_nanoseconds,
+                                 std::int64_t modified_nanoseconds) {
+  count_call("set_times", path);
+  real_.set_times(path, accessed_nanoseconds, modified_nanoseconds);
+}
+
 void FaultyFileSystem::sync_folder(const Path& folder) {
   count_call("sync_folder", folder);
   real_.sync_folder(folder);

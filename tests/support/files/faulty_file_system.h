@@ -40,6 +40,8 @@ class FaultyFileSystem final : public FileSystem {
   void create_folders(const Path& folder) override;
   void set_permissions(const Path& path, unsigned permissions) override;
   void set_modified(const Path& path, DateTime time) override;
+  void set_times(const Path& path, std::int64_t accessed_nanoseconds, std::int64_t modified_nanoseconds) override;
+  Spelling set_spelling(Spelling spelling) override { return real_.set_spelling(spelling); }
   void sync_folder(const Path& folder) override;
   std::unique_ptr<SystemLock> try_system_lock(const Path& path, bool exclusive) override;
 

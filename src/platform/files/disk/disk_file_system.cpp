@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <utility>
 
 #include "platform/files/disk/descriptor.h"
 #include "platform/files/disk/disk_streams.h"
@@ -30,21 +32,36 @@ FileKind kind_of(mode_t mode) {
   return S_ISDIR(mode) ? FileKind::Folder : FileKind::Other;
 }
 
+std::int64_t nanoseconds_of(const statx_timestamp& time) {
+  return static_cast<std::int64_t>(static_cast<std::uint64_t>(time.tv_sec) * 1'000'000'000 + time.tv_nsec);
+}
+
+timespec timespec_of(std::int64_t nanoseconds) {
+  const std::chrono::nanoseconds time(nanoseconds);
+  const auto seconds = std::chrono::floor<std::chrono::seconds>(time);
+  return {.tv_sec = seconds.count(), .tv_nsec = (time - seconds).count()};
+}
+
 std::optional<FileInfo> describe(const Path& path) {
   const char* name = path.native().c_str();
-  struct stat status {};
-  if (::lstat(name, &status) != 0) return std::nullopt;
-  const bool is_link = S_ISLNK(status.st_mode);
-  if (is_link && ::stat(name, &status) != 0) return std::nullopt;
-  return FileInfo{.path = path,
-                  .kind = kind_of(status.st_mode),
-                  .is_link = is_link,
-                  .size = static_cast<std::uint64_t>(status.st_size),
-                  .modified = DateTime::from_unix_time(status.st_mtim.tv_sec),
-                  .modified_nanoseconds = static_cast<std::int64_t>(
-                      static_cast<std::uint64_t>(status.st_mtim.tv_sec) * 1'000'000'000 + status.st_mtim.tv_nsec),
-                  .permissions = status.st_mode & 07777,
-                  .write_denied = ::access(name, W_OK) != 0};
+  struct statx status {};
+  const auto examine = [&](int flags) {
+    return ::statx(AT_FDCWD, name, flags, STATX_BASIC_STATS | STATX_BTIME, &status) == 0;
+  };
+  if (!examine(AT_SYMLINK_NOFOLLOW)) return std::nullopt;
+  const bool is_link = S_ISLNK(status.stx_mode);
+  if (is_link && !examine(0)) return std::nullopt;
+  return FileInfo{
+      .path = path,
+      .kind = kind_of(status.stx_mode),
+      .is_link = is_link,
+      .size = status.stx_size,
+      .modified = DateTime::from_unix_time(status.stx_mtime.tv_sec),
+      .modified_nanoseconds = nanoseconds_of(status.stx_mtime),
+      .accessed_nanoseconds = nanoseconds_of(status.stx_atime),
+      .created_nanoseconds = nanoseconds_of(status.stx_mask & STATX_BTIME ? status.stx_btime : status.stx_mtime),
+      .permissions = status.stx_mode & 07777U,
+      .write_denied = ::access(name, W_OK) != 0};
 }
 
 void sort_by_name(std::vector<std::string>& names) {
@@ -59,10 +76,12 @@ class DiskFileSystem final : public FileSystem {
   explicit DiskFileSystem(const Path& working_folder)
       : working_folder_(Path::from_native(std::filesystem::absolute(working_folder.native()))) {}
 
-  Path locate(const Path& path) override { return can_name_file(path) ? look_up(working_folder_ / path) : path; }
+  Path locate(const Path& path) override {
+    return can_name_file(path) ? look_up(working_folder_ / path, spelling_) : path;
+  }
 
   Path real_path(const Path& path) override {
-    return can_name_file(path) ? look_up_through_links(working_folder_ / path) : path;
+    return can_name_file(path) ? look_up_through_links(working_folder_ / path, spelling_) : path;
   }
 
   std::optional<FileInfo> info(const Path& path) override {
@@ -129,6 +148,14 @@ class DiskFileSystem final : public FileSystem {
     check_write(::utimensat(AT_FDCWD, file.native().c_str(), accessed_and_modified, 0), file);
   }
 
+  void set_times(const Path& path, std::int64_t accessed_nanoseconds, std::int64_t modified_nanoseconds) override {
+    const Path file = locate_valid(path);
+    const timespec times[] = {timespec_of(accessed_nanoseconds), timespec_of(modified_nanoseconds)};
+    check_write(::utimensat(AT_FDCWD, file.native().c_str(), times, 0), file);
+  }
+
+  Spelling set_spelling(Spelling spelling) override { return std::exchange(spelling_, spelling); }
+
   void sync_folder(const Path& path) override {
     const Path folder = locate_valid(path);
     const Descriptor descriptor(::open(folder.native().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
@@ -151,6 +178,7 @@ class DiskFileSystem final : public FileSystem {
   Path locate_folder_only(const Path& path) { return locate_valid(path).parent().native_child(path.native_name()); }
 
   Path working_folder_;
+  Spelling spelling_ = Spelling::Lenient;
   SystemLocks system_locks_;
 };
 

@@ -49,8 +49,9 @@ std::optional<std::vector<std::string>> read_folder_names(const Path& folder) {
   return names;
 }
 
-Path look_up(const Path& absolute) {
+Path look_up(const Path& absolute, Spelling spelling) {
   const fs::path normal = fs::path(absolute.native()).lexically_normal();
+  if (spelling == Spelling::Exact) return Path::from_native(normal.has_filename() ? normal : normal.parent_path());
   if (normal.has_filename() && entry_exists(Path::from_native(normal))) return Path::from_native(normal);
   Path found = Path::from_native("/");
   for (const fs::path& component : normal.relative_path()) {
@@ -59,9 +60,9 @@ Path look_up(const Path& absolute) {
   return found;
 }
 
-Path look_up_through_links(const Path& absolute) {
+Path look_up_through_links(const Path& absolute, Spelling spelling) {
   constexpr int kLongestLinkChain = 40;
-  fs::path path = look_up(absolute).native();
+  fs::path path = look_up(absolute, spelling).native();
   std::error_code failure;
   for (int links = 0; links < kLongestLinkChain && fs::is_symlink(path, failure); ++links) {
     path = path.parent_path() / fs::read_symlink(path, failure);

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/files/path.h"
+#include "platform/files/file_system.h"
 
 namespace quarn {
 
@@ -14,8 +14,8 @@ std::optional<std::vector<std::string>> read_folder_names(const Path& folder);
 
 // The path without "." and "..", each component spelled as on the disk as far as it exists. An exact spelling wins,
 // then the first in byte order.
-Path look_up(const Path& absolute);
+Path look_up(const Path& absolute, Spelling spelling);
 // As look_up, following symbolic links, also one that points to a file yet to be made.
-Path look_up_through_links(const Path& absolute);
+Path look_up_through_links(const Path& absolute, Spelling spelling);
 
 }  // namespace quarn

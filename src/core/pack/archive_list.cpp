@@ -1,0 +1,56 @@
+#include "core/pack/archive_list.h"
+
+#include "platform/text/chars.h"
+#include "platform/text/error.h"
+#include "platform/text/gbk.h"
+
+namespace quarn {
+namespace {
+
+const std::string& head_field() { return "文件名1"_gbk; }
+const std::string& rest_field() { return "文件名2"_gbk; }
+
+}  // namespace
+
+ArchiveList ArchiveList::of_file_list(Table file_list) {
+  ArchiveList list;
+  for (Row row = 0; row < file_list.row_count() && !file_list.deleted(row); ++row) {
+    list.names.push_back(listed_path(file_list, row));
+  }
+  list.file_list = std::move(file_list);
+  return list;
+}
+
+std::vector<std::string> zero_ended_names(std::string_view text) {
+  std::vector<std::string> names;
+  for (std::size_t end; (end = text.find('\0')) != kNotFound; text.remove_prefix(end + 1)) {
+    names.emplace_back(text.substr(0, end));
+  }
+  return names;
+}
+
+bool names_folder(std::string_view member_name) { return ends_with(member_name, "/") || ends_with(member_name, "\\"); }
+
+std::vector<Field> listed_path_fields() {
+  return {Field::text(head_field(), kMaxTextWidth), Field::text(rest_field(), kMaxTextWidth)};
+}
+
+std::string listed_path(const Table& file_list, Row row) {
+  // Trimmed as a whole, because the first field of a long path may end in a blank that belongs to it.
+  std::string path(file_list.column(head_field()).cell(row));
+  path += file_list.column(rest_field()).cell(row);
+  return std::string(trim_right(path));
+}
+
+void set_listed_path(Table& file_list, Row row, std::string_view path) {
+  constexpr std::size_t kWidth = kMaxTextWidth;
+  if (path.size() > 2 * kWidth) throw Error(ErrorCode::TooLarge, "路径太长:"_gbk + std::string(path));
+  file_list.set_cell(row, file_list.index_of(head_field()), path.substr(0, kWidth));
+  file_list.set_cell(row, file_list.index_of(rest_field()), path.substr(std::min(kWidth, path.size())));
+}
+
+ListedPaths::ListedPaths(const Table& file_list) {
+  for (Row row = 0; row < file_list.row_count(); ++row) paths_.insert(listed_path(file_list, row));
+}
+
+}  // namespace quarn

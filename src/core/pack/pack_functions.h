@@ -1,0 +1,20 @@
+// The pack container's routines as scripts call them, with control characters in place of options.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "core/context.h"
+
+namespace quarn {
+
+class Registry;
+
+// A number in digits 0 to 254, lowest first, so that the byte 255 can separate such numbers; and back.
+std::string str0_254(std::uint64_t number);
+std::uint64_t val0_254(std::string_view digits);
+
+void add_pack_functions(Registry& functions, Context& context);
+
+}  // namespace quarn
