@@ -1,0 +1,29 @@
+#include "engine/library/definitions_file.h"
+
+#include "core/settings/settings.h"
+#include "engine/library/definitions_tables.h"
+#include "platform/text/error.h"
+
+namespace quarn {
+
+std::optional<DefinitionsLibrary> read_definitions_file(Context& context, const Path& file) {
+  const std::optional<DefinitionsTables> tables = unpackfztjjlj(context, file);
+  if (!tables) return std::nullopt;
+  try {
+    return library_from_tables(*tables);
+  } catch (const Error&) {
+    return std::nullopt;  // tables of some other structure: as good as a damaged file
+  }
+}
+
+bool write_definitions_file(Context& context, const Path& file, const DefinitionsLibrary& library) {
+  return packfztjjlj(context, file, library_to_tables(library));
+}
+
+DefinitionsLibrary load_configured_definitions(Context& context) {
+  const Path file = context.settings.definitions_file();
+  if (file.empty()) return {};
+  return read_definitions_file(context, file).value_or(DefinitionsLibrary());
+}
+
+}  // namespace quarn
