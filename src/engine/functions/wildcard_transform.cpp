@@ -99,7 +99,6 @@ std::string protect_wildcards(std::string_view text) {
 std::string restore_wildcards(std::string_view text) {
   return with_replaced(text, kLiteralQuestionMark, kLiteralStar, '?', '*');
 }
-bool has_wildcards(std::string_view text) { return find_any(text, "*?") != kNotFound; }
 
 WildcardTexts wildcard_texts(std::string_view name, std::string_view pattern, Case letters) {
   WildcardTexts texts;

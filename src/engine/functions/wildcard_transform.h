@@ -17,7 +17,6 @@ inline constexpr char kLiteralStar = '\x06';
 // Turns each "?" and "*" into its stand-in, and back.
 std::string protect_wildcards(std::string_view text);
 std::string restore_wildcards(std::string_view text);
-bool has_wildcards(std::string_view text);
 
 // Parts of the name, in the order of the pattern's wildcards.
 struct WildcardTexts {

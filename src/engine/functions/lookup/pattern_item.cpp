@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "engine/functions/wildcard_transform.h"
+#include "platform/files/walk.h"
 #include "platform/text/chars.h"
 
 namespace quarn {
