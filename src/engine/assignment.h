@@ -55,4 +55,7 @@ struct Assigned {
 // Assigning given rows of an existing column costs nothing for the other rows, unless the formula reads record sets.
 Assigned assign_formulas(Engine& engine, Table& table, const Assignment& assignment);
 
+// Writes to the screen log how many records a run acts on.
+void log_selection(Context& context, std::size_t count, Selecting selecting);
+
 }  // namespace quarn

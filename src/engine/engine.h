@@ -15,7 +15,8 @@
 namespace quarn {
 
 class Context;
-class Definitions;
+class Host;
+struct DefinitionsLibrary;
 
 // The table editor in front, as expressions see it.
 class CurrentEditor {
@@ -32,31 +33,61 @@ class CurrentEditor {
   virtual void show_picture(std::string_view /*file*/, std::string_view /*title*/) {}
 };
 
+// A table that is being changed in memory. Record sets that name its file read it instead.
+struct TableStandIn {
+  Path file;
+  const Table* table;
+};
+
 class Engine {
  public:
+  // Starts without definitions, and makes the engine's routines and the user functions callable by name.
   explicit Engine(Context& context);
   ~Engine();
 
   Context& context() const { return context_; }
   // The library of named record sets, conditions and extended fields.
-  Definitions& definitions() const { return *definitions_; }
-
-  // Tells the user of a failure: in a message box, unless a CapturedMessages is collecting them.
-  void report(std::string_view message);
+  DefinitionsLibrary& definitions() const { return *definitions_; }
+  // The context's host, except that a CapturedMessages takes its messages.
+  Host& host() const { return *host_; }
+  // Tells the user of a failure, through host().
+  void report(std::string_view message) const;
 
   // Gives the table editor in front, or null when another window is.
   std::function<CurrentEditor*()> current_editor = [] { return nullptr; };
   // Writes a table to a workbook, named as "file.xls" or "file.xls>sheet". Throws Error.
   std::function<void(const Table&, std::string_view target)> write_workbook;
+
   // The rows that tj was last asked to remember.
   std::optional<Rows> remembered_selection;
+  // Of the runs under way, the innermost last.
+  std::vector<TableStandIn> stand_ins;
+  std::vector<std::string> extended_fields_under_way;
 
  private:
   friend class CapturedMessages;
+  friend class UsingDefinitions;
 
   Context& context_;
-  std::unique_ptr<Definitions> definitions_;
   std::vector<std::string>* captured_ = nullptr;
+  std::unique_ptr<Host> host_;
+  std::unique_ptr<DefinitionsLibrary> own_definitions_;
+  DefinitionsLibrary* definitions_;
+};
+
+// While it lives, the engine works with another library, such as the copy that the definitions manager edits.
+class UsingDefinitions {
+ public:
+  UsingDefinitions(Engine& engine, DefinitionsLibrary& library) : engine_(engine), outer_(engine.definitions_) {
+    engine.definitions_ = &library;
+  }
+  ~UsingDefinitions() { engine_.definitions_ = outer_; }
+  UsingDefinitions(const UsingDefinitions&) = delete;
+  UsingDefinitions& operator=(const UsingDefinitions&) = delete;
+
+ private:
+  Engine& engine_;
+  DefinitionsLibrary* outer_;
 };
 
 // While it lives, the engine's failure messages are collected here instead of being shown.

@@ -24,6 +24,9 @@ enum class Repeats {
 std::optional<Rows> select_rows(Engine& engine, const Table& table, std::string_view condition,
                                 const Linking& linking = {}, Repeats repeats = Repeats::All);
 
+// Marks the records that do not meet condition as deleted.
+bool delete_other_rows(Engine& engine, Table& table, std::string_view condition, const Linking& linking = {});
+
 // The value of expression on each of the given rows; kNoRow stands for a blank record. Numbers may be not finite.
 std::optional<std::vector<Value>> evaluate_on_rows(Engine& engine, const Table& table, std::string_view expression,
                                                    std::span<const Row> rows, const Linking& linking = {});

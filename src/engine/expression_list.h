@@ -39,5 +39,7 @@ std::optional<ListTable> strtosjk(Engine& engine, const Table& table, std::strin
 
 // All rows of table in the order of list, which is that of their sort numbers.
 std::optional<Rows> order_by_list(Engine& engine, const Table& table, std::string_view list);
+// The records in that order, followed by the computed items.
+std::optional<Table> sorted_by_list(Engine& engine, const Table& table, std::string_view list);
 
 }  // namespace quarn

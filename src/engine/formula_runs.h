@@ -42,6 +42,9 @@ Calculated calculate_fields(Engine& engine, Table& table, const Path& table_file
 bool tjjs(Engine& engine, std::string_view table_name, const FieldCalculation& calculation,
           std::string_view output = {}, const std::optional<Accessory>& accessory = std::nullopt);
 
+// A key pair as the screen log shows it.
+std::string shown_keys(const std::string& key_pair);
+
 struct FormulaDone {
   std::string formulas;
   std::optional<std::size_t> group;  // its index in Accessory::efx, when it is one of those

@@ -17,8 +17,8 @@ enum class GroupOrder {
 };
 
 // One record for each group. keys has a cell for each record of table. The listed fields, or without a list all numeric
-// ones, hold the group's sums and are widened for them; the others hold the values of its first record. Throws the
-// overflow Error when a sum does not fit in 20 characters.
+// ones but keys itself, hold the group's sums and are widened for them; the others hold the values of its first record.
+// Throws the overflow Error when a sum does not fit in 20 characters.
 Table grouptotal(const Table& table, const Column& keys, GroupOrder order,
                  const std::optional<std::vector<std::string>>& summed = std::nullopt);
 

@@ -21,4 +21,10 @@ Table union_structure(std::span<const Table> tables);
 // for each row of target.
 Table uniondbf12zd(Table target, const Table& source, std::span<const Row> partners);
 
+// A numeric field widened, up to 20, as far as the values need at its decimals. Any other field stays as it is.
+Field widened_for_numbers(Field field, const Column& values);
+
+// Replaces the column of that name, or adds it as the last.
+void put_column(Table& table, Column column);
+
 }  // namespace quarn

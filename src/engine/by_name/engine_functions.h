@@ -1,0 +1,14 @@
+// The engine's routines under the names by which formulas and scripts reach them.
+#pragma once
+
+namespace quarn {
+
+class Engine;
+
+void add_engine_functions(Engine& engine);
+
+// Its parts: the routines that evaluate texts into table files, and those that reshape such files.
+void add_run_functions(Engine& engine);
+void add_table_functions(Engine& engine);
+
+}  // namespace quarn

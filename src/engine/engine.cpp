@@ -1,0 +1,48 @@
+#include "engine/engine.h"
+
+#include "core/context.h"
+#include "core/host.h"
+#include "engine/by_name/engine_functions.h"
+#include "engine/library/definitions_library.h"
+
+namespace quarn {
+namespace {
+
+class CapturingHost : public Host {
+ public:
+  CapturingHost(Host& outer, std::vector<std::string>* const& captured) : outer_(outer), captured_(captured) {}
+
+  void message(std::string_view text, Icon icon, std::string_view title) override {
+    if (captured_) {
+      captured_->emplace_back(text);
+    } else {
+      outer_.message(text, icon, title);
+    }
+  }
+  Answer ask(const Question& question) override { return outer_.ask(question); }
+  void wait_message(std::string_view text) override { outer_.wait_message(text); }
+  void show_log_text(std::string_view text) override { outer_.show_log_text(text); }
+  bool poll_escape() override { return outer_.poll_escape(); }
+  DateTime now() override { return outer_.now(); }
+  bool open_with_desktop(const Path& path) override { return outer_.open_with_desktop(path); }
+
+ private:
+  Host& outer_;
+  std::vector<std::string>* const& captured_;
+};
+
+}  // namespace
+
+Engine::Engine(Context& context)
+    : context_(context),
+      host_(std::make_unique<CapturingHost>(context.host, captured_)),
+      own_definitions_(std::make_unique<DefinitionsLibrary>()),
+      definitions_(own_definitions_.get()) {
+  add_engine_functions(*this);
+}
+
+Engine::~Engine() = default;
+
+void Engine::report(std::string_view message) const { host_->message(message); }
+
+}  // namespace quarn

@@ -1,0 +1,219 @@
+#include "engine/executor/item_run.h"
+
+#include "core/host.h"
+#include "core/screen_log.h"
+#include "core/text/literals.h"
+#include "engine/executor/column_sizing.h"
+#include "engine/executor/selection.h"
+#include "engine/failure.h"
+#include "engine/table_union.h"
+#include "platform/table/conversion.h"
+#include "platform/table/totals.h"
+#include "platform/text/chars.h"
+#include "platform/text/gbk.h"
+
+namespace quarn {
+namespace {
+
+bool is_repairable(const Error& error) {
+  return error.code() == ErrorCode::Overflow || error.code() == ErrorCode::TypeMismatch;
+}
+
+const Column* find_column(const Table& table, std::string_view name) {
+  const auto index = table.find(name);
+  return index ? &table.column(*index) : nullptr;
+}
+
+// 0 for a column that is missing or not numeric.
+Decimal total_of(const Column* column) {
+  return column && column->field().value_type() == ValueType::Number ? column_total(*column) : Decimal();
+}
+
+}  // namespace
+
+ItemRun::ItemRun(RelatedScope& scope, Table& table, const Assignment& options, const FormulaItem& item, ItemRows& rows)
+    : scope_(scope), table_(table), options_(options), item_(item), rows_(rows) {}
+
+void ItemRun::run() {
+  const Value sample = probe();
+  if (item_.name.empty()) return;
+  try {
+    prepare_column(sample);
+  } catch (const Error&) {
+    fail(scope_.engine(), "表达式["_gbk + written() + "]生成出错"_gbk);
+  }
+
+  const Decimal before = options_.log ? total_of(&target().column(column_)) : Decimal();
+  write_values();
+  commit();
+  const Column& column = table_.column(item_.name);
+  if (!options_.log || column.field().value_type() != ValueType::Number) return;
+  const Decimal after = total_of(&column);
+  screendisp(scope_.engine().context(), "......计算字段["_gbk + item_.name + "]原值"_gbk + before.text() +
+                                            "=>现值"_gbk + after.text() + "(差额："_gbk + (after - before).text() +
+                                            ")" + kCrLf);
+}
+
+Value ItemRun::probe() {
+  Row row = table_.row_count() > 0 ? 0 : kNoRow;
+  if (rows_.measured) row = rows_.measured->empty() ? kNoRow : rows_.measured->front();
+  if (options_.probe && *options_.probe < table_.row_count()) row = *options_.probe;
+  try {
+    bind();
+    scope_.move_to(row);
+    return expression_->value();
+  } catch (const Error&) {
+    give_up();
+  }
+}
+
+void ItemRun::prepare_column(const Value& sample) {
+  const Column* existing = find_column(table_, item_.name);
+  // A formula that reads its own column and changes its type cannot be repaired in place.
+  moves_to_end_ = existing && !options_.ask_before_repair && existing->field().value_type() != sample.type() &&
+                  contains(transtringto0(item_.expression), item_.name, Case::Ignore);
+  const std::optional<Field> field =
+      existing && !moves_to_end_ ? changed_text_field(*existing, sample) : new_field(sample, existing);
+  if (!field) {
+    column_ = table_.index_of(item_.name);
+    return;
+  }
+  if (!existing && table_.column_count() >= kMaxFields) throw Error(ErrorCode::BadStructure, "字段太多"_gbk);
+  staged_.emplace(std::vector{*field}, table_.row_count());
+  if (!existing) return;
+  for (const Row row : kept_rows()) staged_->set(row, column_, convert_value(existing->value(row), sample.type()));
+}
+
+// Nothing when the existing column stays as it is.
+std::optional<Field> ItemRun::changed_text_field(const Column& existing, const Value& sample) {
+  if (!sample.is_text() || options_.text_width.rule == TextWidth::Rule::KeepExisting) return std::nullopt;
+  const Field& old = existing.field();
+  Field field = new_field(sample, old.type == FieldType::Text ? nullptr : &existing);
+  if (options_.text_width.rule == TextWidth::Rule::GrowExisting && field.type == FieldType::Text) {
+    field.width = std::max(field.width, old.width);
+  }
+  return field == old ? std::nullopt : std::optional(field);
+}
+
+// It also holds the values that existing keeps.
+Field ItemRun::new_field(const Value& sample, const Column* existing) {
+  if (sample.is_text() && options_.text_width.rule == TextWidth::Rule::Fixed) {
+    return Field::text(item_.name, options_.text_width.fixed);
+  }
+  ColumnSizer sizer(sample);
+  sizer.measure(scope_, *expression_, rows_.measured ? *rows_.measured : table_.all_rows());
+  if (existing) sizer.measure(*existing, kept_rows());
+  sizer.require_width(width_of_written_zero(item_.expression));
+  return sizer.field(item_.name);
+}
+
+void ItemRun::write_values() {
+  try {
+    Rows met;
+    for (const Row row : rows_.assigned) {
+      scope_.move_to(row);
+      if (condition_ && !condition_->test()) continue;
+      write_value(row);
+      if (condition_) met.push_back(row);
+    }
+    if (condition_) rows_.assigned = std::move(met);
+  } catch (const Error& error) {
+    give_up(is_repairable(error) ? "" : tjerrhandle(scope_, error, statement(), rows_.condition));
+  }
+}
+
+void ItemRun::write_value(Row row) {
+  const Value value = expression_->value();
+  if (value.is_number() && !value.number().finite()) return pass_over_non_finite();
+  try {
+    target().set(row, column_, value);
+  } catch (const Error& error) {
+    if (!is_repairable(error)) throw;
+    repair(error, value);
+    scope_.move_to(row);
+    write_value(row);
+  }
+}
+
+void ItemRun::commit() {
+  if (!staged_) return;
+  if (moves_to_end_) table_.drop_column(table_.index_of(item_.name));
+  put_column(table_, staged_->column(column_));
+}
+
+void ItemRun::repair(const Error& error, const Value& value) {
+  confirm_repair(error.code());
+  std::optional<Field> field;
+  if (value.is_text()) {
+    field = retyped_text_field();
+  } else if (!value.is_number()) {
+    field = ColumnSizer(value).field(item_.name);
+  } else if (item_.name.starts_with('_')) {
+    field = Field::number(item_.name, kMaxNumberWidth, std::min(value.number().shown(), kMaxNumberWidth - 2));
+  } else {
+    scope_.engine().report("通知：公式:"_gbk + statement() +
+                           "计算所有记录时（包含隐藏的记录）时数值溢出,请查找相关记录及时处理"_gbk + "\n" +
+                           "溢出的字段:"_gbk + item_.name);
+  }
+  if (++repairs_ > 1) give_up("通知:公式:"_gbk + statement() + "计算时出现数据非法（类型不匹配/除0溢出/..）的情况"_gbk);
+  if (!field) return;
+  target().replace_column(column_, target().column(column_).converted(*field));
+  bind();
+}
+
+Field ItemRun::retyped_text_field() {
+  ColumnSizer sizer(Value(""));
+  for (const Row row : table_.all_rows()) {
+    scope_.move_to(row);
+    const Value value = expression_->value();
+    if (!value.is_text()) {
+      give_up("警告：表达式:"_gbk + "\n" + item_.expression + "\n" +
+              "出现表达值类型不一致的问题，请修改表达式后重新计算"_gbk);
+    }
+    sizer.require_width(static_cast<int>(value.text().size()));
+  }
+  sizer.measure(target().column(column_), kept_rows());
+  return sizer.field(item_.name);
+}
+
+// The record keeps its value, and the user is told once.
+void ItemRun::pass_over_non_finite() {
+  if (std::exchange(told_of_non_finite_, true)) return;
+  const bool numeric = target().field(column_).value_type() == ValueType::Number;
+  confirm_repair(numeric ? ErrorCode::Overflow : ErrorCode::TypeMismatch);
+  const std::string relations = scope_.relations_text();
+  scope_.engine().report(
+      "通知：公式:"_gbk + statement() + "计算所有记录时（包含隐藏的记录）时数值溢出,请注意查找相关记录及时处理"_gbk +
+      "\n" +
+      "原因是（1）可能除数为0，可能在除数表达式中所含的记录集中（如果有的话）找不到相应元素，可能字段宽度不够"_gbk +
+      "\n" +
+      (relations.empty() ? "(2)若除数表达式中含记录集，可设置合适的关联表达式"_gbk
+                         : "(2)使用的关联表达式不正确:"_gbk + "\n" + "当前关联表达式为:"_gbk + relations));
+  if (!numeric) give_up();
+}
+
+void ItemRun::confirm_repair(ErrorCode code) {
+  if (!options_.ask_before_repair) return;
+  const std::string& repair = code == ErrorCode::Overflow
+                                  ? "需尝试临时增加左边字段的宽度以便通过测试"_gbk
+                                  : "两侧数据类型不一致，将按右边表达式的数据类型改变左边字段的数据类型"_gbk;
+  const Question question{.text = "请示：公式:"_gbk + written() + "\n" + repair + "\n" + "同意否?"_gbk};
+  if (scope_.engine().context().host.ask(question) != Answer::Yes) give_up();
+}
+
+void ItemRun::give_up(std::string_view notice) {
+  if (!notice.empty()) scope_.engine().report(notice);
+  fail(scope_.engine(), uncomputable_message(scope_, item_.expression));
+}
+
+void ItemRun::bind() {
+  expression_ = scope_.bind(item_.expression);
+  if (rows_.tested_while_writing) condition_ = scope_.bind(rows_.condition);
+}
+
+// The rows that may keep their old values.
+Rows ItemRun::kept_rows() const {
+  return rows_.tested_while_writing ? table_.all_rows() : other_rows(table_, rows_.assigned);
+}
+
+}  // namespace quarn

@@ -1,0 +1,70 @@
+// Computes one formula item into a table: finds out its type, prepares its column, writes the values, and repairs the
+// column when one does not fit.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/assignment.h"
+#include "engine/executor/formula_item.h"
+#include "engine/executor/related_scope.h"
+#include "platform/text/error.h"
+
+namespace quarn {
+
+struct ItemRows {
+  Rows assigned;
+  // The resolved condition, for messages.
+  std::string condition;
+  // It looks at other records, so it is tested on each of the rows just before that is written, and the run
+  // drops those that fail it.
+  bool tested_while_writing = false;
+  // The rows that size a new column, where these are not all.
+  std::optional<Rows> measured;
+};
+
+class ItemRun {
+ public:
+  // table is that of scope; item has been resolved in it. All arguments must outlive the run.
+  ItemRun(RelatedScope& scope, Table& table, const Assignment& options, const FormulaItem& item, ItemRows& rows);
+
+  // Fails with the fitting messages. Cells of an existing column that were written before that stay.
+  void run();
+
+ private:
+  Value probe();
+  void prepare_column(const Value& sample);
+  std::optional<Field> changed_text_field(const Column& existing, const Value& sample);
+  Field new_field(const Value& sample, const Column* existing);
+  void write_values();
+  void write_value(Row row);
+  void commit();
+
+  void repair(const Error& error, const Value& value);
+  Field retyped_text_field();
+  void pass_over_non_finite();
+  void confirm_repair(ErrorCode code);
+  [[noreturn]] void give_up(std::string_view notice = {});
+
+  void bind();
+  Table& target() { return staged_ ? *staged_ : table_; }
+  Rows kept_rows() const;
+  std::string statement() const { return item_.name + " with " + item_.expression; }
+  std::string written() const { return item_.name + "=" + item_.expression; }
+
+  RelatedScope& scope_;
+  Table& table_;
+  const Assignment& options_;
+  const FormulaItem& item_;
+  ItemRows& rows_;
+  std::optional<BoundExpression> expression_;
+  std::optional<BoundExpression> condition_;
+  // A new or changed column is filled aside, so that the formula reads the old one to the end.
+  std::optional<Table> staged_;
+  bool moves_to_end_ = false;
+  std::size_t column_ = 0;  // in target()
+  int repairs_ = 0;
+  bool told_of_non_finite_ = false;
+};
+
+}  // namespace quarn

@@ -1,0 +1,58 @@
+#include "engine/executor/selection.h"
+
+#include "core/context.h"
+#include "engine/failure.h"
+#include "platform/language/interpreter.h"
+#include "platform/table/groups.h"
+#include "platform/text/chars.h"
+#include "platform/text/gbk.h"
+
+namespace quarn {
+
+Rows rows_meeting(RelatedScope& scope, std::string_view condition, std::string_view statement) {
+  if (is_blank(condition)) return scope.table().all_rows();
+  try {
+    const BoundExpression test = scope.bind(condition);
+    Rows rows;
+    for (Row row = 0; row < scope.table().row_count(); ++row) {
+      scope.move_to(row);
+      if (test.test()) rows.push_back(row);
+    }
+    return rows;
+  } catch (const Error& error) {
+    fail(scope.engine(), tjerrhandle(scope, error, statement, condition));
+  }
+}
+
+Rows first_rows_per_key(const RelatedScope& scope, Rows rows, std::string_view key_pair) {
+  const JoinKey key = uniqueness_key(scope.engine(), scope.table(), key_pair);
+  if (!key.column) return rows;
+  return group_rows_sorted({&*key.column, 1}, std::move(rows), Collation::Bytes).first_rows;
+}
+
+Rows other_rows(const Table& table, const Rows& rows) {
+  std::vector<bool> listed(table.row_count());
+  for (const Row row : rows) listed.at(row) = true;
+  Rows others = table.all_rows();
+  std::erase_if(others, [&](Row row) { return listed[row]; });
+  return others;
+}
+
+std::string tjerrhandle(const RelatedScope& scope, const Error& error, std::string_view statement,
+                        std::string_view condition) {
+  const std::string hint = error.code() == ErrorCode::UnknownName ? "(可能是原表达式中有无法计算的字段)"_gbk : "";
+  return "tjerrhandle出错代码段:"_gbk + error.statement() + "\n" + "其中:"_gbk + std::string(statement) + "\n" +
+         " 其中condi2是:"_gbk + std::string(condition) + "\n" + "正在计算数据表:<<"_gbk + scope.linking().table_name +
+         ">>\n" + "出错原因:"_gbk + error.text() + hint + "\n";
+}
+
+std::string uncomputable_message(RelatedScope& scope, const std::string& expression) {
+  std::vector<std::string> missing;
+  if (Expression::try_parse(expression)) missing = scope.bind(expression).dependencies().other_names;
+  const Interpreter& interpreter = scope.engine().context().interpreter;
+  std::erase_if(missing, [&](const std::string& name) { return interpreter.variable(name).has_value(); });
+  if (!missing.empty()) return "字段“"_gbk + join(missing, ",") + "” 不存在"_gbk;
+  return "表达式["_gbk + expression + "]无法计算"_gbk + "\n" + "请检查表达式/字段/字段类型等方面是否有问题"_gbk;
+}
+
+}  // namespace quarn

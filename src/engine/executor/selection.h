@@ -1,0 +1,28 @@
+// Finding the rows of a scope's table that meet a resolved condition.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/executor/related_scope.h"
+#include "platform/text/error.h"
+
+namespace quarn {
+
+// All of them for a blank condition. Fails when it cannot be evaluated, naming the statement that needed it.
+Rows rows_meeting(RelatedScope& scope, std::string_view condition, std::string_view statement);
+
+// The first of rows for each key, in the order of the keys.
+Rows first_rows_per_key(const RelatedScope& scope, Rows rows, std::string_view key_pair);
+
+// The rows of table that are not among rows.
+Rows other_rows(const Table& table, const Rows& rows);
+
+// The message for an error in a statement that copies, deletes or assigns under a condition.
+std::string tjerrhandle(const RelatedScope& scope, const Error& error, std::string_view statement,
+                        std::string_view condition);
+
+// The message for an expression that cannot be evaluated: it names the missing fields where there are some.
+std::string uncomputable_message(RelatedScope& scope, const std::string& expression);
+
+}  // namespace quarn

@@ -1,0 +1,54 @@
+// How the engine gives up a run. Inside it, a failure is reported where it is understood and then unwinds as Failed;
+// the public routines turn that into their empty result.
+#pragma once
+
+#include <exception>
+#include <optional>
+#include <string_view>
+
+#include "engine/engine.h"
+#include "platform/text/error.h"
+
+namespace quarn {
+
+// It is no Error, so that nothing on its way reports it again.
+class Failed : public std::exception {
+ public:
+  const char* what() const noexcept override { return "failed, and reported"; }
+};
+
+[[noreturn]] inline void fail(Engine& engine, std::string_view message) {
+  engine.report(message);
+  throw Failed();
+}
+
+// The result of a routine that has reported its own failure.
+template <typename Result>
+Result or_fail(std::optional<Result> result) {
+  if (!result) throw Failed();
+  return std::move(*result);
+}
+
+// Whether work ran to its end. An Error that escapes from it is reported.
+template <typename Work>
+bool completes(Engine& engine, Work work) {
+  try {
+    work();
+    return true;
+  } catch (const Failed&) {
+    return false;
+  } catch (const Error& error) {
+    engine.report(error.text());
+    return false;
+  }
+}
+
+// The same for work that has a result.
+template <typename Work>
+auto result_of(Engine& engine, Work work) {
+  std::optional<decltype(work())> result;
+  completes(engine, [&] { result.emplace(work()); });
+  return result;
+}
+
+}  // namespace quarn

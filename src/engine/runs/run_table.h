@@ -1,0 +1,40 @@
+// A table file for the time of a run that works on it in memory.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/engine.h"
+#include "engine/scoped_entry.h"
+#include "platform/files/lock_table.h"
+
+namespace quarn {
+
+// Record sets that name the file meanwhile read the table in memory.
+class RunTable {
+ public:
+  enum class Use { Read, Change };
+
+  // To change the file it is locked, unless somebody else holds it. Fails with missing + name, or because the table
+  // cannot be read.
+  RunTable(Engine& engine, std::string_view name, Use use, const std::string& missing);
+
+  const Path& file() const { return file_; }
+  bool is_named(std::string_view name) const;
+  Table& table() { return table_; }
+  bool is_locked() const { return static_cast<bool>(lock_); }
+  // Fails unless it is.
+  void require_lock() const;
+  // Writes the table, when it has changed, back to its locked file. Throws Error.
+  void save();
+
+ private:
+  Engine& engine_;
+  Path file_;
+  FileLock lock_;
+  Table table_;
+  Table as_read_;
+  ScopedEntry<TableStandIn> stand_in_;
+};
+
+}  // namespace quarn

@@ -1,0 +1,231 @@
+#include "engine/sets/evaluator.h"
+
+#include "core/text/scanning.h"
+#include "engine/evaluation.h"
+#include "engine/failure.h"
+#include "engine/sets/binary_operators.h"
+#include "engine/sets/group_totals.h"
+#include "engine/sets/set_text.h"
+#include "engine/sets/unary_operators.h"
+#include "engine/table_union.h"
+#include "platform/text/gbk.h"
+
+namespace quarn {
+namespace {
+
+// One operand of a chain, with the operator before it; 0 when none stands there.
+struct ChainLink {
+  char operation = 0;
+  Operand operand;
+
+  bool begins_term() const { return operation == '+' || operation == '-'; }
+};
+
+using Links = std::span<ChainLink>;
+
+bool is_group(std::string_view inside) { return inside.find(kSetOpenMask) != kNotFound; }
+
+// "+" and "-" count directly before an operand, the other operators directly behind the previous one.
+char operation_in(std::string_view gap) {
+  if (gap.empty()) return 0;
+  if (gap.back() == '+' || gap.back() == '-') return gap.back();
+  return gap.front() == '+' || gap.front() == '-' ? 0 : gap.front();
+}
+
+// The longest name among the tables under "#" groups. Tables that only conditions read do not count.
+int source_name_width(Engine& engine, std::string_view inside, bool in_marked_group) {
+  if (!is_group(inside)) {
+    return in_marked_group ? static_cast<int>(operand_name(engine.context(), inside).size()) : 0;
+  }
+  int width = 0;
+  for (std::size_t at = inside.find(kSetOpenMask); at != kNotFound;) {
+    const OperandText operand = operand_at(inside, at);
+    width = std::max(width, source_name_width(engine, operand.inside, in_marked_group || inside.starts_with('#')));
+    at = inside.find(kSetOpenMask, operand.end);
+  }
+  return std::min(width, kMaxTextWidth);
+}
+
+void add_source_name(Table& table, std::string_view name, int width) {
+  const auto existing = table.find(source_name_field());
+  if (existing) width = std::max(width, table.field(*existing).width);
+  Column names(Field::text(source_name_field(), width), table.row_count());
+  for (Row row = 0; row < names.size(); ++row) names.set_cell(row, name);
+  if (existing) {
+    table.replace_column(*existing, std::move(names));
+  } else {
+    table.insert_column(0, std::move(names));
+  }
+}
+
+class Evaluator {
+ public:
+  Evaluator(Engine& engine, std::string_view whole)
+      : engine_(engine), source_width_(contains(whole, "#") ? source_name_width(engine, whole, false) : 0) {}
+
+  Operand operand(std::string_view inside) {
+    if (!is_group(inside)) return leaf(inside);
+    if (inside.starts_with(kSetOpenMask)) {
+      const OperandText only = operand_at(inside, 0);
+      if (only.end == inside.size() && only.condition.empty()) return operand(only.inside);
+    }
+    Operand result = result_of(engine_, [&] { return group(trim(inside)); }).value_or(Operand());
+    result.name = written_set(inside);
+    return result;
+  }
+
+  Table chain(std::string_view text) {
+    std::vector<ChainLink> all = links(text);
+    return combine(all);
+  }
+
+ private:
+  Operand leaf(std::string_view text) {
+    Operand named = named_operand(engine_, text);
+    if (names_sources_ && named.table) add_source_name(*named.table, named.name, source_width_);
+    return named;
+  }
+
+  Operand group(std::string_view text) {
+    const char prefix = text.substr(1).starts_with(kSetOpenMask) ? text.front() : '\0';
+    const std::string_view rest = text.substr(1);
+    switch (prefix) {
+      case '@':
+        return {.table = chain_with_all_fields(rest)};
+      case '#':
+        return {.table = chain_with_source_names(rest)};
+      case '%':
+        return {.table = ordered(rest)};
+      case '1':
+      case '!':
+      case '$':
+      case '*':
+      case ':':
+        return unary(text);
+      default:
+        return {.table = chain(text)};
+    }
+  }
+
+  Table chain_with_source_names(std::string_view text) const {
+    Evaluator marking = *this;
+    marking.names_sources_ = true;
+    return marking.chain(text);
+  }
+
+  Table chain_with_all_fields(std::string_view text) {
+    std::vector<ChainLink> all = links(text);
+    if (all.size() < 2) return combine(all);
+    std::vector<Table> structures;
+    for (const ChainLink& link : all) {
+      if (!link.operand.table) {
+        const std::string& problem = structures.empty() ? "无法打开文件appunion1:"_gbk : "无法打开文件appunion2:"_gbk;
+        engine_.report(problem + link.operand.name + "\n" + "该文件用空文件代替"_gbk);
+      }
+      structures.push_back(link.operand.table.value_or(unnamed_table(0)));
+    }
+    all.front().operation = '+';
+    all.insert(all.begin(), {.operand = {.table = union_structure(structures)}});
+    return combine(all);
+  }
+
+  Table ordered(std::string_view text) {
+    const std::optional<std::string_view> before_list = strbeforecommas(text);
+    return before_list ? sorted_records(engine_, chain(*before_list), text) : sorted_records(engine_, chain(text), {});
+  }
+
+  Operand unary(std::string_view text) {
+    std::string_view arguments = text.substr(1);
+    const std::optional<std::string_view> before_arguments = strbeforecommas(arguments);
+    const Operand source = operand(before_arguments ? *before_arguments : std::exchange(arguments, {}));
+    if (!source.table && source.lack == Operand::Lack::Reported) throw Failed();
+    const std::string written = unmask_set_brackets(text);
+    if (!source.table) fail(engine_, "无法打开文件adduuu-1:"_gbk + source.name + "\n" + "表达式:"_gbk + written);
+
+    const Table& table = *source.table;
+    arguments = trim(arguments);
+    switch (text.front()) {
+      case '1':
+        return source.single_record ? source : Operand{.table = first_record(table), .single_record = true};
+      case '!':
+        return {.table = unique_records(engine_, table, arguments)};
+      case '$':
+        return group_totals(engine_, table, arguments, written);
+      case '*':
+        return {.table = computed_columns(engine_, table, arguments)};
+      default:
+        return {.table = selected_columns(table, arguments)};
+    }
+  }
+
+  std::vector<ChainLink> links(std::string_view text) {
+    std::vector<ChainLink> all;
+    std::size_t behind = 0;
+    for (std::size_t at = text.find(kSetOpenMask); at != kNotFound; at = text.find(kSetOpenMask, behind)) {
+      const char operation = operation_in(text.substr(behind, at - behind));
+      if (all.empty() && operation == '-') fail(engine_, "记录集表达式非法：不能在记录集头就是减法啊"_gbk);
+      const OperandText written = operand_at(text, at);
+      all.push_back({operation, restricted(engine_, operand(written.inside), written.condition)});
+      behind = written.end;
+    }
+    if (all.empty()) fail(engine_, "valsjktj不存在文件:"_gbk + unmask_set_brackets(text));
+    return all;
+  }
+
+  // Applies "+" and "-" from left to right.
+  Table combine(Links rest) {
+    Table result = or_fail(take_term(rest));
+    while (!rest.empty()) {
+      const bool subtracts = rest.front().operation == '-';
+      const bool single_record = rest.front().operand.single_record && (rest.size() == 1 || rest[1].begins_term());
+      const std::optional<Table> term = take_term(rest);
+      if (!term) continue;
+      result = subtracts ? subtracted(engine_, result, *term, single_record) : app_union(std::move(result), *term);
+    }
+    return result;
+  }
+
+  // Takes the operands up to the next "+" or "-" off rest, and applies the operators between them.
+  std::optional<Table> take_term(Links& rest) {
+    const auto end = std::find_if(rest.begin() + 1, rest.end(), std::mem_fn(&ChainLink::begins_term));
+    const Links term(rest.begin(), end);
+    rest = Links(end, rest.end());
+
+    std::optional<Table> left = take_table(term.front().operand);
+    if (!left) return std::nullopt;
+    for (ChainLink& link : term.subspan(1)) {
+      const std::optional<Table> right = take_table(link.operand);
+      if (right) left = combined_by_key(engine_, std::move(*left), link.operation, *right);
+    }
+    return left;
+  }
+
+  std::optional<Table> take_table(Operand& operand) {
+    if (!completes(engine_, [&] { table_or_fail(engine_, operand, "valsjktj不存在文件:"_gbk, "无法打开文件"_gbk); })) {
+      return std::nullopt;
+    }
+    return std::move(operand.table);
+  }
+
+  Engine& engine_;
+  int source_width_;
+  bool names_sources_ = false;
+};
+
+}  // namespace
+
+const std::string& source_name_field() { return "__数据表名"_gbk; }
+
+Operand evaluate_operand(Engine& engine, std::string_view inside) { return Evaluator(engine, inside).operand(inside); }
+
+Table evaluate_chain(Engine& engine, std::string_view chain) { return Evaluator(engine, chain).chain(chain); }
+
+Operand restricted(Engine& engine, Operand operand, std::string_view condition) {
+  if (condition.empty() || operand.ignores_condition || !operand.table) return operand;
+  const Linking linking{.single_record = operand.single_record, .table_name = operand.name};
+  const auto rows = select_rows(engine, *operand.table, condition.substr(1, condition.size() - 2), linking);
+  if (!rows) return {.name = operand.name};
+  return {.table = operand.table->pick(*rows), .name = operand.name};
+}
+
+}  // namespace quarn

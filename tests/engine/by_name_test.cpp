@@ -1,0 +1,70 @@
+#include "platform/files/lock_table.h"
+#include "platform/language/interpreter.h"
+#include "support/engine/engine_test.h"
+
+namespace quarn {
+namespace {
+
+class EngineByName : public EngineTest {
+ protected:
+  // The rows of a table after the calls, which start from a fresh table t.
+  std::string after(const std::string& calls, std::string_view table = "t") {
+    store("t", "BH C(1), X N(2)", {"b|1", "a|2", "*c|3", "a|4"});
+    store("s", "BH C(1), V N(2)", {"a|10", "b|20"});
+    context.interpreter.execute(to_gbk(calls));
+    return text_of(stored(table));
+  }
+  std::string variable(std::string_view name) { return context.interpreter.evaluate(name).display_text(); }
+};
+
+TEST_F(EngineByName, TjReadsItsControlCharacters) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"tj('t','x>1','t')", "a|2; *c|3; a|4"},
+      {"tj('t',chr(17)+'.t.','t')", "a|2; b|1; *c|3"},
+      {"tj('t',chr(18)+'!IN<<s>>(v=20)','t')", "a|2; a|4"},
+      {"tj('t','x=2','')", "*b|1; a|2; *c|3; *a|4"},
+      {"tj('t',chr(17)+'x>1',chr(17)+'x=0')", "b|1; a|0; *c|3; a|4"},
+      {"tj('t','x=2',chr(2)+chr(17)+'x=0')", "*b|1; a|0; *c|3; *a|4"},
+      {"tj('t','.t.',chr(17)+'-1'+chr(17)+[bh=bh+'!'])", "b!|1; a!|2; *c|3; a!|4"},
+      {"tj('t','.t.'+chr(18)+'2',chr(17)+'=iif(x=1,zz,0)')", "b|1; a|2; *c|3; a|4"},
+      {"tj(chr(14)+'t','.t.',chr(17)+'x=<<s>>.v')", "b|10; a|10; *c|3; a|10"},
+      {"tj('t','<<s>>.v=20',chr(17)+'x=<<s>>.v',chr(18)+'x<=>recno()')", "b|10; a|2; *c|3; a|4"},
+      {"tj('t','.t.',chr(17)+'x=<<s>>.v','recno()<=>recno()'+chr(2)+'1')", "b|20; a|0; *c|3; a|0"},
+      {"tj('t','x=2',chr(17)+'x=7','','',1)\ntj('t','.f.',chr(17)+'x=x+1','','',2)", "b|1; a|8; *c|3; a|4"},
+      {"tj('t','x>2',chr(17)+'x=x+1','',chr(18)+'t')", "a|5"}};
+  for (const auto& [calls, expected] : cases) {
+    EXPECT_EQ(after(calls), expected) << calls;
+    EXPECT_EQ(take_messages(), "") << calls;
+  }
+  EXPECT_EQ(eval("tj('no','.t.','')"), "F");
+  EXPECT_EQ(take_messages(), "tj1不存在文件:no.dbf");
+}
+
+TEST_F(EngineByName, TjHandsBackTheCopyThatItWorkedOn) {
+  EXPECT_EQ(after("name='t'\ntj(@name,'x>2',chr(17)+'x=77','',' <s>')"), "b|1; a|2; *c|3; a|4");
+  EXPECT_EQ(text_of(stored(variable("name"))), "b|1; a|2; *c|3; a|77");
+  EXPECT_THAT(host.log, testing::HasSubstr("77"));
+
+  const FileLock held = context.locks.acquire(program_folder / "t.dbf", Access::Shared);
+  context.interpreter.execute("name='t'\ntj(@name,'x=1','')");
+  EXPECT_EQ(text_of(stored(variable("name"))), "b|1; *a|2; *c|3; *a|4");
+  EXPECT_EQ(text_of(stored("t")), "b|1; a|2; *c|3; a|4");
+}
+
+TEST_F(EngineByName, TableRoutinesWorkOnFiles) {
+  engine.definitions().computed_fields = {{"G", {{"v>10", "big"}}}};
+  store("fields", "FIELD_NAME C(10), FIELD_TYPE C(1), FIELD_LEN N(3), FIELD_DEC N(3)", {"p|N|5|2", "q|M|10|0"});
+  EXPECT_EQ(after("app_union('s','t',1)", "s"), "a|10|0; b|20|0; b|0|1; a|0|2; *c|0|3; a|0|4");
+  EXPECT_EQ(after("uniondbf12zd('s','t')", "s"), "a|10|2; b|20|1");
+  EXPECT_EQ(after("sjkfz('s','[字段..G]','g')", "s"), "a|10|; b|20|big");
+  EXPECT_EQ(after("altertablefieldc('t','x')"), "b| 1; a| 2; *c| 3; a| 4");
+  EXPECT_EQ(after("tj('s','.t.',chr(17)+'bh='+replacestringlist([字符串列表('p,q')]))", "s"), "p|10; q|20");
+  EXPECT_EQ(after("use t\ngrouptotal('t','bh','t','x','out',.t.)\nuse", "out"), "b|1; a|6; c|3");
+  EXPECT_EQ(after("use t\ngrouptotal('t','bh','t','','out',.t.)\nuse", "out"), "b|1; a|2; a|4; *c|3");
+  EXPECT_EQ(eval("createtablefrom('made','fields')"), "0");
+  EXPECT_EQ(structure_of(stored("made")), "P N(5,2), Q M");
+  EXPECT_EQ(take_messages(), "");
+}
+
+}  // namespace
+}  // namespace quarn

@@ -1,0 +1,98 @@
+#include "engine/evaluation.h"
+
+#include "platform/text/chars.h"
+#include "platform/text/error.h"
+#include "support/engine/engine_test.h"
+
+namespace quarn {
+namespace {
+
+using testing::ElementsAre;
+using testing::Optional;
+
+class Evaluation : public EngineTest {
+ protected:
+  Evaluation() {
+    store("s", "BH C(4), ID N(2), V N(3)", {"03|1|30", "01|3|10", "011|2|11", "01|2|99"});
+    store("u", "ID N(2), BH C(2), W C(1)", {"3|03|c", "1|01|a"});
+  }
+
+  std::string values(std::string_view expression, const Linking& linking = {}) {
+    const auto found = evaluate_on_rows(engine, table, to_gbk(expression), table.all_rows(), linking);
+    if (!found) return take_messages();
+    std::vector<std::string> texts;
+    for (const Value& value : *found) texts.emplace_back(trim_right(value.display_text()));
+    return to_utf8(join(texts, ";"));
+  }
+
+  Table table = make_table("BH C(2), X N(2), SEX C(2), MATE C(2)", {"01|1|男|女", "02|2|女|", "03|3||男"});
+};
+
+TEST_F(Evaluation, ReadsRelatedSets) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"<<s>>.v", "10;0;30"},
+      {"x<<<s>>.v", "T;F;T"},
+      {"<<s>>(v>50).v", "99;0;0"},
+      {"!IN<<s>>.or.IN<<>>(x)", "F;T;F"},
+      {"<<s>>.____记录号*10+____记录号", "21;52;13"},
+      {"<<s>>.(v*2)+<<s>>.abs(-id)", "23;0;61"},
+      {"<<s>>.<<u>>.w", "a;;c"},
+      {"<<1<<s>>>>.v", "30;30;30"},
+      {"iif(IN<<s>>,ad1.v+sjkfrom.x,0)", "11;0;33"},
+      {"记录集记录个数(<<s>>(v>10))*100+记录集记录个数(u)*10+记录集记录个数()", "323;323;323"},
+      {"iferror(<<s>>.nothing,x)", "1;2;3"},
+      {"字符串列表('p,q')+'.'", "p.;q.;."},
+      {"字符串列表(<<1<<u>>>>.w+',z')", "c;z;"},
+      {"\"No. {{x}}{{iif(x=2,\",\",sex)}}!\"", "No. 1男!;No. 2,!;No. 3!"},
+      {"'<<s>>'+[<<u>>]", "<<s>><<u>>;<<s>><<u>>;<<s>><<u>>"}};
+  for (const auto& [expression, expected] : cases) EXPECT_EQ(values(expression), expected) << expression;
+}
+
+TEST_F(Evaluation, FollowsTheLinking) {
+  EXPECT_EQ(values("<<s>>.v", {.keys = "x<=>id"}), "30;11;10");
+  EXPECT_EQ(values("<<s>>.v", {.keys = "x+1<=>id*1"}), "11;10;0");
+  EXPECT_EQ(values("<<s>>.v", {.keys = "x<=>nothing"}), "10;0;30");
+  EXPECT_EQ(values("<<s>>.v", {.keys = "____记录号<=>recno()"_gbk, .record_offset = 2}), "11;99;0");
+  EXPECT_EQ(values("<<s>>.v", {.keys = "x<=>recno()", .record_offset = 1}), "10;11;99");
+  EXPECT_EQ(values("<<s>>.v", {.single_record = true}), "30;30;30");
+  const Table positions = make_table("POSITION N(3)", {"3", "1", "2"});
+  EXPECT_EQ(values("\x07positiondbf2.position", {.positiondbf2 = &positions}), "3;1;2");
+  EXPECT_EQ(take_messages(), "");
+}
+
+TEST_F(Evaluation, ReadsExtendedFields) {
+  engine.definitions().value_groupings = {{"SEX", "G", {{"男"_gbk, "M"}, {"女"_gbk, "F"}, {"x", "unused"}}}};
+  engine.definitions().computed_fields = {{"AGE(n)", {{"", "old"}, {"x<n", "it's"}, {"x<3", "middle"}}},
+                                          {"V", {}, {{"<<s>>.v", "x<=>id", "N"}}},
+                                          {"HIGH", {{"v>20", "high"}}},
+                                          {"LOOP", {{"[字段..LOOP]=''"_gbk, "x"}}}};
+  EXPECT_EQ(values("[字段.SEX.G]+[字段.SEX(MATE).G]+mate.[字段.SEX.G]"), "MFF;F; MM");
+  EXPECT_EQ(values("[字段..AGE(2)]"), "it's;middle;old");
+  EXPECT_EQ(values("[字段..V]"), "30;11;10");
+  EXPECT_EQ(values("<<s>>.[字段..HIGH]"), ";;high");
+  EXPECT_EQ(engine.definitions().computed_fields[0].last_used, host.clock.date());
+  EXPECT_EQ(values("[字段..LOOP]"), "扩展字段[字段..LOOP]的定义循环引用了自身");
+  EXPECT_EQ(values("[字段.SEX.NO]"), ";;");
+  EXPECT_EQ(take_messages(), "未找到扩展字段[字段.SEX.NO]的定义");
+}
+
+TEST_F(Evaluation, FailuresNameTheirCause) {
+  EXPECT_EQ(values("<<no>>.v"), "tj2不存在文件:no.dbf");
+  EXPECT_EQ(values("<<no>>.(v)"), "tj0不存在文件:no.dbf");
+  EXPECT_EQ(values("<<s>>.(zz)"), "字段“ZZ” 不存在 | 表达式[(zz)]无法形成");
+  EXPECT_EQ(values("\"{{zz}}\""), "字段“ZZ” 不存在 | 表达式[zz]运行生成出错");
+  EXPECT_EQ(values("x+bh"), "表达式[x+bh]无法计算\n请检查表达式/字段/字段类型等方面是否有问题");
+
+  context.script_run = ScriptRun::Execution;
+  EXPECT_THROW(values("<<no>>.(v)"), Aborted);
+  EXPECT_FALSE(context.executeready);
+}
+
+TEST_F(Evaluation, SelectsTheFirstMatchOfEachKeyInKeyOrder) {
+  EXPECT_THAT(select_rows(engine, stored("s"), "v>10", {}, Repeats::FirstPerKey), Optional(ElementsAre(3, 2, 0)));
+  EXPECT_THAT(select_rows(engine, stored("s"), "", {.keys = "id<=>"}, Repeats::FirstPerKey),
+              Optional(ElementsAre(0, 2, 1)));
+}
+
+}  // namespace
+}  // namespace quarn

@@ -1,0 +1,211 @@
+#include "engine/record_sets.h"
+
+#include "core/tables/temp_names.h"
+#include "platform/files/file_system.h"
+#include "platform/table/table_store.h"
+#include "support/engine/engine_test.h"
+
+namespace quarn {
+namespace {
+
+using testing::HasSubstr;
+using testing::StartsWith;
+
+class RecordSets : public EngineTest {
+ protected:
+  RecordSets() {
+    store("a", "BH C(2), X N(3)", {"01|1", "02|2", "03|3", "02|4"});
+    store("b", "BH C(3), X N(3), Y C(1)", {"05|50|p", "02|2|q", "04|40|r", "05|51|s", "03|30|t"});
+    store("t", "DEPT C(4), NAME C(4), PAY N(4,1)", {"乙|张三|99.5", "乙|b|10", "甲|A|1", "乙|a|2"});
+  }
+
+  void expect_sets(std::initializer_list<std::pair<const char*, const char*>> cases) {
+    for (const auto& [expression, expected] : cases) {
+      EXPECT_EQ(record_set(expression), expected) << expression;
+      EXPECT_EQ(take_messages(), "") << expression;
+    }
+  }
+};
+
+TEST_F(RecordSets, OperandForms) {
+  engine.definitions().sets = {{"BIG(n)", "<<a>>(x>n)"}};
+  engine.definitions().conditions = {{"ODD", "x%2=1"}};
+  store("名(1)(2).", "Z L", {"T"});
+  expect_sets({{"<<a>>(x>1)(x<4)", "BH C(2), X N(3): 02|2; 03|3"},
+               {"<<a>>(bh<>\"it's\")(x=1)", "BH C(2), X N(3): 01|1"},
+               {"<<记录集.BIG(1)>>[条件.ODD]", "BH C(2), X N(3): 03|3"},
+               {"<<>>", "未命名字段 C(64): "},
+               {"<<?a>>(nonsense)", "BH C(2), X N(3): "},
+               {"<<名(1)(2).>>", "Z L: T"},
+               {"<<z>>=<<a>>(x=1)+<<z>>(x=4)", "BH C(2), X N(3): 01|1; 02|4"}});
+  EXPECT_EQ(evaluate_record_set(engine, "<<0?>>+<<3?>>+<<x?>>+<<?>>")->row_count(), 4);
+}
+
+TEST_F(RecordSets, BinaryOperators) {
+  store("c", "Z N(1)", {"7"});
+  store("one", "BH C(2)", {"09"});
+  expect_sets({{"<<a>>(x=1) +<<b>>(x=40)", "BH C(3), X N(3): 01|1; 04|40"},
+               {"<<@<<a>>(x=1)+<<b>>(x=40)>>", "BH C(3), X N(3), Y C(1): 01|1|; 04|40|r"},
+               {"<<a>>-<<b>>", "BH C(2), X N(3): 01|1"},
+               {"<<a>>-<<1<<one>>>>", "BH C(2), X N(3): "},
+               {"<<a>>U<<b>>", "BH C(3), X N(3), Y C(1): 01|1|; 02|2|q; 03|3|t; 02|4|q; 04|40|r; 05|50|p"},
+               {"<<a>>N<<b>>", "BH C(3), X N(3): 02|2"},
+               {"<<a>>N<<c>>", "未命名字段 C(64): "},
+               {"<<a>>*<<b>>", "BH C(2), X N(3), Y C(1): 01|1|; 02|2|q; 03|30|t; 02|2|q"},
+               {"<<c>>*<<a>>", "Z N(1), BH C(2), X N(3): 7|01|1"},
+               {"<<a>>(x=1)+<<a>>N<<b>>-<<a>>(x=1)", "BH C(3), X N(3): 02|2"},
+               {"<<one>> + <<b>>", "BH C(2): 09"},
+               {"<<one>>u<<b>>", "BH C(2): 09"}});
+}
+
+TEST_F(RecordSets, TheLinkFieldAndNumericKeysJoinByValue) {
+  store("l", "BH C(1), 关联 N(2)", {"a|2", "b|1"});
+  store("r", "BH C(1), 关联 N(5,1), V C(1)", {"x|1|p", "y|2|q"});
+  store("m", "关联 C(1)", {"1"});
+  EXPECT_EQ(record_set("<<l>>*<<r>>"), "BH C(1), 关联 N(2), V C(1): y|2|q; x|1|p");
+  EXPECT_EQ(record_set("<<l>>*<<m>>"), "none");
+  EXPECT_THAT(take_messages(), StartsWith("tjerrhandle1:key1,key2关键字段出错:关联"));
+}
+
+TEST_F(RecordSets, AppendingLosesNoNumberAndKeepsMarks) {
+  store("p", "V N(8,2), NOTE C(3)", {"*1.5|abc"});
+  store("q", "V N(10), NOTE M", {"1234567890|longer"});
+  store("small", "V N(10)", {"7"});
+  expect_sets({{"<<p>>+<<q>>", "V N(13,2), NOTE C(3): *1.50|abc; 1234567890.00|lon"},
+               {"<<p>>+<<small>>", "V N(10,2), NOTE C(3): *1.50|abc; 7.00|"},
+               {"<<@<<p>>+<<small>>>>", "V N(13,2), NOTE C(3): *1.50|abc; 7.00|"}});
+}
+
+TEST_F(RecordSets, SourceNamesAreCompleteAndKeptByUpdates) {
+  const Path longer = store("longer", "BH C(2)", {"01"});
+  const Table both = *evaluate_record_set(engine, "<<#<<a>>(IN<<b>> and x=3)+<<<<longer>>*<<a>>>>>>");
+  EXPECT_EQ(both.field(0), Field::text("__数据表名"_gbk, static_cast<int>(longer.text().size())));
+  EXPECT_THAT(cells_of(both, "__数据表名"), testing::ElementsAre((program_folder / "a.dbf").text(), longer.text()));
+}
+
+TEST_F(RecordSets, FirstUniqueAndSorted) {
+  store("d", "P C(3), Q C(3)", {"a b|c", "a|b c", "a|b c"});
+  expect_sets({{"<<1<<a>>(x>1)+<<b>>>>", "BH C(3), X N(3): 02|2"},
+               {"<<!<<a>>>>", "BH C(2), X N(3): 01|1; 02|2; 03|3"},
+               {"<<!<<d>>,p,q>>", "P C(3), Q C(3): a b|c; a|b c"},
+               {"<<!<<a>>,x>2>>", "BH C(2), X N(3), ____ABC1 L: 01|1|F; 03|3|T"},
+               {"<<%<<a>>>>", "BH C(2), X N(3): 02|4; 03|3; 02|2; 01|1"},
+               {"<<:<<%<<t>>,dept>>,name>>", "NAME C(4): A; 张三; b; a"},
+               {"<<:<<%<<t>>,name[/C][/D]>>,name>>", "NAME C(4): 张三; b; A; a"},
+               {"<<:<<%<<t>>,dept[/B],pay>>,name>>", "NAME C(4): a; b; 张三; A"},
+               {"<<:<<%<<t>>,%dept,-pay>>,!dept,pay>>",
+                "NAME C(4), _PXXH1 N(12), ____ABC2 N(6,1): 张三|1|-99.5; b|1|-10.0; a|1|-2.0; A|3|-1.0"}});
+}
+
+TEST_F(RecordSets, GroupTotals) {
+  store("y", "NOTE M, YEAR N(4), V N(1)", {"first|2024|9", "second|2024|9"});
+  expect_sets({{"<<$<<t>>,dept>>", "DEPT C(4), NAME C(4), PAY N(5,1): 甲|A|1.0; 乙|张三|111.5"},
+               {"<<:<<$<<t>>,!dept,!name>>,name>>", "NAME C(4): b; A; a"},
+               {"<<$<<t>>,dept,name$//$,!pay>>", "DEPT C(4), NAME M, PAY N(6,3): 甲|A|1.000; 乙|张三/b/a|37.167"},
+               {"<<$<<a>>,0,x$/$>>", "BH C(2), X M: 01|1\n2\n3\n4"},
+               {"<<$<<a>>,x%2>>", "BH C(2), X N(3), ____ABC1 N(2): 02|6|0; 01|4|1"},
+               {"<<$<<y>>,year>>", "YEAR N(4), V N(2), NOTE M: 2024|18|first"},
+               {"<<a>>(x*5=<<$<<a>>>>.x)", "BH C(2), X N(3): 02|2"}});
+
+  store("huge", "V N(20)", {"99999999999999999999", "1"});
+  record_set("<<$<<huge>>>>");
+  EXPECT_EQ(take_messages(), "$<<huge>>汇总数据时出现溢出值等非法值");
+  EXPECT_THAT(host.log, HasSubstr("汇总数据时出现溢出值等非法值\r\n"));
+}
+
+TEST_F(RecordSets, ComputedAndSelectedColumns) {
+  store("w", "A N(5), B C(1), C N(4,1), D D", {"12345||1.5|"});
+  expect_sets({{"<<*<<w>>,->>", "A N(6), B C(1), C N(4,1), D D: -12345||-1.5|"},
+               {"<<*<<a>>(x=1),关联=bh+'!'>>", "BH C(2), X N(3), 关联 C(3): 01|1|01!"},
+               {"<<:<<w>>,b,*,zz,a,*>>", "B C(1), C N(4,1), D D, A N(5): |1.5||12345"},
+               {"<<:<<w>>>>", "A N(5), C N(4,1): 12345|1.5"},
+               {"<<:<<w>>,!>>", "B C(1), D D: |"},
+               {"<<:<<w>>,!a,*>>", "未命名字段 C(64): "}});
+
+  store("full", "V N(20)", {"12345678901234567890"});
+  EXPECT_EQ(record_set("<<*<<full>>,->>"), "V N(20): 12345678901234567890");
+  EXPECT_EQ(take_messages(), "注意，“V”的字段已无法容纳取负数据，该字段不再取负计算");
+}
+
+TEST_F(RecordSets, BadExpressionsGiveTheirMessage) {
+  write_data_file("junk.dbf", "no table");
+  const std::string junk = "<<" + (data_folder / "junk").text() + ">>";
+  const std::tuple<std::string, const char*, const char*> cases[] = {
+      {"<<no>>+<<a>>", "none", "valsjktj不存在文件:no.dbf"},
+      {"<<a>>(x=1)+<<no>>", "BH C(2), X N(3): 01|1", "valsjktj不存在文件:no.dbf"},
+      {junk, "none", "无法打开文件"},
+      {"<<-<<a>>>>", "none", "记录集表达式非法：不能在记录集头就是减法啊"},
+      {"<<!<<no>>,x>>", "none", "无法打开文件adduuu-1:no.dbf\n表达式:!<<no>>,x"},
+      {"<<@<<a>>(x=1)+<<no>>>>", "BH C(2), X N(3), 未命名字段 C(64): 01|1|",
+       "无法打开文件appunion2:no.dbf\n该文件用空文件代替"},
+      {"<<$<<a>>", "none", "记录集表达式非法：括号不配对"},
+      {"<<a>>(zz>1)", "none", "tjerrhandle出错代码段:"},
+      {"<<%<<a>>,zz+1>>", "none", "字段“ZZ” 不存在"},
+      {std::string(20000, '<') + "a" + std::string(20000, '>'), "none", "记录集表达式非法：嵌套层次太多"}};
+  for (const auto& [expression, expected, message] : cases) {
+    EXPECT_EQ(record_set(expression), expected) << expression;
+    EXPECT_THAT(take_messages(), StartsWith(message)) << expression;
+  }
+}
+
+TEST_F(RecordSets, MessagesCanBeCaptured) {
+  const CapturedMessages captured(engine);
+  EXPECT_EQ(record_set("<<no>>([条件.X])"), "none");
+  EXPECT_EQ(captured.texts().size(), 2);
+  EXPECT_EQ(take_messages(), "");
+}
+
+TEST_F(RecordSets, TheOutTableMayBeAnOperandAndSurvivesAFailure) {
+  EXPECT_TRUE(jljtj(engine, "<<a>>(x=1)+<<a>>(x=4)", "a"));
+  EXPECT_FALSE(jljtj(engine, "<<no>>", "a"));
+  EXPECT_EQ(text_of(stored("a")), "01|1; 02|4");
+}
+
+TEST_F(RecordSets, PreparedTextsCanBeEvaluatedAgainAndCleanedUp) {
+  EXPECT_EQ(eval("jljtj('<<a>>')"), "\x19" + (program_folder / "a.dbf").text() + "\x1A");
+  EXPECT_THAT(eval("jljtj('<<$<<a>>>>')"), StartsWith("\x19\x0E~"));
+  eval("jljtj(jljtj('<<a>>(x>1)')+'(x<3)', 'out')");
+  EXPECT_EQ(text_of(stored("out")), "02|2");
+  deletelssjk2015list(context);
+  EXPECT_THAT(context.tables.memory_tables(), testing::IsEmpty());
+}
+
+TEST_F(RecordSets, TheCurrentEditorSuppliesItsSetsAndFolder) {
+  struct Editor : CurrentEditor {
+    Path edited_file() const override { return file; }
+    Table visible_records() const override { return make_table("BH C(2)", {"03"}); }
+    Table current_record() const override { return make_table("BH C(2), _____R_E_C N(3)", {"01|2"}); }
+    Path file;
+  } editor;
+  editor.file = data_folder / "main.dbf";
+  context.tables.write(data_folder / "beside.dbf", make_table("K L", {"T"}));
+  engine.current_editor = [&] { return &editor; };
+  expect_sets({{"<<_主文件所在路径\\beside>>", "K L: T"},
+               {"<<a>>(IN<<记录集.__当前编缉数据表所有可见记录>>)", "BH C(2), X N(3): 03|3"},
+               {"<<a>>(IN<<记录集.__当前编缉数据表之当前记录>>)", "BH C(2), X N(3): 01|1"},
+               {"<<a>>(x=<<记录集.__当前编缉数据表之当前记录>>.____记录号)", "BH C(2), X N(3): 02|2"}});
+}
+
+TEST_F(RecordSets, TheStampFollowsTheFiles) {
+  context.files.set_modified(program_folder / "a.dbf", DateTime(Date::from_parts(2020, 1, 2), 3, 4, 5));
+  EXPECT_EQ(jljdatetime(engine, "<<%<<a>>+<<no>>,x>>"), "2020.01.0203:04:05");
+  EXPECT_EQ(jljdatetime(engine, "x>1"), "");
+}
+
+TEST_F(RecordSets, ParsingTakesTheFirstSetWithoutItsCondition) {
+  EXPECT_EQ(parsejlj(engine, "x + <<a>>(y>1) + <<b>>"), stored("a"));
+  EXPECT_EQ(parsejlj(engine, "x + '<<a>>'"), std::nullopt);
+}
+
+TEST_F(RecordSets, StoredSetsStayInsideTheirFolder) {
+  int counter = 0;
+  const std::string text = "p=<<a>>.x+<<*<<a>>(bh<>'../?'),x>>.x+<<no>>.x+<<记录集.__当前编缉数据表之当前记录>>.x"_gbk;
+  EXPECT_EQ(to_utf8(saveformulareplacejljlist(engine, text, counter, data_folder)),
+            "p=<<_主文件所在路径\\_1__a_.dbf>>.x+<<_主文件所在路径\\_2___),x_.dbf>>.x+<<no>>.x+"
+            "<<记录集.__当前编缉数据表之当前记录>>.x");
+  EXPECT_EQ(counter, 4);
+  EXPECT_EQ(context.tables.read(data_folder / "_2___),x_.dbf"), stored("a"));
+}
+
+}  // namespace
+}  // namespace quarn
