@@ -7,8 +7,10 @@ class Engine;
 
 void add_engine_functions(Engine& engine);
 
-// Its parts: the routines that evaluate texts into table files, and those that reshape such files.
+// Its parts: the routines that evaluate texts into table files, those that reshape such files, and those that expand
+// and analyse expressions.
 void add_run_functions(Engine& engine);
 void add_table_functions(Engine& engine);
+void add_analysis_functions(Engine& engine);
 
 }  // namespace quarn
