@@ -38,6 +38,18 @@ function(quarn_library folder)
   endif()
 endfunction()
 
+# Adds wire_subsystems(Shell&) to a target. It calls wire_<name>(Shell&) of each <name>.cpp in the folder.
+function(quarn_wiring target folder)
+  file(GLOB sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+  foreach(source ${sources})
+    cmake_path(GET source STEM name)
+    string(APPEND declarations "void wire_${name}(Shell& shell);\n")
+    string(APPEND calls "  wire_${name}(shell);\n")
+  endforeach()
+  configure_file(${folder}/wiring.cpp.in wiring.cpp @ONLY)
+  target_sources(${target} PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/wiring.cpp)
+endfunction()
+
 # The test program of one folder under tests/: platform/text becomes test_platform_text, labelled platform_text.
 function(quarn_tests folder)
   cmake_parse_arguments(PARSE_ARGV 1 ARG "QT" "" "USES")

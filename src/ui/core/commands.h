@@ -25,13 +25,10 @@ enum class Command {
   ImportWorksheet,
   NewTableFromStructure,
   // 设置定义
-  BackgroundColor,
-  FontSize,
   EditDefinitions,
   AddElements,
   // 工具箱
   TaskReminder,
-  Notepad,
   NameReplacer,
   Backup,
   Restore,

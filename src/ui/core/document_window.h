@@ -30,6 +30,9 @@ class DocumentWindow : public QWidget {
   // The menu's 保存, never called on a read-only document, and its 导出另存.
   virtual void savefile() = 0;
   virtual void savetoanotherfile() = 0;
+  // The menu's 背景底色 and 当前窗口内字型大小, which reach table and script editors only.
+  virtual void choose_background() {}
+  virtual void choose_font_size() {}
 
   // Asks what has to be asked before closing; false keeps the window open.
   virtual bool confirm_close() = 0;

@@ -18,7 +18,4 @@ struct Shell {
   Services services;
 };
 
-// Saves the current document, unless it is read-only.
-void savefile(Shell& shell);
-
 }  // namespace quarn

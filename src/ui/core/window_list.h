@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "ui/core/arrangement.h"
 #include "ui/core/document_window.h"
 
 class QMdiArea;
@@ -17,8 +18,6 @@ class FileSystem;
 
 // Of each tool but Other at most one window is open.
 enum class Tool { Calculator, TaskReminder, Notepad, WorksheetImport, Other };
-
-enum class Arrangement { Cascade, SideBySide, Stacked };
 
 class WindowList : public QObject {
   Q_OBJECT
@@ -48,7 +47,7 @@ class WindowList : public QObject {
     return dynamic_cast<Window*>(current_);
   }
   // The document or tool in front; null when the screen log is.
-  QWidget* active_window() const;
+  QWidget* active_window() const { return active_; }
   // In the order of opening.
   const std::vector<DocumentWindow*>& documents() const { return documents_; }
   std::vector<DocumentWindow*> documents(DocumentKind kind) const;
@@ -85,13 +84,16 @@ class WindowList : public QObject {
   QMdiSubWindow& add_frame(std::unique_ptr<QWidget> window);
   void forget(QWidget& window);
   void follow_focus(QWidget* focused);
-  void make_current(DocumentWindow* document);
+  void make_active(QWidget* window);
+  void show_topmost();
+  bool is_listed(const QWidget* window) const;
   void keep_reminder_at_right_edge();
 
   QMdiArea& area_;
   FileSystem& files_;
   std::vector<DocumentWindow*> documents_;
   std::vector<OpenTool> tools_;
+  QWidget* active_ = nullptr;
   DocumentWindow* current_ = nullptr;
   DocumentWindow* marked_ = nullptr;
   QPointer<QWidget> screen_log_;

@@ -37,9 +37,23 @@ void show_state(QAction* bar, const MenuEntry& entry, const MenuRule& allowed) {
   bar->setChecked(marked);
 }
 
+// Opens the menus above it too.
+void open_menu(QMenu* menu) {
+  if (auto* above = qobject_cast<QMenu*>(menu->parentWidget())) {
+    if (!above->isVisible()) open_menu(above);
+    above->setActiveAction(menu->menuAction());
+  } else if (auto* bar = qobject_cast<QMenuBar*>(menu->parentWidget())) {
+    bar->setActiveAction(menu->menuAction());
+  }
+}
+
 QMenu* make_sub_menu(QWidget* parent, const MenuEntry& entry, const MenuRule& enabled, const Runner& run) {
   auto* menu = new QMenu(bar_text(entry), parent);
   add_entries(menu, entry.entries, enabled, run);
+  menu->menuAction()->setShortcut(QKeySequence(QString::fromStdString(entry.key)));
+  on_signal(menu->menuAction(), &QAction::triggered, [menu, enabled] {
+    if (enabled()) open_menu(menu);
+  });
   if (entry.build) {
     on_signal(menu, &QMenu::aboutToShow, [menu, fixed = menu->actions().size(), build = entry.build, enabled, run] {
       remove_bars_from(menu, fixed);
@@ -57,6 +71,7 @@ QAction* add_bar(QMenu* menu, const MenuEntry& entry, const MenuRule& allowed, c
   if (entry.build || !entry.entries.empty()) return menu->addMenu(make_sub_menu(menu, entry, enabled, run));
   QAction* bar = menu->addAction(bar_text(entry));
   bar->setSeparator(entry.separator);
+  bar->setStatusTip(to_qt(entry.hint));
   bar->setShortcut(QKeySequence(QString::fromStdString(entry.key)));
   bar->setShortcutVisibleInContextMenu(true);
   on_signal(bar, &QAction::triggered, [action = entry.action, enabled, run] {

@@ -44,7 +44,7 @@ struct MenuEntry {
   Action action;        // none for a hint
   // Asked when the menu opens and when the key is pressed. It also governs everything in a sub-menu.
   MenuRule enabled = true;
-  std::string key;  // such as "Ctrl+S" or "F12"
+  std::string key;  // such as "Ctrl+S" or "F12"; that of a sub-menu opens it
   MenuRule marked = false;
   MenuRule shown = true;
   // A sub-menu: fixed entries, followed by those that are built each time it opens (whose keys do not work).
@@ -52,6 +52,7 @@ struct MenuEntry {
   MenuBuilder build;
   bool literal = false;  // the caption is the user's own text, in which "\<" means nothing
   bool separator = false;
+  std::string hint;  // GBK; shown in the main window's status bar
 };
 
 inline MenuEntry menu_separator() { return {.separator = true}; }

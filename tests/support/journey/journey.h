@@ -15,6 +15,7 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +23,8 @@
 #include "core/host.h"
 #include "core/settings/settings.h"
 #include "ui/core/shell.h"
+
+class QMenu;
 
 namespace quarn {
 
@@ -70,7 +73,7 @@ class Journey {
   Widget& find(std::string_view name) {
     return dynamic_cast<Widget&>(find_widget(name));
   }
-  // What a box, label, button or list shows; of a window, its caption.
+  // What a box, label, button or drop-down list shows; of a window, its caption.
   std::string text_in(std::string_view name);
 
   void click(std::string_view name);
@@ -116,7 +119,11 @@ class Journey {
  private:
   QWidget& find_widget(std::string_view name);
   void check_reachable(const QWidget& widget);
-  void activate_front_window();
+  void press_key(QKeyCombination key, const QString& text);
+  // Opens the sub-menus on the path from the open menu, and gives the last.
+  QMenu& open_sub_menus(std::span<const std::string> path);
+  void open_pad(const std::string& caption);
+  void close_menus();
 };
 
 }  // namespace quarn

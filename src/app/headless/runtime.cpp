@@ -1,0 +1,22 @@
+#include "app/headless/runtime.h"
+
+#include "core/custom_functions.h"
+#include "engine/library/definitions_file.h"
+#include "platform/files/standard_folders.h"
+
+namespace quarn {
+
+Runtime::Runtime(FileSystem& files, Host& host, Folders folders)
+    : core_(files, host, std::move(folders)), engine_(core_.context()) {}
+
+void Runtime::load_data_folder() {
+  attach_custom_functions(context());
+  engine_.definitions() = load_configured_definitions(context());
+}
+
+Folders folders_of_environment() {
+  const StandardFolders found = find_standard_folders();
+  return {.program = found.program, .desktop = found.desktop, .documents = found.documents};
+}
+
+}  // namespace quarn

@@ -1,0 +1,26 @@
+// The name-code table xm.xmdm: element names (名称) and the letters by which they are typed (代码). The data folder
+// keeps it, and a running program reads and writes a working copy in the program folder.
+#pragma once
+
+#include "core/settings/settings.h"
+
+namespace quarn {
+
+Path name_code_table(const DataFolderSettings& settings);
+Path name_code_working_copy(const Context& context);
+
+// Makes the working copy anew from the data folder's table, or empty: at start-up, and whenever that table has been
+// saved. There is none when the settings call for no name codes. Throws Error.
+void refresh_name_code_working_copy(Context& context);
+
+// Copies the working copy, if there is one, back to the data folder. False when that failed.
+bool store_name_code_working_copy(Context& context);
+
+// Copies it back and deletes it, unless that failed or it is the data folder's table itself. Throws Error.
+void retire_name_code_working_copy(Context& context);
+
+// Creates the data folder's table, or gives it the widths of the settings; longer codes are computed anew. Throws
+// Error.
+void fit_name_code_table(Context& context);
+
+}  // namespace quarn

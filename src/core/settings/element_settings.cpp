@@ -1,0 +1,157 @@
+#include "core/settings/element_settings.h"
+
+#include <algorithm>
+
+#include "core/host.h"
+#include "core/name_code_table.h"
+#include "core/settings/settings_files.h"
+#include "core/temporary_files.h"
+#include "platform/files/file_operations.h"
+#include "platform/text/chars.h"
+#include "platform/text/error.h"
+
+namespace quarn {
+namespace {
+
+bool is_current_folder(Context& context, const Path& folder) {
+  const Path& current = context.settings.jbxx_dir;
+  if (folder.empty() || current.empty()) return folder == current;
+  return same_file(context.files, folder, current);
+}
+
+bool begins_number(std::string_view text) { return !text.empty() && contains(" 0123456789", text.substr(0, 1)); }
+
+bool make_data_folder(Context& context, const Path& folder) {
+  try {
+    if (!folder.empty()) context.files.create_folders(folder);
+    return true;
+  } catch (const Error&) {
+    context.host.message("对不起，不能形成基本工作路径："_gbk + folder.text() + "\n取消保存"_gbk);
+    return false;
+  }
+}
+
+void take_key_range(Host& host, const ElementEntries& entries, DataFolderSettings& settings) {
+  settings.jbxx_autocreatekey = entries.automatic_keys;
+  if (!entries.automatic_keys) return;
+  const auto range = takexyz(entries.first_key, entries.last_key);
+  if (!range) {
+    host.message("对不起，因两个字符串的前缀字符串无法相同,无法转为自动编制"_gbk);
+    settings.jbxx_autocreatekey = false;
+    return;
+  }
+  settings.jbxx_keyvalueprefix = range->prefix;
+  settings.jbxx_keyvaluemin = range->lowest;
+  settings.jbxx_keyvaluemax = range->highest;
+}
+
+void take_entries(Host& host, const ElementEntries& entries, DataFolderSettings& settings) {
+  settings.jbxx_recordname = upper(trim(entries.name_field));
+  settings.jbxx_key = upper(trim(entries.key_field));
+  settings.jbxx_recordnamelen = entries.name_width;
+  settings.jbxx_keylen = entries.key_width;
+  if (settings.jbxx_dir.empty() || settings.jbxx_recordname.empty()) return;
+
+  if (settings.jbxx_key.empty()) {
+    host.message("注意，记录名称字段和主键字段必须同时定义，否则无法形成元素数据表.\n当前可在数据表中使用“"_gbk +
+                 settings.jbxx_recordname + "”值的拼音代码快速查找相应记录"_gbk);
+    settings.jbxx_basicinput0 = std::min(entries.code_count, entries.name_width);
+  } else {
+    settings.jbxx_basicinput0 = entries.keys_as_codes ? kKeysAsCodes : entries.code_count;
+  }
+  settings.jbxx_basiccaption = trim(entries.caption);
+  take_key_range(host, entries, settings);
+  const std::string_view definitions = trim(entries.definitions_file);
+  settings.jbxx_fztjjljname = definitions.empty() ? Path() : settings.jbxx_dir / definitions;
+}
+
+// A failure with the name codes does not undo the settings.
+void update_name_codes(Context& context, void (*update)(Context&)) {
+  try {
+    update(context);
+  } catch (const Error& error) {
+    context.host.message(error.text(), Icon::Warning);
+  }
+}
+
+}  // namespace
+
+SettingsDraft draft_of_folder(Context& context, const Path& folder) {
+  if (!folder.empty() && is_current_folder(context, folder)) return {context.settings};
+  const auto stored = folder.empty() ? std::nullopt : read_data_folder_settings(context.files, folder);
+  SettingsDraft draft = stored ? SettingsDraft{*stored} : cleared_draft({});
+  draft.settings.jbxx_dir = folder;
+  return draft;
+}
+
+SettingsDraft cleared_draft(SettingsDraft draft) {
+  const DataFolderSettings& old = draft.settings;
+  return {.settings = {.jbxx_basiccaption = "",
+                       .jbxx_keyinputmacro = old.jbxx_keyinputmacro,
+                       .jbxx_backcolor = old.jbxx_backcolor,
+                       .jbxx_backcolor1 = old.jbxx_backcolor1,
+                       .jbxx_backcolor2 = old.jbxx_backcolor2,
+                       .jbxx_backfontsize = old.jbxx_backfontsize,
+                       .jbxx_makepfontsize = old.jbxx_makepfontsize,
+                       .jbxx_dbftpl = old.jbxx_dbftpl},
+          .clears_folder_history = true};
+}
+
+ElementEntries entries_of(const DataFolderSettings& settings) {
+  const int code_count =
+      settings.jbxx_basicinput0 == 0 ? DataFolderSettings().jbxx_basicinput0 : settings.jbxx_basicinput0;
+  return {.caption = settings.jbxx_basiccaption,
+          .name_field = settings.jbxx_recordname,
+          .name_width = settings.jbxx_recordnamelen,
+          .key_field = settings.jbxx_key,
+          .key_width = settings.jbxx_keylen,
+          .automatic_keys = settings.jbxx_autocreatekey,
+          .first_key = settings.jbxx_keyvalueprefix + settings.jbxx_keyvaluemin,
+          .last_key = settings.jbxx_keyvalueprefix + settings.jbxx_keyvaluemax,
+          .code_count = std::max(code_count, 0),
+          .keys_as_codes = code_count == kKeysAsCodes,
+          .definitions_file = settings.definitions_file().text()};
+}
+
+std::optional<KeyRange> takexyz(std::string_view first_key, std::string_view last_key) {
+  const std::string first(trim_right(first_key));
+  const std::string last(trim_right(last_key));
+  const auto common = static_cast<std::size_t>(std::ranges::mismatch(first, last).in1 - first.begin());
+  if (common == first.size()) return KeyRange{.prefix = first};
+  KeyRange range{first.substr(0, common), first.substr(common), last.substr(common)};
+  if (!begins_number(range.lowest) || !begins_number(range.highest)) return std::nullopt;
+  return range;
+}
+
+SettingsOutcome confirm_element_settings(Context& context, SettingsDraft draft, const ElementEntries& entries) {
+  DataFolderSettings& next = draft.settings;
+  if (!make_data_folder(context, next.jbxx_dir)) return SettingsOutcome::Refused;
+  take_entries(context.host, entries, next);
+
+  const Settings before = context.settings;
+  const bool same_folder = is_current_folder(context, next.jbxx_dir);
+  const bool restart = !same_folder || next.jbxx_basiccaption != before.jbxx_basiccaption ||
+                       next.definitions_file() != before.definitions_file();
+  // While the old settings still say where it belongs.
+  update_name_codes(context, retire_name_code_working_copy);
+  if (!same_folder && !before.jbxx_dir.empty()) delete_temp_name_files(context.files, before.jbxx_dir);
+
+  static_cast<DataFolderSettings&>(context.settings) = next;
+  if (draft.clears_folder_history) context.settings.jb_addpopbar4 = {};
+  if (!savepointermem(context)) {
+    context.settings = before;
+    savepointermem(context);
+    update_name_codes(context, refresh_name_code_working_copy);
+    context.host.message("无法写入系统参数文件pointer.mem或config.mem\n取消保存"_gbk, Icon::Warning);
+    return SettingsOutcome::Refused;
+  }
+  update_name_codes(context, fit_name_code_table);
+  if (!restart) {
+    update_name_codes(context, refresh_name_code_working_copy);
+    return SettingsOutcome::Applied;
+  }
+  context.host.message("基本元素或路径或扩展文件已更改，请退出程序重新进入"_gbk);
+  return SettingsOutcome::RestartNeeded;
+}
+
+}  // namespace quarn

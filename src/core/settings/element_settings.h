@@ -1,0 +1,60 @@
+// The rules of the system settings dialog, which edits a data folder's element settings.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/settings/settings.h"
+
+namespace quarn {
+
+// What the dialog works on. Nothing reaches the program's own settings before it is confirmed.
+struct SettingsDraft {
+  DataFolderSettings settings;
+  bool clears_folder_history = false;
+};
+
+// A folder's own settings, or blank ones when it has none. The current folder's are those in use.
+SettingsDraft draft_of_folder(Context& context, const Path& folder);
+// The draft without data folder, element settings and histories.
+SettingsDraft cleared_draft(SettingsDraft draft);
+
+// The contents of the dialog's boxes.
+struct ElementEntries {
+  std::string caption;
+  std::string name_field;
+  int name_width = 0;
+  std::string key_field;
+  int key_width = 0;
+  bool automatic_keys = false;
+  std::string first_key;
+  std::string last_key;
+  int code_count = 0;
+  bool keys_as_codes = false;
+  std::string definitions_file;
+};
+
+ElementEntries entries_of(const DataFolderSettings& settings);
+
+struct KeyRange {
+  std::string prefix;
+  std::string lowest;
+  std::string highest;
+
+  friend bool operator==(const KeyRange&, const KeyRange&) = default;
+};
+
+// Splits the two ends of a key range behind their common beginning. Nothing unless both go on with a digit or a blank.
+std::optional<KeyRange> takexyz(std::string_view first_key, std::string_view last_key);
+
+enum class SettingsOutcome {
+  Refused,  // nothing has changed, and the user has been told why
+  Applied,
+  RestartNeeded,  // the program must end without saving the settings again
+};
+
+// Makes the draft, with the entries, the program's settings, saves them, and fits the name-code table to them.
+SettingsOutcome confirm_element_settings(Context& context, SettingsDraft draft, const ElementEntries& entries);
+
+}  // namespace quarn

@@ -1,0 +1,40 @@
+#include "ui/core/window_frames.h"
+
+#include <QAction>
+#include <QCloseEvent>
+
+#include "ui/widgets/widgets.h"
+
+namespace quarn {
+
+FloatingFrame::FloatingFrame(QWidget* window) {
+  setWidget(window);
+  // The frame's own Ctrl+W would be in the way of the main menu's.
+  for (QAction* action : actions()) action->setShortcuts(QList<QKeySequence>());
+}
+
+void FloatingFrame::closeEvent(QCloseEvent* event) {
+  event->ignore();
+  widget()->close();
+}
+
+ModalFrame::ModalFrame(DocumentWindow* document) : Dialog("modal_frame", {}), document_(document) {
+  setLayout(vbox({document}));
+  layout()->setContentsMargins({});
+  add_maximize_button();
+  set_initial_size(document->sizeHint().width(), document->sizeHint().height());
+  setWindowTitle(document->windowTitle());
+  connect(document, &QWidget::windowTitleChanged, this, &QWidget::setWindowTitle);
+  add_hot_key(
+      this, "Ctrl+S", [document] { document->savefile(); },
+      [document] { return !document->fileisreadonly() && document->dbfcanbesaved(); });
+}
+
+void ModalFrame::closeEvent(QCloseEvent* event) {
+  event->ignore();
+  document_->close();
+}
+
+void ModalFrame::keyPressEvent(QKeyEvent* event) { event->ignore(); }
+
+}  // namespace quarn

@@ -1,0 +1,86 @@
+#include "core/settings/element_settings.h"
+
+#include "core/name_code_table.h"
+#include "core/settings/settings_files.h"
+#include "platform/files/file_operations.h"
+#include "platform/table/table_store.h"
+#include "support/core/core_test.h"
+#include "support/table/tables.h"
+
+namespace quarn {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class ElementSettings : public CoreTest {
+ protected:
+  ElementSettings() {
+    settings.jbxx_recordname = "NAME";
+    settings.jbxx_recordnamelen = 6;
+    settings.jbxx_key = "ID";
+    settings.jbxx_basicinput0 = 2;
+    entries = entries_of(settings);
+  }
+  SettingsOutcome confirm(const Path& folder) {
+    return confirm_element_settings(context, draft_of_folder(context, folder), entries);
+  }
+  void learn_a_name() {
+    context.tables.write(name_code_working_copy(context), make_table("名称 C(6), 代码 C(2)", {"张三丰|zs"}));
+  }
+
+  ElementEntries entries;
+};
+
+TEST(KeyRange, SplitsBehindTheCommonBeginning) {
+  EXPECT_EQ(takexyz("PX0001", "PX9999 "), (KeyRange{"PX", "0001", "9999"}));
+  EXPECT_EQ(takexyz("PX1000", "PX1999"), (KeyRange{"PX1", "000", "999"}));
+  EXPECT_EQ(takexyz("P  1", "P999"), (KeyRange{"P", "  1", "999"}));
+  EXPECT_EQ(takexyz("P1", "P1"), (KeyRange{"P1", "", ""}));
+  EXPECT_EQ(takexyz("AB001", "CD999"), std::nullopt);
+  EXPECT_EQ(takexyz("P11", "P1"), std::nullopt);
+}
+
+TEST_F(ElementSettings, AResizeKeepsTheNamesLearntInThisRunAndLastsBeyondTheExit) {
+  learn_a_name();
+  entries.code_count = 4;
+  EXPECT_EQ(confirm(data_folder), SettingsOutcome::Applied);
+  EXPECT_EQ(text_of(context.tables.read(name_code_working_copy(context))), "张三丰|zsf");
+  retire_name_code_working_copy(context);
+  EXPECT_EQ(structure_of(context.tables.read(name_code_table(settings))), "名称 C(6), 代码 C(4)");
+  EXPECT_FALSE(context.tables.exists(name_code_working_copy(context)));
+}
+
+TEST_F(ElementSettings, TheOnlyCopyOfTheNameCodesIsNeverDeleted) {
+  learn_a_name();
+  for (const Path& folder : {data_folder / "gone", program_folder}) {
+    settings.jbxx_dir = folder;
+    retire_name_code_working_copy(context);
+    EXPECT_TRUE(context.tables.exists(name_code_working_copy(context)));
+  }
+}
+
+TEST_F(ElementSettings, AnotherFolderStartsAfreshAndLeavesTheUsersFilesAlone) {
+  settings.jbxx_keyinputmacro = "old";
+  const Path temporary = write_data_file("~0A1B2C3D4.p", "");
+  const Path users = write_data_file("~notes.txt", "");
+  const Path other = data_folder / "new/folder";
+  entries.key_field = "";
+  entries.code_count = 8;
+  EXPECT_EQ(confirm(other), SettingsOutcome::RestartNeeded);
+  EXPECT_THAT(host.messages, ElementsAre(HasSubstr("必须同时定义"), HasSubstr("请退出程序重新进入")));
+  EXPECT_FALSE(file_exists(context.files, temporary));
+  EXPECT_TRUE(file_exists(context.files, users));
+  const DataFolderSettings stored = read_data_folder_settings(context.files, other).value();
+  EXPECT_EQ(stored.jbxx_keyinputmacro, "");
+  EXPECT_EQ(stored.jbxx_basicinput0, 6);
+}
+
+TEST_F(ElementSettings, AFolderThatCannotBeMadeChangesNothing) {
+  EXPECT_EQ(confirm(write_data_file("file", "") / "folder"), SettingsOutcome::Refused);
+  EXPECT_THAT(host.messages, ElementsAre(HasSubstr("不能形成基本工作路径")));
+  EXPECT_EQ(settings.jbxx_dir, data_folder);
+}
+
+}  // namespace
+}  // namespace quarn

@@ -1,0 +1,131 @@
+#include "core/settings/settings_files.h"
+
+#include "core/settings/recent.h"
+#include "core/settings/setting_variables.h"
+#include "platform/files/file_operations.h"
+#include "platform/files/named_values.h"
+#include "platform/language/interpreter.h"
+#include "support/core/core_test.h"
+
+namespace quarn {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+class SettingsFiles : public CoreTest {
+ protected:
+  void start_again() {
+    settings = {};
+    restore_settings(context);
+  }
+  std::vector<Variable> all_settings() {
+    std::vector<Variable> contents;
+    for (const auto& group : {installation_settings_by_name(settings), data_folder_settings_by_name(settings)}) {
+      for (const NamedSetting& setting : group) contents.push_back(setting.get());
+    }
+    return contents;
+  }
+
+  const Path config = data_folder / "config.mem";
+};
+
+TEST_F(SettingsFiles, EveryKindOfSettingSurvivesARestart) {
+  settings.jb_workrecorddir = data_folder;
+  settings.jb_screenlwth = {-5, 800, 20, 600, true};
+  settings.jb_dirfreq = {"<<工资>>"_gbk, "\\-"};
+  settings.jb_task = {{host.clock, "title", "2W", "label\x01text"}};
+  settings.jb_bkf.insert(settings.jb_bkf.begin(), {"daily", "/a\r\n/b", host.clock, "\x01/c"});
+  settings.jbxx_dbftpl = {{"pay", "A C(3)"}};
+  settings.jbxx_keylen = 6;
+  settings.jbxx_autocreatekey = true;
+  mhrefresh(context, "/x/a.dbf", HistoryKind::Tables);
+  mhrefresh(context, "/y/b.dbf", HistoryKind::Tables);
+  recordhasopenedfile(context, data_folder / "a.txt");
+  const std::vector<Variable> before = all_settings();
+
+  start_again();
+  EXPECT_EQ(all_settings(), before);
+  EXPECT_EQ(settings.jbxx_dir, data_folder);
+  EXPECT_EQ(settings.jb_screenlwth.left, -5);
+  EXPECT_THAT(host.messages, IsEmpty());
+}
+
+TEST_F(SettingsFiles, AnUnusableConfigFallsBackToItsBackupThenToTheDefaults) {
+  settings.jbxx_key = "ID";
+  savepointermem(context);
+  const std::string good = contents(config);
+  for (const std::string& damaged : {std::string(), good.substr(0, good.size() / 2)}) {
+    write_file(context.files, config, damaged);
+    start_again();
+    EXPECT_EQ(settings.jbxx_key, "ID");
+    EXPECT_EQ(contents(config), good);
+  }
+  EXPECT_THAT(host.messages, IsEmpty());
+
+  write_data_file("config.mem", "rubbish");
+  write_data_file("config.mem.bak", "rubbish");
+  start_again();
+  EXPECT_EQ(settings.jbxx_key, "");
+  EXPECT_EQ(settings.jbxx_dir, data_folder);
+  EXPECT_THAT(host.messages, ElementsAre(HasSubstr("config.mem")));
+}
+
+TEST_F(SettingsFiles, FoldersThatAreGoneAreReplaced) {
+  settings.jb_workrecorddir = data_folder;
+  savepointermem(context);
+  delete_folder_tree(context.files, data_folder);
+  start_again();
+  EXPECT_EQ(settings.jb_workrecorddir, program_folder);
+  EXPECT_TRUE(settings.jbxx_dir.empty());
+  EXPECT_THAT(host.messages, ElementsAre(HasSubstr("将恢复为本运行程序所在目录")));
+}
+
+TEST_F(SettingsFiles, OlderFormsAreBroughtUpToDate) {
+  const std::string long_text(50, 't');
+  NamedValues pointer;
+  pointer.set("jb_dir", Value(data_folder.text() + "\\"));
+  pointer.set("jb_task", Array{{host.clock.date(), long_text, 2}, 3});
+  save_named_values(context.files, program_folder / "pointer.mem", pointer);
+  NamedValues older;
+  older.set("jbxx_notepad", Value("note"));
+  older.set("jbxx_dirfreq", Array{{"/a", "/b"}});
+  older.set("jbxx_predir", Value(false));
+  save_named_values(context.files, config, older);
+
+  start_again();
+  EXPECT_EQ(load_named_values(context.files, config).find("jbxx_notepad"), nullptr);
+  start_again();
+  EXPECT_EQ(settings.jb_notepad, "note");
+  EXPECT_THAT(settings.jb_dirfreq, ElementsAre("/a", "/b"));
+  EXPECT_EQ(settings.jbxx_predir, data_folder);
+  EXPECT_EQ(settings.jb_task.at(0).due, DateTime(host.clock.date()));
+  EXPECT_EQ(settings.jb_task.at(0).title.size(), 40U);
+  EXPECT_EQ(settings.jb_task.at(0).text, long_text);
+}
+
+TEST_F(SettingsFiles, TheLanguageReadsAndWritesSettingsByName) {
+  mhrefresh(context, "<<a>>", HistoryKind::RecordSets);
+  EXPECT_EQ(eval("JBXX_DIR+'a.dbf'"), data_folder.native() + "/a.dbf");
+  EXPECT_EQ(eval("jbxx_addpopbar0(1,2)"), "<<a>>");
+  context.interpreter.execute("jbxx_keylen='12'\r\nexecuteready=.f.");
+  EXPECT_EQ(settings.jbxx_keylen, 12);
+  EXPECT_FALSE(context.executeready);
+  EXPECT_THROW(context.interpreter.execute("jbxx_key=1"), Error);
+}
+
+TEST_F(SettingsFiles, HistoriesKeepTheLatestSpellingAndDropTheOldest) {
+  for (int number = 1; number <= 24; ++number) mhrefresh(context, "/d/t" + std::to_string(number), HistoryKind::Tables);
+  mhrefresh(context, "/d/T5", HistoryKind::Tables);
+  const std::vector<std::string>& entries = settings.jbxx_addpopbar1.entries();
+  EXPECT_EQ(entries.size(), 23U);
+  EXPECT_EQ(entries.front(), "/d/T5");
+  EXPECT_EQ(entries.back(), "/d/t2");
+  EXPECT_THAT(settings.jb_addpopbar4.entries(), ElementsAre("/d"));
+  recordhasopenedfile(context, program_folder / "~temp.txt");
+  EXPECT_THAT(settings.jb_openedfile, IsEmpty());
+}
+
+}  // namespace
+}  // namespace quarn

@@ -1,0 +1,28 @@
+#include "drive/commands.h"
+
+#include <filesystem>
+#include <iostream>
+
+#include "platform/language/interpreter.h"
+#include "platform/text/gbk.h"
+
+namespace quarn {
+namespace {
+
+bool eval(Runtime& runtime, std::span<const std::string> arguments) {
+  const Value value = runtime.context().interpreter.evaluate(to_gbk(arguments[0]));
+  std::cout << to_utf8(value.display_text()) << '\n';
+  return true;
+}
+
+constexpr DriveCommand kCommands[] = {
+    {"eval", 1, "eval EXPR      print the display text of an expression", eval},
+};
+
+}  // namespace
+
+std::span<const DriveCommand> drive_commands() { return kCommands; }
+
+Path command_line_path(const std::string& argument) { return Path::from_native(std::filesystem::absolute(argument)); }
+
+}  // namespace quarn
