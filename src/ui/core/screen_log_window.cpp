@@ -14,7 +14,7 @@
 namespace quarn {
 namespace {
 
-// A busy run shows its progress this often, without painting for every line.
+// A busy run shows its progress this often, without laying out and painting for every line.
 constexpr int kRepaintIntervalMs = 100;
 
 }  // namespace
@@ -48,8 +48,20 @@ void ScreenLogWindow::choose_background() {
 }
 
 void ScreenLogWindow::append(std::string_view text) {
-  if (text.empty()) return;
   const QString added = to_qt(text);
+  if (pending_.size() + added.size() > kCapacity) show_pending();
+  if (pending_.isEmpty()) run_later(this, [this] { show_pending(); });
+  pending_ += added;
+  if (since_repaint_.hasExpired(kRepaintIntervalMs)) {
+    show_pending();
+    box_->viewport()->repaint();
+    since_repaint_.start();
+  }
+}
+
+void ScreenLogWindow::show_pending() {
+  if (pending_.isEmpty()) return;
+  const QString added = std::exchange(pending_, {});
   QTextCursor caret = box_->textCursor();
   const bool follow = !caret.hasSelection();
   const int selection_start = caret.selectionStart();
@@ -61,10 +73,6 @@ void ScreenLogWindow::append(std::string_view text) {
 
   caret.setPosition(follow ? end.position() : selection_start);
   box_->setTextCursor(caret);
-  if (since_repaint_.hasExpired(kRepaintIntervalMs)) {
-    box_->viewport()->repaint();
-    since_repaint_.start();
-  }
 }
 
 void ScreenLogWindow::cut_front(int characters) {

@@ -22,7 +22,8 @@ class ScreenLogWindow : public QWidget {
   // Takes its colour and font size from the settings.
   explicit ScreenLogWindow(Shell& shell);
 
-  // Older text is cut from the front, unless the user has a selection.
+  // The text is in the box by the next turn of the event loop. Older text is cut from the front, unless the user has a
+  // selection.
   void append(std::string_view text);
   // Shows jbxx_backcolor and jbxx_backfontsize again.
   void apply_settings();
@@ -31,6 +32,7 @@ class ScreenLogWindow : public QWidget {
   TextBox* box() const { return box_; }
 
  private:
+  void show_pending();
   void cut_front(int characters);
   void sum_selection(const QMouseEvent& release);
   MenuEntries popup_entries();
@@ -38,6 +40,7 @@ class ScreenLogWindow : public QWidget {
   Shell& shell_;
   TextBox* box_;
   SelectionSum sum_;
+  QString pending_;  // appended, but not yet in the box
   QElapsedTimer since_repaint_;
 };
 
