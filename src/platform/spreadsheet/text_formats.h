@@ -1,0 +1,23 @@
+// Copies of a table in the text formats that other programs read. All are GBK with CR LF line ends.
+#pragma once
+
+#include <string>
+
+#include "platform/spreadsheet/sheet.h"
+
+namespace quarn {
+
+// One line per record, with texts between double quotes (one inside is doubled).
+std::string delimited_text(const Table& records, char separator);
+// A header row, then the records; a value is quoted when it holds a comma, a quote or a line break.
+std::string csv_text(const Table& records);
+// One line per record without separators: texts to the left of their columns, numbers to the right. A memo column is as
+// wide as its longest text, and line breaks become blanks.
+std::string fixed_width_text(const Table& records);
+
+// The Data Interchange Format. It has no dates, so those are texts.
+std::string dif_text(const Table& records);
+// The symbolic link format.
+std::string sylk_text(const Sheet& sheet);
+
+}  // namespace quarn
