@@ -1,8 +1,8 @@
 """Serves Quarn's requests to LibreOffice Calc: calc_helper.py SOFFICE SCRATCH_FOLDER.
 
-Requests and replies travel over standard input, a socket. Each is its size in eight bytes, then texts in UTF-8, each
-followed by NUL. A reply begins with "ok", "failed" or "unavailable". This process leads a process group of its own,
-which holds every process it starts and is killed as a whole.
+Requests come on standard input and replies go to standard output. Each is its size in eight bytes, then texts in UTF-8,
+each followed by NUL. A reply begins with "ok", "failed" or "unavailable". This process leads a process group of its
+own, which holds every process it starts and is killed as a whole.
 """
 import contextlib
 import csv
@@ -10,7 +10,6 @@ import os
 import select
 import shutil
 import signal
-import socket
 import subprocess
 import sys
 import threading
@@ -23,6 +22,7 @@ PROFILE = """<?xml version="1.0" encoding="UTF-8"?>
 <oor:items xmlns:oor="http://openoffice.org/2001/registry"><item oor:path="/org.openoffice.Setup/L10N">
 <prop oor:name="ooSetupSystemLocale" oor:op="fuse"><value>zh-CN</value></prop></item></oor:items>"""
 XLS_FILTER, XLS_ROWS, XLS_COLUMNS = "MS Excel 97", 65536, 256
+CSV_AS_DISPLAYED = "44,34,76,1,,0,true,true,true,false,false"
 # Column widths come in hundredths of a millimetre; this is one digit of the usual default font.
 DIGIT_WIDTH = 196
 CELL_CONTENTS = 1 | 2 | 4 | 16  # numbers, dates, texts and formulas
@@ -59,7 +59,8 @@ def connect(pipe, give_up):
 def start_soffice(*arguments):
     try:
         return subprocess.Popen([SOFFICE, "--headless", "--norestore", "--nologo", "--nodefault", *arguments],
-                                stdin=subprocess.DEVNULL, env={**os.environ, "TMPDIR": str(SCRATCH)})
+                                stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                                env={**os.environ, "TMPDIR": str(SCRATCH)})
     except OSError as error:
         raise Unavailable(error) from error
 
@@ -116,7 +117,7 @@ def users_workbook(path):
         book = next((document for document in documents
                      if os.path.realpath(uno.fileUrlToSystemPath(document.URL)) == os.path.realpath(path)), None)
         # A lock that this machine left behind means nothing; another machine's does.
-        if not book and socket.gethostname().encode() not in lock.read_bytes():
+        if not book and os.uname().nodename.encode() not in lock.read_bytes():
             raise ValueError("该电子表格正在别处打开")
         yield book
     finally:
@@ -183,7 +184,7 @@ def displayed_rows(book, index):
     target.mkdir()
     try:
         book.storeToURL((target / "sheet.csv").as_uri(), properties(
-            FilterName="Text - txt - csv (StarCalc)", FilterOptions=f"44,34,76,1,,0,true,true,true,false,false,{index + 1}"))
+            FilterName="Text - txt - csv (StarCalc)", FilterOptions=f"{CSV_AS_DISPLAYED},{index + 1}"))
         with open(max(target.iterdir(), key=lambda file: file.stat().st_size), encoding="utf-8", newline="") as text:
             return list(csv.reader(line.replace("\0", " ") for line in text))
     finally:
@@ -232,28 +233,28 @@ class Requests:
         try:
             return ["ok", *getattr(self, name)(*arguments)]
         except Exception as error:
-            lost = isinstance(error, Unavailable) or self.calc.has_ended() or "DisposedException" in type(error).__name__
+            lost = isinstance(error, Unavailable) or "Disposed" in type(error).__name__ or self.calc.has_ended()
             return ["unavailable" if lost else "failed", str(error)]
 
 
-def end_with_quarn(link):
+def end_with_quarn():
     """Even when Quarn is killed in the middle of a request, nothing of ours stays behind."""
     watch = select.poll()
-    watch.register(link, select.POLLRDHUP)
+    watch.register(sys.stdin, select.POLLHUP)
     watch.poll()
     shutil.rmtree(SCRATCH, ignore_errors=True)
-    os.killpg(0, signal.SIGKILL)
+    os.killpg(os.getpid(), signal.SIGKILL)
 
 
 def main():
     csv.field_size_limit(sys.maxsize)
-    link = socket.socket(fileno=0)
-    threading.Thread(target=end_with_quarn, args=(link,)).start()
-    requests, incoming = Requests(), link.makefile("rb")
+    threading.Thread(target=end_with_quarn).start()
+    requests, incoming, outgoing = Requests(), sys.stdin.buffer, sys.stdout.buffer
     while size := incoming.read(8):
         request = incoming.read(int.from_bytes(size, "little")).decode(errors="surrogateescape").split("\0")[:-1]
         reply = "".join(text + "\0" for text in requests.answer(*request)).encode(errors="surrogateescape")
-        link.sendall(len(reply).to_bytes(8, "little") + reply)
+        outgoing.write(len(reply).to_bytes(8, "little") + reply)
+        outgoing.flush()
 
 
 main()

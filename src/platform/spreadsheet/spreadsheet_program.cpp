@@ -1,0 +1,170 @@
+#include "platform/spreadsheet/spreadsheet_program.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+
+#include "calc_helper.h"
+#include "platform/files/file_operations.h"
+#include "platform/files/little_endian.h"
+#include "platform/files/process.h"
+#include "platform/spreadsheet/workbook.h"
+#include "platform/text/chars.h"
+#include "platform/text/gbk.h"
+
+namespace quarn {
+namespace {
+
+// Not the one in PATH: only the system's interpreter has the spreadsheet program's module.
+constexpr char kSystemPython[] = "/usr/bin/python3";
+constexpr std::size_t kSizeBytes = 8;
+constexpr SheetLimits kCalcLimits{.rows = 1'048'576, .columns = 1024};
+constexpr std::size_t kLongestText = 32767;
+
+[[noreturn]] void throw_unavailable() {
+  throw Error(ErrorCode::OtherProgram, "电子表格程序无法启动、没有响应或已意外退出"_gbk);
+}
+
+// The helper's own folder, for its profile and its copies of workbooks.
+class ScratchFolder {
+ public:
+  ScratchFolder() {
+    const char* temporary = std::getenv("TMPDIR");
+    name_ = std::string(temporary ? temporary : "/tmp") + "/quarn-calc-XXXXXX";
+    if (!mkdtemp(name_.data())) throw_unavailable();
+  }
+  ScratchFolder(const ScratchFolder&) = delete;
+  ScratchFolder& operator=(const ScratchFolder&) = delete;
+  ~ScratchFolder() {
+    std::error_code left_for_the_system;
+    std::filesystem::remove_all(name_, left_for_the_system);
+  }
+
+  const std::string& name() const { return name_; }
+
+ private:
+  std::string name_;
+};
+
+std::string cell_argument(const SheetCell& cell) {
+  if (cell.kind == SheetCell::Kind::Empty) return {};
+  if (cell.kind != SheetCell::Kind::Text) return fmt::format("n{}", cell.number);
+  check_text_length(char_count(cell.text), kLongestText);
+  return "t" + to_utf8(cell.text);
+}
+
+// The arguments of the helper's fill().
+std::vector<std::string> block_arguments(const Sheet& sheet, Row rows_to_clear) {
+  check_limits(sheet, kCalcLimits);
+  const Table& records = sheet.records;
+  std::vector<std::string> arguments{to_utf8(legal_sheet_name(sheet.name)), std::to_string(sheet.header_row),
+                                     std::to_string(rows_to_clear),         sheet.wrap_headers ? "1" : "0",
+                                     std::to_string(sheet.headers.size()),  std::to_string(records.column_count())};
+  for (const std::string& header : sheet.headers) arguments.push_back(to_utf8(header));
+  for (const Field& field : records.fields()) {
+    arguments.push_back(field.type == FieldType::Logical ? "BOOLEAN" : number_format(field));
+  }
+  for (Row row = 0; row < records.row_count(); ++row) {
+    for (std::size_t column = 0; column < records.column_count(); ++column) {
+      arguments.push_back(cell_argument(sheet_cell(records.column(column), row)));
+    }
+  }
+  return arguments;
+}
+
+}  // namespace
+
+// The running calc_helper.py, whose opening comment describes the messages.
+class SpreadsheetProgram::Helper {
+ public:
+  explicit Helper(const std::string& command)
+      : process_({.arguments = {kSystemPython, "-I", "-X", "utf8", "-c", kCalcHelperScript, command, scratch_.name()}}) {}
+
+  std::vector<std::string> exchange(std::vector<std::string> texts, std::chrono::milliseconds patience) {
+    std::string message;
+    for (std::string& text : texts) {
+      std::ranges::replace(text, '\0', ' ');
+      message.append(text).push_back('\0');
+    }
+    process_.write(to_little_endian(message.size(), kSizeBytes) + message);
+
+    message = receive(patience);
+    texts.clear();
+    for (std::size_t at = kSizeBytes; at < message.size(); at += texts.back().size() + 1) {
+      texts.emplace_back(&message[at]);
+    }
+    return texts;
+  }
+
+ private:
+  std::string receive(std::chrono::milliseconds patience) {
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point deadline = Clock::now() + patience;
+    std::string message;
+    while (message.size() < kSizeBytes ||
+           message.size() - kSizeBytes < from_little_endian({message.data(), kSizeBytes})) {
+      const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
+      const std::optional<std::string> more = left.count() > 0 ? process_.read(left) : std::nullopt;
+      if (!more) throw_unavailable();
+      message += *more;
+    }
+    return message;
+  }
+
+  ScratchFolder scratch_;
+  ChildProcess process_;
+};
+
+SpreadsheetProgram::SpreadsheetProgram(FileSystem& files, SpreadsheetProgramOptions options)
+    : files_(files), options_(std::move(options)) {}
+
+SpreadsheetProgram::~SpreadsheetProgram() = default;
+
+std::vector<std::string> SpreadsheetProgram::sheet_names(const Path& workbook) {
+  return request("sheet_names", workbook, {}, ErrorCode::ReadFailed);
+}
+
+SheetTexts SpreadsheetProgram::read_sheet(const Path& workbook, const std::string& sheet_name) {
+  std::vector<std::string> reply = request("read_sheet", workbook, {sheet_name}, ErrorCode::ReadFailed);
+  auto next = std::make_move_iterator(reply.begin());
+  const int width = std::stoi(*next++);
+  SheetTexts sheet;
+  for (int column = 0; column < width; ++column) sheet.column_widths.push_back(std::stoi(*next++));
+  for (; next.base() != reply.end(); next += width) sheet.rows.emplace_back(next, next + width);
+  return sheet;
+}
+
+void SpreadsheetProgram::write_sheet(const Path& workbook, const Sheet& sheet, Row rows_to_clear) {
+  const std::vector<std::string> reply =
+      request("fill_copy", workbook, block_arguments(sheet, rows_to_clear), ErrorCode::WriteFailed);
+  copy_file(files_, Path::from_native(reply.at(0)), workbook);
+}
+
+bool SpreadsheetProgram::write_open_sheet(const Path& workbook, const Sheet& sheet, Row rows_to_clear) {
+  const Path file = files_.real_path(workbook);
+  if (!file_exists(files_, file.parent() / (".~lock." + file.name() + "#"))) return false;
+  return !request("fill_open", file, block_arguments(sheet, rows_to_clear), ErrorCode::WriteFailed).empty();
+}
+
+std::vector<std::string> SpreadsheetProgram::request(const char* name, const Path& workbook,
+                                                     std::vector<std::string> arguments, ErrorCode failure) {
+  arguments.insert(arguments.begin(), {name, files_.real_path(workbook).native()});
+  std::vector<std::string> reply;
+  try {
+    if (!helper_) helper_ = std::make_unique<Helper>(options_.command);
+    reply = helper_->exchange(std::move(arguments), options_.patience);
+    if (reply.at(0) == "unavailable") throw_unavailable();
+  } catch (const Error&) {
+    helper_.reset();
+    throw_unavailable();
+  }
+  if (reply[0] != "ok") {
+    throw Error(failure, "电子表格程序无法处理文件"_gbk + workbook.text() + ":" + try_to_gbk(reply.at(1)).value_or(""));
+  }
+  reply.erase(reply.begin());
+  return reply;
+}
+
+}  // namespace quarn

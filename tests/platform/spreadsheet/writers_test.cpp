@@ -1,0 +1,110 @@
+#include <gmock/gmock.h>
+
+#include "platform/files/process.h"
+
+#include "platform/spreadsheet/text_formats.h"
+#include "platform/spreadsheet/workbook.h"
+#include "platform/spreadsheet/worksheet.h"
+#include "platform/text/error.h"
+#include "platform/text/gbk.h"
+#include "readers.h"
+#include "support/files/temp_folder.h"
+#include "support/table/tables.h"
+
+namespace quarn {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+Sheet one_memo(std::size_t length) { return Sheet(make_table("备注 M", {std::string(length, 'x')})); }
+Sheet empty_rows(Row count) { return Sheet(Table({Field::text("a", 1)}, count)); }
+
+TEST(Workbook, EveryGenerationKeepsEveryKindOfCell) {
+  const TempFolder folder;
+  Sheet sheet(awkward_payroll(), "一月/工资"_gbk);
+  sheet.header_row = 1;
+  for (const auto format : {WorkbookFormat::Biff8, WorkbookFormat::Biff5, WorkbookFormat::Biff2}) {
+    EXPECT_THAT(read_with_xlrd(folder.write("a.xls", workbook_bytes(sheet, format))),
+                ElementsAre(format == WorkbookFormat::Biff2 ? "[Sheet 1]" : "[一月_工资]", "",
+                            "'姓名'|'工资'|'证号'|'入职'|'时刻'|'在职'|'备注'",
+                            "'张三'|1200.5|'110101199003071234'|2020-01-31 00:00:00|2020-01-31 08:30:15|True|"
+                            R"('甲,"乙";\n丙')",
+                            "'=1+1'|-3.0|7.0|'1899.01.01'||False", "'007'|0.0|0.0|||False"));
+  }
+}
+
+TEST(Workbook, TextsRunOnAcrossRecords) {
+  std::vector<std::string> texts;
+  for (int i = 0; i < 3000; ++i) texts.push_back("元素" + std::to_string(i));
+  texts.insert(texts.begin() + 1500, std::string(32767, 'x'));
+  const TempFolder folder;
+  const Sheet sheet(make_table("备注 M", texts));
+
+  const auto lines = read_with_xlrd(folder.write("a.xls", workbook_bytes(sheet, WorkbookFormat::Biff8)));
+  ASSERT_EQ(lines.size(), texts.size() + 2);
+  for (std::size_t i = 0; i < texts.size(); ++i) ASSERT_EQ(lines[i + 2], "'" + texts[i] + "'");
+}
+
+TEST(SheetFormats, WhatDoesNotFitIsRefusedAndNeverCut) {
+  const auto book = [](WorkbookFormat format) { return [=](const Sheet& sheet) { workbook_bytes(sheet, format); }; };
+  const auto work = [](WorksheetFormat format) { return [=](const Sheet& sheet) { worksheet_bytes(sheet, format); }; };
+  const struct {
+    std::function<void(const Sheet&)> write;
+    Row records;
+    std::size_t text;
+  } formats[] = {{book(WorkbookFormat::Biff8), 65535, 32767},
+                 {book(WorkbookFormat::Biff5), 16383, 255},
+                 {book(WorkbookFormat::Biff2), 16383, 255},
+                 {work(WorksheetFormat::Wk1), 8191, 239},
+                 {work(WorksheetFormat::Wks), 2047, 239}};
+  for (const auto& [write, records, text] : formats) {
+    Sheet wide = empty_rows(1);
+    wide.headers.resize(257, "a");
+    EXPECT_NO_THROW(write(empty_rows(records)));
+    EXPECT_NO_THROW(write(one_memo(text)));
+    EXPECT_THROW(write(empty_rows(records + 1)), Error);
+    EXPECT_THROW(write(one_memo(text + 1)), Error);
+    EXPECT_THROW(write(wide), Error);
+  }
+}
+
+TEST(TextFormats, LayOutRecords) {
+  const Table table =
+      make_table("姓名 C(6), 工资 N(7,2), 入职 D, 在职 L, 备注 M", {"张三|12.50|2020.01.31|T|a,\"b\"\r\nc", "李|-1"});
+  EXPECT_EQ(to_utf8(csv_text(table)),
+            "姓名,工资,入职,在职,备注\r\n张三,12.50,2020.01.31,T,\"a,\"\"b\"\"\r\nc\"\r\n李,-1.00,,F,\r\n");
+  EXPECT_EQ(to_utf8(delimited_text(table, '\t')),
+            "\"张三\"\t12.50\t2020.01.31\tT\t\"a,\"\"b\"\"\r\nc\"\r\n\"李\"\t-1.00\t\tF\t\"\"\r\n");
+  EXPECT_EQ(to_utf8(fixed_width_text(table)),
+            "张三    12.502020.01.31Ta,\"b\"  c\r\n李      -1.00          F        \r\n");
+}
+
+TEST(SlowSheetFormats, CalcReadsTheOldFormats) {
+  const TempFolder folder;
+  const Sheet sheet(awkward_payroll());
+  const struct {
+    std::string name, filter, bytes, date;
+  } files[] = {{"a.dif", "DIF:85", dif_text(sheet.records), "2020.01.31"},
+               {"b.slk", "SYLK", sylk_text(sheet), "2020.01.31"},
+               {"c.wk1", "Lotus:85", worksheet_bytes(sheet, WorksheetFormat::Wk1), "2020"},
+               {"d.wks", "Lotus:85", worksheet_bytes(sheet, WorksheetFormat::Wks), "2020"},
+               {"e.wr1", "Lotus:85", worksheet_bytes(sheet, WorksheetFormat::Wr1), "2020"},
+               {"f.wrk", "Lotus:85", worksheet_bytes(sheet, WorksheetFormat::Wrk), "2020"}};
+  for (const auto& [name, filter, bytes, date] : files) {
+    SCOPED_TRACE(name);
+    folder.write(name, bytes);
+    // These formats do not say their code page; Calc takes it from the filter's option or from the locale.
+    run_program({.arguments = {"soffice", "-env:UserInstallation=file://" + (folder / "profile").native(), "--headless",
+                               "--infilter=" + filter, "--convert-to", "csv:Text - txt - csv (StarCalc):124,34,76", name},
+                 .folder = folder.path(),
+                 .environment = {"LC_ALL=zh_CN.GBK"}});
+    const std::string text = folder.read(name.substr(0, 1) + ".csv");
+    const std::vector<std::string> expected{"姓名|工资|", "张三|1200.5", "|110101199003071234|", date,
+                                            "甲,",        "丙",          "=1+1|-3",              "007|"};
+    for (const std::string& piece : expected) EXPECT_THAT(text, HasSubstr(piece));
+  }
+}
+
+}  // namespace
+}  // namespace quarn
