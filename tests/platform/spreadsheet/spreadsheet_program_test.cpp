@@ -7,7 +7,7 @@
 
 #include "platform/files/process.h"
 #include "platform/text/gbk.h"
-#include "readers.h"
+#include "support/table/readers.h"
 #include "support/files/temp_folder.h"
 #include "support/table/tables.h"
 

@@ -7,7 +7,7 @@
 #include "platform/spreadsheet/worksheet.h"
 #include "platform/text/error.h"
 #include "platform/text/gbk.h"
-#include "readers.h"
+#include "support/table/readers.h"
 #include "support/files/temp_folder.h"
 #include "support/table/tables.h"
 

@@ -1,4 +1,4 @@
-#include "readers.h"
+#include "support/table/readers.h"
 
 #include <gtest/gtest.h>
 

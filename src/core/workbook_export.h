@@ -1,0 +1,49 @@
+// The one road by which tables become workbooks.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/context.h"
+#include "platform/spreadsheet/workbook.h"
+
+namespace quarn {
+
+// What users write as file.xls[>sheet[>first row[+rows to clear]]].
+struct WorkbookTarget {
+  static WorkbookTarget parse(std::string_view text);
+
+  Path file;
+  std::string sheet;      // without one, the file is replaced and its sheet is named after it
+  Row header_row = 0;     // from 0
+  Row rows_to_clear = 0;  // from the header row on
+};
+
+struct WorkbookOptions {
+  WorkbookFormat format = WorkbookFormat::Biff8;
+  // The columns before this one are left out.
+  std::size_t first_column = 0;
+  // In place of the field names, from the first written column on. They wrap.
+  std::vector<std::string> headers;
+  // Whether to offer to open the workbook; a running script never does.
+  bool offer_to_open = true;
+};
+
+// Writes the undeleted records into a new workbook, into a sheet of an existing one, or into the window in which the
+// user has it open. A failure is reported, clears executeready and leaves the file as it was.
+bool copydbftoxls(Context& context, std::string_view target, const Table& content, const WorkbookOptions& options = {});
+
+enum class HeaderItems { AsWritten, NameOnly };
+
+// The items of a comma list up to its first empty one. With NameOnly, name=expression gives the name.
+std::vector<std::string> listed_headers(std::string_view list, HeaderItems items);
+
+// When typed is an existing workbook's name and ">", a heading and the names of its sheets; else nothing. Reports a
+// workbook that cannot be read.
+std::vector<std::string> xlslistsheet(Context& context, std::string_view typed);
+
+// Makes copydbftoxls callable by name.
+void add_workbook_functions(Context& context);
+
+}  // namespace quarn
