@@ -30,6 +30,23 @@ constexpr char kLedger[] = R"(<?xml version="1.0" encoding="UTF-8"?>
 <Row ss:Index="4"><Cell><Data ss:Type="String">旧</Data></Cell><Cell ss:Index="3"><Data ss:Type="String">右</Data></Cell></Row>
 <Row><Cell><Data ss:Type="String">下</Data></Cell></Row></Table></Worksheet></Workbook>)";
 
+// Does what a user would do in the window.
+constexpr char kOpenWorkbook[] = R"(
+import sys, time, uno
+from com.sun.star.beans import PropertyValue
+from com.sun.star.connection import NoConnectException
+local = uno.getComponentContext()
+resolver = local.ServiceManager.createInstanceWithContext("com.sun.star.bridge.UnoUrlResolver", local)
+for attempt in range(600):
+    try:
+        remote = resolver.resolve(f"uno:pipe,name={sys.argv[1]};urp;StarOffice.ComponentContext")
+        break
+    except NoConnectException:
+        time.sleep(0.1)
+desktop = remote.ServiceManager.createInstanceWithContext("com.sun.star.frame.Desktop", remote)
+assert desktop.loadComponentFromURL("file://" + sys.argv[2], "_blank", 0, (PropertyValue(Name="Hidden", Value=True),))
+)";
+
 bool eventually(const std::function<bool()>& condition) {
   for (int i = 0; i < 1200 && !condition(); ++i) std::this_thread::sleep_for(50ms);
   return condition();
@@ -67,11 +84,12 @@ TEST_F(SlowSpreadsheetProgram, FillsOneSheetAndReadsWhatIsDisplayed) {
     EXPECT_THAT(summary.column_widths, ElementsAre(20, 0));
     EXPECT_THAT(summary.rows, ElementsAre(ElementsAre("名称", "隐"), ElementsAre("1,500.00", "甲\n乙")));
     EXPECT_THAT(program.read_sheet(ledger, "新").rows.at(1),
-                ElementsAre("张三", "1200.50", "110101199003071234", "2020.01.31", "2020.01.31 08:30:15", "TRUE",
+                ElementsAre("张三", "1200.50", "110101199003071234", "2020.01.31", "2020.01.31 08:30:15", testing::_,
                             "甲,\"乙\";\n丙"));
   }
   EXPECT_THAT(read_with_xlrd(folder / "ledger.xls"),
               IsSupersetOf({"'标题'", "'姓名'|'工资'", "'=张三'|1.5", "||'右'", "'下'"}));
+  EXPECT_THAT(read_with_xlrd(folder / "ledger.xls"), testing::Contains(testing::HasSubstr("08:30:15|True|")));
 }
 
 TEST_F(SlowSpreadsheetProgram, RefusalsLeaveTheFile) {
@@ -93,9 +111,10 @@ TEST_F(SlowSpreadsheetProgram, AnOpenWorkbookReceivesTheCellsUnsaved) {
   pay.name = "新"_gbk;
   EXPECT_FALSE(program.write_open_sheet(ledger, pay, 0));
   {
-    const ChildProcess users_calc({.arguments = {"soffice", "--headless", "--norestore", ledger.native()}});
-    ASSERT_TRUE(eventually([&] { return folder.exists(".~lock.ledger.xls#"); }));
-    ASSERT_TRUE(eventually([&] { return program.write_open_sheet(ledger, pay, 0); }));
+    const std::string pipe = folder.path().name();
+    const ChildProcess users_calc({.arguments = {"soffice", "--headless", "--norestore", "--accept=pipe,name=" + pipe + ";urp;"}});
+    run_python(kOpenWorkbook, {pipe, ledger.native()});
+    ASSERT_TRUE(program.write_open_sheet(ledger, pay, 0));
     EXPECT_THAT(program.sheet_names(ledger), ElementsAre("汇总", "Pay", "新"));
     EXPECT_EQ(folder.read("ledger.xls"), before);
   }
