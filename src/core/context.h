@@ -10,6 +10,7 @@ class Host;
 class Interpreter;
 class LockTable;
 class OpenEditors;
+class SpreadsheetProgram;
 class TableStore;
 struct ScreenLog;
 struct Settings;
@@ -29,6 +30,7 @@ struct Context {
   FileSystem& files;
   LockTable& locks;
   TableStore& tables;
+  SpreadsheetProgram& spreadsheets;
   Interpreter& interpreter;
   Host& host;
   Settings& settings;

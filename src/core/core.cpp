@@ -9,6 +9,7 @@
 #include "platform/files/file_system.h"
 #include "platform/language/interpreter.h"
 #include "platform/language/surroundings.h"
+#include "platform/spreadsheet/spreadsheet_program.h"
 #include "platform/table/table_store.h"
 
 namespace quarn {
@@ -35,13 +36,14 @@ class CoreSurroundings final : public Surroundings {
 
 struct Core::State {
   State(FileSystem& files, Host& host, const Folders& folders)
-      : tables(files, folders.program), context{files,    files.locks(), tables,     interpreter, host,
+      : tables(files, folders.program), spreadsheets(files), context{files,    files.locks(), tables, spreadsheets, interpreter, host,
                                                 settings, log,           temp_names, folders} {}
 
   Settings settings;
   ScreenLog log;
   TempNames temp_names;
   TableStore tables;
+  SpreadsheetProgram spreadsheets;
   CoreSurroundings surroundings{context};
   Interpreter interpreter{surroundings};
   Context context;

@@ -10,6 +10,7 @@
 #include "core/terms.h"
 #include "core/text/display_text.h"
 #include "core/text/text_functions.h"
+#include "core/workbook_export.h"
 #include "platform/files/file_system.h"
 #include "platform/language/interpreter.h"
 #include "platform/language/registry.h"
@@ -60,6 +61,7 @@ void add_core_functions(Context& context) {
   add_log_functions(functions, context);
   add_settings_functions(functions, context);
   add_pack_functions(functions, context);
+  add_workbook_functions(context);
   add_text_functions(context);
   add_file_functions(context);
   add_table_functions(context);

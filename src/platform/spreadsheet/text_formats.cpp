@@ -57,8 +57,8 @@ std::string dif_cell(const Column& column, Row row) {
 }
 
 std::string sylk_value(const SheetCell& cell) {
-  if (cell.kind == SheetCell::Kind::Logical) return cell.number ? "TRUE" : "FALSE";
-  if (cell.kind == SheetCell::Kind::Number) return fmt::format("{}", cell.number);
+  // Not every reader knows TRUE and FALSE, so logicals are 1 and 0.
+  if (cell.kind != SheetCell::Kind::Text) return fmt::format("{}", cell.number);
   std::string text = replace_all(cell.text, ";", ";;");
   for (const char* line_break : {"\n", "\r"}) text = replace_all(text, line_break, "\x1B :");
   return '"' + text + '"';

@@ -56,7 +56,7 @@ class SpreadsheetProgramTest : public testing::Test {
  protected:
   SpreadsheetProgramTest() {
     // The "user's" Calc of these tests has its profile here.
-    setenv("XDG_CONFIG_HOME", (folder / "config").native().c_str(), 1);
+    setenv("XDG_CONFIG_HOME", folder.path().native().c_str(), 1);
     pay.header_row = 1;
   }
 
