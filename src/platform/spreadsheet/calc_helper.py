@@ -14,6 +14,7 @@ import subprocess
 import sys
 import threading
 import time
+import uuid
 from pathlib import Path
 
 SOFFICE, SCRATCH = sys.argv[1], Path(sys.argv[2])
@@ -108,7 +109,7 @@ def users_workbook(path):
         yield None
         return
     # A running Calc takes these arguments over and the new process ends. If it lives on, there was no running Calc.
-    pipe = f"quarn{os.getpid()}user"
+    pipe = f"quarn{uuid.uuid4().hex}"
     process = start_soffice(f"--accept=pipe,name={pipe};urp;")
     desktop = connect(pipe, give_up=lambda: process.poll() not in (None, 0))
     try:
@@ -122,12 +123,12 @@ def users_workbook(path):
         yield book
     finally:
         try:
-            process.wait(timeout=2)
+            process.wait(timeout=None if desktop.Components.hasElements() else 2)
             start_soffice(f"--unaccept=pipe,name={pipe};urp;").wait()
         except subprocess.TimeoutExpired:
-            if not desktop.Components.hasElements():
+            with contextlib.suppress(Exception):  # it may hang up before it answers
                 desktop.terminate()
-                process.wait()
+            process.wait()
 
 
 def filter_of(book):

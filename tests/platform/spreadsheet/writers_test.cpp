@@ -81,34 +81,39 @@ TEST(TextFormats, LayOutRecords) {
 }
 
 void expect_payroll(const std::string& text) {
-  for (const char* piece : {"姓名", "张三", "1200.5", "110101199003071234", "2020", "甲,", "丙", "=1+1", "-3", "007"}) {
+  for (const char* piece : {"姓名", "张三", "1200.5", "110101199003071234", "甲,", "丙", "=1+1", "-3", "007"}) {
     EXPECT_THAT(text, HasSubstr(piece));
   }
 }
 
-// None of these formats names its code page, so the readers are made to take one byte for one character.
-std::string restore_gbk(const TempFolder& folder, const std::string& misread) {
-  return run_python("import sys; print(open(sys.argv[1]).read().encode('cp1252').decode('gbk'))",
-                    {folder.write("misread", misread).native()});
+// None of these formats names its code page, and some readers can only take each byte for a character.
+std::string restore_gbk(const TempFolder& folder, const std::string& misread, const char* code_page) {
+  return run_python("import sys; print(open(sys.argv[1]).read().encode(sys.argv[2]).decode('gbk'))",
+                    {folder.write("misread", misread).native(), code_page});
 }
 
 TEST(SheetFormats, AnotherReaderReadsTheWorksheets) {
   const TempFolder folder;
   for (const auto format : {WorksheetFormat::Wk1, WorksheetFormat::Wks, WorksheetFormat::Wr1, WorksheetFormat::Wrk}) {
     const Path file = folder.write("sheet", worksheet_bytes(Sheet(awkward_payroll()), format));
-    expect_payroll(run_program({.arguments = {"wks2text", "-e", "CP936", file.native()}}).output);
+    const ProgramResult read = run_program({.arguments = {"wks2csv", "-e", "CP850", file.native()}});
+    expect_payroll(restore_gbk(folder, read.output, "cp850"));
+    EXPECT_THAT(read.output, HasSubstr("01/31/20"));
   }
 }
 
 TEST(SlowSheetFormats, CalcReadsTheInterchangeFormats) {
   const TempFolder folder;
-  folder.write("a.dif", dif_text(awkward_payroll()));
-  folder.write("b.slk", sylk_text(Sheet(awkward_payroll())));
-  run_program({.arguments = {"soffice", "-env:UserInstallation=file://" + (folder / "profile").native(), "--headless",
-                             "--convert-to", "csv:Text - txt - csv (StarCalc):124,34,76", "a.dif", "b.slk"},
-               .folder = folder.path()});
-  for (const char* name : {"a.csv", "b.csv"}) {
-    const std::string text = restore_gbk(folder, folder.read(name));
+  const auto read = [&](const std::string& filter, const std::string& bytes) {
+    folder.write("sheet", bytes);
+    run_program({.arguments = {"soffice", "-env:UserInstallation=file://" + (folder / "profile").native(), "--headless",
+                               "--infilter=" + filter, "--convert-to", "csv:Text - txt - csv (StarCalc):124,34,76", "sheet"},
+                 .folder = folder.path(), .environment = {"LC_ALL=C"}});
+    return folder.read("sheet.csv");
+  };
+  const std::string dif = read("DIF:85", dif_text(awkward_payroll()));  // 85 is Calc's number for GBK
+  const std::string sylk = restore_gbk(folder, read("SYLK", sylk_text(Sheet(awkward_payroll()))), "cp1252");
+  for (const std::string& text : {dif, sylk}) {
     expect_payroll(text);
     EXPECT_THAT(text, testing::ContainsRegex(R"(2020.01.31 08:30:15\|(1|TRUE)\|)"));
   }
