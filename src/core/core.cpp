@@ -36,8 +36,9 @@ class CoreSurroundings final : public Surroundings {
 
 struct Core::State {
   State(FileSystem& files, Host& host, const Folders& folders)
-      : tables(files, folders.program), spreadsheets(files), context{files,    files.locks(), tables, spreadsheets, interpreter, host,
-                                                settings, log,           temp_names, folders} {}
+      : tables(files, folders.program), spreadsheets(files), context{files,       files.locks(), tables,   spreadsheets,
+                                                                     interpreter, host,          settings, log,
+                                                                     temp_names,  folders} {}
 
   Settings settings;
   ScreenLog log;

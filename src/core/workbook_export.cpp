@@ -52,7 +52,8 @@ Written write_workbook(Context& context, const WorkbookTarget& target, const She
 std::string failure_message(const Path& file, const Error& error) {
   if (error.code() == ErrorCode::OtherProgram) return "当前无法使用电子表格,可另行操作将数据导出为文本(.TXT)文件"_gbk;
   return "无法形成文件:"_gbk + file.text() +
-         "\n\n解决方案提示：1:确认是否存在此文件目录,\n2:CTRL+ALT+DEL键调出任务管理器关掉电子表格\n\n"_gbk + error.text();
+         "\n\n解决方案提示：1:确认是否存在此文件目录,\n2:CTRL+ALT+DEL键调出任务管理器关掉电子表格\n\n"_gbk +
+         error.text();
 }
 
 void offer_to_open(Context& context, const Path& file) {

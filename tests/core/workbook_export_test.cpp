@@ -65,10 +65,11 @@ TEST_F(WorkbookExport, EveryFailureIsToldClearsTheRunFlagAndKeepsTheFile) {
 TEST_F(SlowWorkbookExport, AddsASheetToAnExistingWorkbookAndListsIt) {
   ASSERT_TRUE(copydbftoxls(context, book.text(), pay, {.offer_to_open = false}));
   ASSERT_TRUE(copydbftoxls(context, book.text() + ">B>2", pay, {.first_column = 2, .offer_to_open = false}));
-  EXPECT_THAT(read_with_xlrd(book), ElementsAre("[一月]", "'序'|'姓名'|'工资'", "1.0|'张三'|1.5", "3.0|'李四'|2.0", "[B]",
-                                                "", "'工资'", "1.5", "2.0"));
+  EXPECT_THAT(read_with_xlrd(book), ElementsAre("[一月]", "'序'|'姓名'|'工资'", "1.0|'张三'|1.5", "3.0|'李四'|2.0",
+                                                "[B]", "", "'工资'", "1.5", "2.0"));
 
-  EXPECT_THAT(xlslistsheet(context, book.text() + ">"), ElementsAre("(可选择以下目标工作表以便发送:"_gbk, "一月"_gbk, "B"));
+  EXPECT_THAT(xlslistsheet(context, book.text() + ">"),
+              ElementsAre("(可选择以下目标工作表以便发送:"_gbk, "一月"_gbk, "B"));
   EXPECT_THAT(xlslistsheet(context, book.text() + ">B>"), IsEmpty());
   EXPECT_THAT(host.messages, IsEmpty());
 }

@@ -14,7 +14,6 @@ import subprocess
 import sys
 import threading
 import time
-import uuid
 from pathlib import Path
 
 SOFFICE, SCRATCH = sys.argv[1], Path(sys.argv[2])
@@ -103,13 +102,10 @@ class PrivateCalc:
 
 @contextlib.contextmanager
 def users_workbook(path):
-    """The workbook as the user's own Calc has it open, or None."""
+    """The workbook as the user's own Calc has it open, or None. One process can connect to that only once."""
     lock = Path(path).with_name(f".~lock.{Path(path).name}#")
-    if not lock.exists():
-        yield None
-        return
     # A running Calc takes these arguments over and the new process ends. If it lives on, there was no running Calc.
-    pipe = f"quarn{uuid.uuid4().hex}"
+    pipe = f"quarn{os.getpid()}"
     process = start_soffice(f"--accept=pipe,name={pipe};urp;")
     desktop = connect(pipe, give_up=lambda: process.poll() not in (None, 0))
     try:
@@ -199,9 +195,6 @@ class Requests:
         self.calc = PrivateCalc()
 
     def sheet_names(self, path):
-        with users_workbook(path) as book:
-            if book:
-                return book.Sheets.ElementNames
         with self.calc.open(path) as book:
             return book.Sheets.ElementNames
 
@@ -223,8 +216,13 @@ class Requests:
             book.storeToURL(filled.as_uri(), properties(FilterName=filter_of(book)))
         return [str(filled)]
 
+    # These two give nothing when the user's Calc does not have the workbook open.
+
+    def open_sheet_names(self, path):
+        with users_workbook(path) as book:
+            return book.Sheets.ElementNames if book else []
+
     def fill_open(self, path, *block):
-        """Gives nothing when the user's Calc does not have the workbook open."""
         with users_workbook(path) as book:
             if book:
                 fill(book, *block)

@@ -80,7 +80,8 @@ std::vector<std::string> block_arguments(const Sheet& sheet, Row rows_to_clear) 
 class SpreadsheetProgram::Helper {
  public:
   explicit Helper(const std::string& command)
-      : process_({.arguments = {kSystemPython, "-I", "-X", "utf8", "-c", kCalcHelperScript, command, scratch_.name()}}) {}
+      : process_(
+            {.arguments = {kSystemPython, "-I", "-X", "utf8", "-c", kCalcHelperScript, command, scratch_.name()}}) {}
 
   std::vector<std::string> exchange(std::vector<std::string> texts, std::chrono::milliseconds patience) {
     std::string message;
@@ -123,11 +124,15 @@ SpreadsheetProgram::SpreadsheetProgram(FileSystem& files, SpreadsheetProgramOpti
 SpreadsheetProgram::~SpreadsheetProgram() = default;
 
 std::vector<std::string> SpreadsheetProgram::sheet_names(const Path& workbook) {
-  return request("sheet_names", workbook, {}, ErrorCode::ReadFailed);
+  if (has_lock_file(workbook)) {
+    std::vector<std::string> names = send_to_users_program({"open_sheet_names", workbook});
+    if (!names.empty()) return names;
+  }
+  return send(helper_, {"sheet_names", workbook});
 }
 
 SheetTexts SpreadsheetProgram::read_sheet(const Path& workbook, const std::string& sheet_name) {
-  std::vector<std::string> reply = request("read_sheet", workbook, {sheet_name}, ErrorCode::ReadFailed);
+  std::vector<std::string> reply = send(helper_, {"read_sheet", workbook, {sheet_name}});
   auto next = std::make_move_iterator(reply.begin());
   const int width = std::stoi(*next++);
   SheetTexts sheet;
@@ -138,33 +143,43 @@ SheetTexts SpreadsheetProgram::read_sheet(const Path& workbook, const std::strin
 
 void SpreadsheetProgram::write_sheet(const Path& workbook, const Sheet& sheet, Row rows_to_clear) {
   const std::vector<std::string> reply =
-      request("fill_copy", workbook, block_arguments(sheet, rows_to_clear), ErrorCode::WriteFailed);
+      send(helper_, {"fill_copy", workbook, block_arguments(sheet, rows_to_clear), ErrorCode::WriteFailed});
   copy_file(files_, Path::from_native(reply.at(0)), workbook);
 }
 
 bool SpreadsheetProgram::write_open_sheet(const Path& workbook, const Sheet& sheet, Row rows_to_clear) {
-  const Path file = files_.real_path(workbook);
-  if (!file_exists(files_, file.parent() / (".~lock." + file.name() + "#"))) return false;
-  return !request("fill_open", file, block_arguments(sheet, rows_to_clear), ErrorCode::WriteFailed).empty();
+  if (!has_lock_file(workbook)) return false;
+  const Request request{"fill_open", workbook, block_arguments(sheet, rows_to_clear), ErrorCode::WriteFailed};
+  return !send_to_users_program(request).empty();
 }
 
-std::vector<std::string> SpreadsheetProgram::request(const char* name, const Path& workbook,
-                                                     std::vector<std::string> arguments, ErrorCode failure) {
-  arguments.insert(arguments.begin(), {name, files_.real_path(workbook).native()});
+bool SpreadsheetProgram::has_lock_file(const Path& workbook) const {
+  const Path file = files_.real_path(workbook);
+  return file_exists(files_, file.parent() / (".~lock." + file.name() + "#"));
+}
+
+std::vector<std::string> SpreadsheetProgram::send(std::unique_ptr<Helper>& helper, Request request) {
+  request.arguments.insert(request.arguments.begin(), {request.name, files_.real_path(request.workbook).native()});
   std::vector<std::string> reply;
   try {
-    if (!helper_) helper_ = std::make_unique<Helper>(options_.command);
-    reply = helper_->exchange(std::move(arguments), options_.patience);
+    if (!helper) helper = std::make_unique<Helper>(options_.command);
+    reply = helper->exchange(std::move(request.arguments), options_.patience);
     if (reply.at(0) == "unavailable") throw_unavailable();
   } catch (const Error&) {
-    helper_.reset();
+    helper.reset();
     throw_unavailable();
   }
   if (reply[0] != "ok") {
-    throw Error(failure, "电子表格程序无法处理文件"_gbk + workbook.text() + ":" + try_to_gbk(reply.at(1)).value_or(""));
+    const std::string reason = try_to_gbk(reply.at(1)).value_or("");
+    throw Error(request.failure, "电子表格程序无法处理文件"_gbk + request.workbook.text() + ":" + reason);
   }
   reply.erase(reply.begin());
   return reply;
+}
+
+std::vector<std::string> SpreadsheetProgram::send_to_users_program(Request request) {
+  std::unique_ptr<Helper> used_once;
+  return send(used_once, std::move(request));
 }
 
 }  // namespace quarn

@@ -43,8 +43,17 @@ class SpreadsheetProgram {
  private:
   class Helper;
 
-  std::vector<std::string> request(const char* name, const Path& workbook, std::vector<std::string> arguments,
-                                   ErrorCode failure);
+  struct Request {
+    const char* name;
+    Path workbook;
+    std::vector<std::string> arguments;
+    ErrorCode failure = ErrorCode::ReadFailed;
+  };
+
+  bool has_lock_file(const Path& workbook) const;
+  // Starts helper when it is null, and ends it when it does not answer.
+  std::vector<std::string> send(std::unique_ptr<Helper>& helper, Request request);
+  std::vector<std::string> send_to_users_program(Request request);
 
   FileSystem& files_;
   SpreadsheetProgramOptions options_;

@@ -86,7 +86,8 @@ std::string fixed_width_text(const Table& records) {
   }
   return record_lines(records, "", [&](std::size_t column, const Value& value) {
     std::string text = shown(value);
-    std::ranges::replace_if(text, [](char byte) { return byte == '\r' || byte == '\n'; }, ' ');
+    std::ranges::replace_if(
+        text, [](char byte) { return byte == '\r' || byte == '\n'; }, ' ');
     return value.is_number() ? pad_left(text, widths[column]) : pad_right(text, widths[column]);
   });
 }

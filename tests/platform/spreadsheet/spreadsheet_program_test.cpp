@@ -7,8 +7,8 @@
 
 #include "platform/files/process.h"
 #include "platform/text/gbk.h"
-#include "support/table/readers.h"
 #include "support/files/temp_folder.h"
+#include "support/table/readers.h"
 #include "support/table/tables.h"
 
 namespace quarn {
@@ -62,7 +62,8 @@ class SpreadsheetProgramTest : public testing::Test {
 
   Path make_ledger(const std::string& extension) {
     folder.write("ledger.xml", kLedger);
-    run_program({.arguments = {"soffice", "--headless", "--convert-to", extension, "ledger.xml"}, .folder = folder.path()});
+    run_program(
+        {.arguments = {"soffice", "--headless", "--convert-to", extension, "ledger.xml"}, .folder = folder.path()});
     return folder / ("ledger." + extension);
   }
 
@@ -112,7 +113,8 @@ TEST_F(SlowSpreadsheetProgram, AnOpenWorkbookReceivesTheCellsUnsaved) {
   EXPECT_FALSE(program.write_open_sheet(ledger, pay, 0));
   {
     const std::string pipe = folder.path().name();
-    const ChildProcess users_calc({.arguments = {"soffice", "--headless", "--norestore", "--accept=pipe,name=" + pipe + ";urp;"}});
+    const ChildProcess users_calc(
+        {.arguments = {"soffice", "--headless", "--norestore", "--accept=pipe,name=" + pipe + ";urp;"}});
     run_python(kOpenWorkbook, {pipe, ledger.native()});
     ASSERT_TRUE(program.write_open_sheet(ledger, pay, 0));
     EXPECT_THAT(program.sheet_names(ledger), ElementsAre("汇总", "Pay", "新"));

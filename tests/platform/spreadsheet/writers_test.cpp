@@ -7,8 +7,8 @@
 #include "platform/spreadsheet/worksheet.h"
 #include "platform/text/error.h"
 #include "platform/text/gbk.h"
-#include "support/table/readers.h"
 #include "support/files/temp_folder.h"
+#include "support/table/readers.h"
 #include "support/table/tables.h"
 
 namespace quarn {
@@ -106,9 +106,11 @@ TEST(SlowSheetFormats, CalcReadsTheInterchangeFormats) {
   const TempFolder folder;
   const auto read = [&](const std::string& filter, const std::string& bytes) {
     folder.write("sheet", bytes);
-    run_program({.arguments = {"soffice", "-env:UserInstallation=file://" + (folder / "profile").native(), "--headless",
-                               "--infilter=" + filter, "--convert-to", "csv:Text - txt - csv (StarCalc):124,34,76", "sheet"},
-                 .folder = folder.path(), .environment = {"LC_ALL=C"}});
+    run_program(
+        {.arguments = {"soffice", "-env:UserInstallation=file://" + (folder / "profile").native(), "--headless",
+                       "--infilter=" + filter, "--convert-to", "csv:Text - txt - csv (StarCalc):124,34,76", "sheet"},
+         .folder = folder.path(),
+         .environment = {"LC_ALL=C"}});
     return folder.read("sheet.csv");
   };
   const std::string dif = read("DIF:85", dif_text(awkward_payroll()));  // 85 is Calc's number for GBK
