@@ -1,0 +1,21 @@
+// Applying the conditions that are saved with a table.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "editor/document.h"
+
+namespace quarn {
+
+// What messages call a condition: its note, or else its first 64 characters.
+std::string condition_label(const SavedCondition& condition);
+
+// The number of undeleted records that meet the condition. When it cannot be applied, says so and gives nothing.
+std::optional<Row> econdixmmss(Document& document, const SavedCondition& condition);
+
+// Rewrites each call of 相隔N个记录后的字段表达式值 so that it reads the shown rows, counting from the current one.
+std::string replgw_nextval(const Document& document, std::string_view condition);
+
+}  // namespace quarn
