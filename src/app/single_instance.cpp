@@ -15,7 +15,7 @@ namespace {
 // A message is a path and this byte, and so is the reply, with an empty path.
 constexpr char kEndOfMessage = '\0';
 constexpr int kPatienceMs = 10'000;
-constexpr int kReplyWaitMs = 3'000;
+constexpr int kReplyWaitMs = 2'000;
 constexpr int kRetryPauseMs = 50;
 
 }  // namespace

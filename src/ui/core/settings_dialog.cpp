@@ -24,6 +24,22 @@ struct FieldBoxes {
   QSpinBox* width;
 };
 
+// Its arrows stop earlier than what may be typed.
+class CodeCountSpinner final : public QSpinBox {
+ public:
+  CodeCountSpinner() {
+    setObjectName("Spinner3");
+    setRange(1, kMostCodeLetters);
+  }
+
+  int arrow_limit = 8;
+
+ protected:
+  StepEnabled stepEnabled() const override {
+    return QSpinBox::stepEnabled() & (value() < arrow_limit ? StepUpEnabled | StepDownEnabled : StepDownEnabled);
+  }
+};
+
 class SettingsDialog final : public Dialog {
  public:
   explicit SettingsDialog(Shell& shell);
@@ -65,7 +81,7 @@ class SettingsDialog final : public Dialog {
   LineBox* first_key_ = new LineBox("Text5");
   LineBox* last_key_ = new LineBox("Text6");
   QLabel* highest_key_ = make_label("Label1", "");
-  QSpinBox* code_count_ = make_spinner("Spinner3", 1, kMostCodeLetters, 1);
+  CodeCountSpinner* code_count_ = new CodeCountSpinner;
   QCheckBox* keys_as_codes_ = nullptr;
   LineBox* definitions_ = new LineBox("Text4", "", kLongestPath);
 };
@@ -118,13 +134,20 @@ QLayout* SettingsDialog::folder_row() {
   QLabel* note = make_note(
       "Label6",
       "说明:本路径主要用于放置基本元素数据表文件(*.ry)、相应删除元素数据表文件(*.del)、自定义函数文件(*.sdfprg)以及本系统参数文件config.mem、config.mem.bak"_gbk);
-  QSizePolicy policy = note->sizePolicy();
-  policy.setRetainSizeWhenHidden(true);
-  note->setSizePolicy(policy);
+  // It floats over the boxes below the button, and takes no room of its own.
+  note->setParent(this);
+  note->setFrameShape(QFrame::Box);
+  note->setMargin(6);
+  set_background(note, palette().toolTipBase().color());
   note->hide();
-  on_event(button, QEvent::Enter, [note] { note->show(); });
+  on_event(button, QEvent::Enter, [this, button, note] {
+    const int room = width() - 2 * button->x();
+    note->setGeometry(button->x(), button->geometry().bottom() + 4, room, note->heightForWidth(room));
+    note->raise();
+    note->show();
+  });
   on_event(button, QEvent::Leave, [note] { note->hide(); });
-  return vbox({hbox({button, grow(folder_)}), note});
+  return hbox({button, grow(folder_)});
 }
 
 QWidget* SettingsDialog::element_group() {
@@ -145,6 +168,7 @@ QWidget* SettingsDialog::key_group() {
 }
 
 QWidget* SettingsDialog::code_group() {
+  on_signal(name_.width, &QSpinBox::editingFinished, [this] { code_count_->arrow_limit = name_.width->value(); });
   keys_as_codes_ = make_check_box("Check2", "使用主键值"_gbk, false, [this] { show_enabled_boxes(); });
   return make_group("元素记录输入时的记录名称输入方法："_gbk,
                     vbox({hbox({"记录名称录入最多需拼音代码个数"_gbk, code_count_, keys_as_codes_, kStretch}),
