@@ -5,7 +5,6 @@
 
 #include "core/settings/settings.h"
 #include "platform/text/chars.h"
-#include "ui/core/appearance.h"
 #include "ui/core/file_list_rename.h"
 #include "ui/core/input_form.h"
 #include "ui/core/open_dispatch.h"
@@ -41,10 +40,6 @@ void ScreenLogWindow::apply_settings() {
   set_background(box_, colour_from_number(shell_.context.settings.jbxx_backcolor));
   set_text_colour(box_, Qt::black);
   set_font_size(box_, shell_.context.settings.jbxx_backfontsize);
-}
-
-void ScreenLogWindow::choose_background() {
-  if (configbackcolor(shell_.context.settings.jbxx_backcolor)) apply_settings();
 }
 
 void ScreenLogWindow::append(std::string_view text) {

@@ -27,8 +27,6 @@ class ScreenLogWindow : public QWidget {
   void append(std::string_view text);
   // Shows jbxx_backcolor and jbxx_backfontsize again.
   void apply_settings();
-  // Lets the user pick another jbxx_backcolor.
-  void choose_background();
   TextBox* box() const { return box_; }
 
  private:
