@@ -23,6 +23,8 @@ class DistinctKeys {
   // The number of key, which is the next free one when key is new.
   std::uint32_t add(std::string_view key);
   std::optional<std::uint32_t> find(std::string_view key) const;
+  // Fetches the memory that adding or finding key will soon need.
+  void expect(std::string_view key) const;
 
  private:
   struct Slot {
