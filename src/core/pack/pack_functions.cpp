@@ -1,7 +1,6 @@
 #include "core/pack/pack_functions.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include "core/pack/archive_restore.h"
 #include "core/pack/archive_writer.h"
@@ -82,7 +81,7 @@ std::string str0_254(std::uint64_t number) {
 
 std::uint64_t val0_254(std::string_view digits) {
   std::uint64_t number = 0;
-  for (const char digit : digits | std::views::reverse) number = number * kBase + static_cast<unsigned char>(digit);
+  for (std::size_t at = digits.size(); at-- > 0;) number = number * kBase + static_cast<unsigned char>(digits[at]);
   return number;
 }
 

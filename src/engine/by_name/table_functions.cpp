@@ -7,6 +7,7 @@
 #include "engine/extended_fields.h"
 #include "engine/failure.h"
 #include "engine/grouping.h"
+#include "engine/library/definitions_file.h"
 #include "engine/runs/run_table.h"
 #include "engine/table_union.h"
 #include "platform/language/interpreter.h"
@@ -132,6 +133,8 @@ std::string next_num_by_name(Call& call) {
 void add_table_functions(Engine& engine) {
   Registry& functions = engine.context().interpreter.functions();
   const auto add = [&](std::string_view name, auto routine) { functions.add(name, routine).with_side_effects(); };
+  add("createemptyfztjjlj",
+      [&engine](std::string_view file) { createemptyfztjjlj(engine.context(), Path::from_text(file)); });
   add("app_union", [&engine](std::string_view target, std::string_view source, bool merge) {
     change_with_source(engine, target, source, [&](const Table& table, const Table& other) {
       return app_union(table, other, merge ? Columns::Merge : Columns::KeepTarget);

@@ -1,8 +1,10 @@
 #include "engine/library/definitions_file.h"
 
+#include "core/host.h"
 #include "core/settings/settings.h"
 #include "engine/library/definitions_tables.h"
 #include "platform/text/error.h"
+#include "platform/text/gbk.h"
 
 namespace quarn {
 
@@ -18,6 +20,10 @@ std::optional<DefinitionsLibrary> read_definitions_file(Context& context, const 
 
 bool write_definitions_file(Context& context, const Path& file, const DefinitionsLibrary& library) {
   return packfztjjlj(context, file, library_to_tables(library));
+}
+
+void createemptyfztjjlj(Context& context, const Path& file) {
+  if (!write_definitions_file(context, file, {})) context.host.message("无法形成该字段条件记录集文件"_gbk);
 }
 
 DefinitionsLibrary load_configured_definitions(Context& context) {

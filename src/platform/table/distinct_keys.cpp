@@ -81,7 +81,9 @@ std::optional<std::uint32_t> DistinctKeys::find(std::string_view key) const {
   return number == kFree ? std::nullopt : std::optional(number);
 }
 
-void DistinctKeys::expect(std::string_view key) const { __builtin_prefetch(&slots_[hash_of(key) & (slots_.size() - 1)]); }
+void DistinctKeys::expect(std::string_view key) const {
+  __builtin_prefetch(&slots_[hash_of(key) & (slots_.size() - 1)]);
+}
 
 std::size_t DistinctKeys::slot_of(std::string_view key, std::uint32_t hash) const {
   const std::size_t mask = slots_.size() - 1;

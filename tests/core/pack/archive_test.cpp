@@ -100,8 +100,9 @@ TEST_F(Archive, RestoresATreeWithItsTimesAndSpelling) {
   EXPECT_EQ(context.files.info(target / "誠"_gbk)->modified_nanoseconds, time);
   EXPECT_EQ(context.files.info(target / "large")->modified_nanoseconds, time);
   EXPECT_TRUE(context.files.info(target / "large")->read_only());
-  EXPECT_EQ(host.log, "2024.03.15 09:30:00         4个文件(夹)已形成备份文件" + archive.native() + "\r\n2024.03.15 09:30:00:" +
-                          archive.native() + "=>4个文件(夹)解包完毕,解至" + target.path().native() + "\r\n");
+  EXPECT_EQ(host.log, "2024.03.15 09:30:00         4个文件(夹)已形成备份文件" + archive.native() +
+                          "\r\n2024.03.15 09:30:00:" + archive.native() + "=>4个文件(夹)解包完毕,解至" +
+                          target.path().native() + "\r\n");
 }
 
 TEST_F(Archive, FileListEndsAtItsFirstDeletedRecord) {
@@ -125,7 +126,8 @@ TEST_F(Archive, RestoresASelectionWithOrWithoutIndex) {
   for (const bool with_index : {true, false}) {
     pack(files_named({"1", "2", "3", "4"}), {with_index});
     const std::string selection = "chr(0)+chr(255)+str0_254(4)+chr(255)+str0_254(2)+chr(255)+str0_254(300)+chr(255)";
-    const std::string folder = "'" + target.path().native() + "'+chr(2)+'" + std::to_string(source.path().text().size() + 2) + "'";
+    const std::string folder =
+        "'" + target.path().native() + "'+chr(2)+'" + std::to_string(source.path().text().size() + 2) + "'";
     EXPECT_EQ(eval("unpackfztjjlj('" + archive.native() + "'+" + selection + "," + folder + ",1)"), "T");
     EXPECT_THAT(target.names(), ElementsAre("2", "4"));
     for (const std::string& name : target.names()) {
@@ -200,8 +202,8 @@ TEST_F(Archive, AFaultAtAnyCallKeepsTheOldArchiveOrIsReported) {
   const ArchiveList list{{source.write("a", noise(70'000)).text()}};
   PackResult result;
   const auto pack_through = [&](FileSystem& files) {
-    Context faulty{files,        files.locks(),    context.tables, context.interpreter,
-                   context.host, context.settings, context.log,    context.temp_names, context.folders};
+    Context faulty{files,       files.locks(),      context.tables, context.interpreter, context.host, context.settings,
+                   context.log, context.temp_names, context.folders};
     result = packfztjjlj(faulty, archive, list);
   };
   const auto check = [&](bool returned) {
@@ -214,7 +216,8 @@ TEST_F(Archive, AFaultAtAnyCallKeepsTheOldArchiveOrIsReported) {
     restore();
     EXPECT_TRUE(target.read("a") == (finished && !result.unreadable.empty() ? "kept" : source.read("a")));
   };
-  for_each_fault(context.files, [&] { shelf.write("a.hmxbkf", "old"); }, pack_through, check);
+  for_each_fault(
+      context.files, [&] { shelf.write("a.hmxbkf", "old"); }, pack_through, check);
 }
 
 }  // namespace

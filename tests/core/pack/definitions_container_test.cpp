@@ -47,7 +47,8 @@ TEST_F(DefinitionsContainer, ADamagedOrForeignFileChangesNothing) {
   const std::string whole = contents(file);
   std::string flipped = whole;
   flipped[whole.size() - 5] ^= 1;
-  for (const std::string& bytes : {whole.substr(0, whole.size() - 1), flipped, "../x" + whole.substr(4), std::string()}) {
+  for (const std::string& bytes :
+       {whole.substr(0, whole.size() - 1), flipped, "../x" + whole.substr(4), std::string()}) {
     write_file(context.files, file, bytes);
     EXPECT_FALSE(unpack_stored_definitions(context, file, ""));
     EXPECT_THAT(context.tables.memory_tables(), testing::IsEmpty());
