@@ -1,6 +1,7 @@
 #include <filesystem>
 #include <random>
 
+#include "core/core.h"
 #include "core/pack/archive_format.h"
 #include "core/pack/archive_restore.h"
 #include "core/pack/archive_writer.h"
@@ -202,9 +203,8 @@ TEST_F(Archive, AFaultAtAnyCallKeepsTheOldArchiveOrIsReported) {
   const ArchiveList list{{source.write("a", noise(70'000)).text()}};
   PackResult result;
   const auto pack_through = [&](FileSystem& files) {
-    Context faulty{files,       files.locks(),      context.tables, context.interpreter, context.host, context.settings,
-                   context.log, context.temp_names, context.folders};
-    result = packfztjjlj(faulty, archive, list);
+    Core faulty(files, host, context.folders);
+    result = packfztjjlj(faulty.context(), archive, list);
   };
   const auto check = [&](bool returned) {
     const bool finished = returned && result.outcome == ArchiveOutcome::Finished;
