@@ -55,8 +55,6 @@ class Engine {
 
   // Gives the table editor in front, or null when another window is.
   std::function<CurrentEditor*()> current_editor = [] { return nullptr; };
-  // Writes a table to a workbook, named as "file.xls" or "file.xls>sheet". Throws Error.
-  std::function<void(const Table&, std::string_view target)> write_workbook;
 
   // The rows that tj was last asked to remember.
   std::optional<Rows> remembered_selection;

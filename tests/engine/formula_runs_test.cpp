@@ -74,10 +74,9 @@ TEST_F(FormulaRuns, AnOutputLeavesTheTableAloneAndGetsItsAccessory) {
   EXPECT_EQ(rows("old"), "x|5|6|5; y|2|0|0");
   EXPECT_EQ(context.tables.header(program_folder / "old.dbf").version(), TableVersion::Dbase3);
 
-  std::string workbook;
-  engine.write_workbook = [&](const Table&, std::string_view target) { workbook = target; };
-  tjjs(engine, "t", calculation, "book.XLS>sheet");
-  EXPECT_EQ(workbook, "book.XLS>sheet");
+  host.answers = {Answer::No};
+  EXPECT_TRUE(tjjs(engine, "t", calculation, "book.XLS>sheet"));
+  EXPECT_THAT(contents(program_folder / "book.XLS"), testing::StartsWith("\xD0\xCF\x11\xE0"));
   EXPECT_EQ(rows(), untouched);
 }
 

@@ -1,10 +1,10 @@
 #include "engine/runs/output.h"
 
 #include "core/files/screen_output.h"
+#include "core/workbook_export.h"
+#include "engine/failure.h"
 #include "platform/table/table_store.h"
 #include "platform/text/chars.h"
-#include "platform/text/error.h"
-#include "platform/text/gbk.h"
 
 namespace quarn {
 
@@ -13,8 +13,8 @@ void write_output(Engine& engine, const Table& table, std::string_view output, s
   output = trim(output);
   if (begins_with(output, "<S>", Case::Ignore)) return table_to_screen(context, table);
   if (ends_with(output, ".xls", Case::Ignore) || contains(output, ".xls>", Case::Ignore)) {
-    if (!engine.write_workbook) throw Error(ErrorCode::OtherProgram, "无法写入工作簿:"_gbk + std::string(output));
-    return engine.write_workbook(table, output);
+    if (!copydbftoxls(context, output, table)) throw Failed();
+    return;
   }
   TableWriteOptions options{.accessory = std::move(accessory)};
   if (ends_with(output, ".dbf(3)", Case::Ignore)) {
