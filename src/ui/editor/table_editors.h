@@ -1,0 +1,59 @@
+// The program's table editor windows: how they are opened and found, and which features each of them gets.
+#pragma once
+
+#include <QObject>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "editor/files/opening.h"
+#include "ui/editor/editor_window.h"
+
+namespace quarn {
+
+class TableEditors final : public QObject {
+  Q_OBJECT
+
+ public:
+  // The one of that shell, which lives as long as its main window.
+  static TableEditors& of(Shell& shell);
+
+  Shell& shell() const { return shell_; }
+  OpenDocuments& documents() { return documents_; }
+
+  template <typename Feature>
+  void add_feature() {
+    feature_makers_.push_back([](EditorWindow& window) { window.feature<Feature>(); });
+  }
+
+  // These give null, mostly after a message, when no window has opened.
+  // A table that has been made or chosen by editor/files/, if any; see temporary_table there.
+  EditorWindow* open(const std::optional<TableToOpen>& table);
+  // Brings up the window that already edits the file, if there is one.
+  EditorWindow* open_file(const Path& file);
+  // Returns when the editor has been closed.
+  void edit_modally(const Path& file);
+
+  // The current document window if it is a table editor, else null.
+  EditorWindow* current() const { return shell_.windows.curef_as<EditorWindow>(); }
+  // In the order of opening.
+  std::vector<EditorWindow*> windows() const;
+  EditorWindow* window_of(const Document& document) const;
+  // The editor that is seen at a position on the screen, or null.
+  EditorWindow* window_at(QPoint position) const;
+
+  // What 导出另存 opens, once the typed text has been committed.
+  std::function<void(EditorWindow&)> export_window;
+
+ private:
+  explicit TableEditors(Shell& shell);
+
+  std::optional<TableToOpen> choose(const Path& file);
+  std::unique_ptr<EditorWindow> make_window(const TableToOpen& table);
+
+  Shell& shell_;
+  OpenDocuments documents_;
+  std::vector<std::function<void(EditorWindow&)>> feature_makers_;
+};
+
+}  // namespace quarn
