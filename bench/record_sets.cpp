@@ -42,8 +42,9 @@ struct Bench {
   }
 
   FailingHost host;
-  std::unique_ptr<FileSystem> files = make_disk_file_system();
-  Core core{*files, host, {.program = Path::from_native(std::filesystem::temp_directory_path())}};
+  Path folder = Path::from_native(std::filesystem::temp_directory_path());
+  std::unique_ptr<FileSystem> files = make_disk_file_system(folder);
+  Core core{*files, host, {.program = folder}};
   Engine engine{core.context()};
   Table table{{Field::text("k", 4), Field::number("n", 10)}};
 };

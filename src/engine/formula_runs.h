@@ -18,8 +18,8 @@ struct FieldCalculation {
   std::string formulas;
   std::string condition;  // blank for all records
   Repeats repeats = Repeats::All;
-  // The key pairs for the record sets of the condition and of the formulas.
-  std::string condition_keys;
+  // The key pairs for the record sets of the condition and of the formulas. Without the first, the second serves both.
+  std::optional<std::string> condition_keys;
   std::string formula_keys;
   CalculationLog log = CalculationLog::None;
   AutoFormulas automatic = AutoFormulas::None;

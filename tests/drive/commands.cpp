@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <iostream>
 
+#include "engine/record_sets.h"
 #include "platform/language/interpreter.h"
 #include "platform/text/gbk.h"
 
@@ -15,8 +16,13 @@ bool eval(Runtime& runtime, std::span<const std::string> arguments) {
   return true;
 }
 
+bool set(Runtime& runtime, std::span<const std::string> arguments) {
+  return jljtj(runtime.engine(), to_gbk(arguments[0]), command_line_path(arguments[1]).text());
+}
+
 constexpr DriveCommand kCommands[] = {
     {"eval", 1, "eval EXPR      print the display text of an expression", eval},
+    {"set", 2, "set EXPR FILE  evaluate a record-set expression into a table file", set},
 };
 
 }  // namespace

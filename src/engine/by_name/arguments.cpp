@@ -10,23 +10,10 @@ std::int64_t number_argument(const Call& call, std::size_t index) {
   return call.value(index).is_number() ? call.integer(index) : call.flag(index);
 }
 
-bool take_mark(std::string_view& text, char mark) {
-  if (!text.starts_with(mark)) return false;
-  text.remove_prefix(1);
-  return true;
-}
-
-std::optional<std::string_view> take_after_mark(std::string_view& text, char mark) {
-  const std::size_t at = text.find(mark);
-  if (at == std::string_view::npos) return std::nullopt;
-  const std::string_view after = text.substr(at + 1);
-  text = text.substr(0, at);
-  return after;
-}
-
 KeyText parse_key_text(std::string_view text) {
   const std::optional<std::string_view> second = take_after_mark(text, kSecondMark);
-  return {std::string(text), std::string(second.value_or(text))};
+  if (!second) return {std::nullopt, std::string(text)};
+  return {std::string(text), std::string(*second)};
 }
 
 }  // namespace quarn

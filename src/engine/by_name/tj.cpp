@@ -29,7 +29,7 @@ struct Request {
 
   Linking condition_linking() const {
     Linking linking = assignment.linking;
-    linking.keys = *assignment.condition_keys;
+    linking.keys = assignment.condition_keys.value_or(linking.keys);
     return linking;
   }
 };

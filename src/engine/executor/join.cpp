@@ -60,6 +60,11 @@ ValueType key_type(const JoinKey& key) {
   return type == ValueType::DateTime ? ValueType::Date : type;
 }
 
+// The message for keys that cannot be compared.
+std::string tjerrhandle1(const Join& join, std::string_view set_name) {
+  return "tjerrhandle1:key1,key2关键字段出错:"_gbk + join.table.text + "\n" + "相关数据表:<<"_gbk + std::string(set_name) + ">>\n" + "出错原因:"_gbk + "两侧关键字的数据类型不一致"_gbk + "\n" + "代码段:"_gbk + join.table.text + std::string(kPairSeparator) + join.set.text;
+}
+
 Rows partners_by_record_number(const Join& join) {
   Rows partners(join.table.rows);
   for (Row row = 0; row < partners.size(); ++row) {
@@ -97,12 +102,7 @@ JoinKey uniqueness_key(Engine& engine, const Table& table, std::string_view key_
 }
 
 Rows partners_of(Engine& engine, const Join& join, std::string_view set_name) {
-  if (!join.types_agree()) {
-    const std::string keys = join.table.text + std::string(kPairSeparator) + join.set.text;
-    fail(engine, "tjerrhandle1:key1,key2关键字段出错:"_gbk + join.table.text + "\n" + "相关数据表:<<"_gbk +
-                     std::string(set_name) + ">>\n" + "出错原因:"_gbk + "两侧关键字的数据类型不一致"_gbk + "\n" +
-                     "代码段:"_gbk + keys);
-  }
+  if (!join.types_agree()) fail(engine, tjerrhandle1(join, set_name));
   if (!join.table.column && !join.set.column) return partners_by_record_number(join);
   return KeyIndex(join.set.cells()).partners(join.table.cells());
 }

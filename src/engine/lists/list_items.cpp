@@ -5,6 +5,7 @@
 #include "core/text/identifiers.h"
 #include "core/text/scanning.h"
 #include "engine/failure.h"
+#include "engine/marks.h"
 #include "engine/table_union.h"
 #include "platform/table/key_index.h"
 
@@ -43,9 +44,9 @@ class ListComputer {
 
   void add(std::string_view text, int position) {
     ListItem item;
-    if (text.starts_with('*')) text.remove_prefix(1);
-    const bool by_appearance = text.starts_with('%');
-    text = trim(text.substr(by_appearance ? 1 : 0));
+    take_mark(text, '*');
+    const bool by_appearance = take_mark(text, '%');
+    text = trim(text);
     take_suffixes(text, item);
     if (text.empty()) return;
     if (is_quoted(text) && !contains(text, "{{")) item.literal = text.substr(1, text.size() - 2);
@@ -121,7 +122,7 @@ class ListComputer {
 
 ComputedList compute_list(Engine& engine, const Table& table, std::string_view list, TextWidth::Rule rule) {
   list = trim(list);
-  if (list.starts_with(',')) list.remove_prefix(1);
+  take_mark(list, ',');
   ListComputer computer(engine, table, rule);
   int position = 0;
   for (const std::string_view text : split_top_level(list)) computer.add(trim(text), ++position);

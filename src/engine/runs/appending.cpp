@@ -5,6 +5,7 @@
 #include "core/tables/table_access.h"
 #include "core/tables/table_files.h"
 #include "engine/failure.h"
+#include "engine/marks.h"
 #include "engine/formula_runs.h"
 #include "engine/grouping.h"
 #include "engine/record_sets.h"
@@ -32,8 +33,7 @@ Table with_formulas(Engine& engine, const Table& target, const Table& records, c
 }
 
 Table with_listed_fields(Context& context, const Table& records, std::string_view list) {
-  const bool excludes = list.starts_with('\\');
-  if (excludes) list.remove_prefix(1);
+  const bool excludes = take_mark(list, '\\');
   if (is_blank(list)) return records;
   if (excludes) screendisp(context, "不予追加字段值的字段为："_gbk + std::string(list));
 

@@ -33,7 +33,7 @@ void log_heading(Context& context, const Path& table_file, const FieldCalculatio
   const bool first_only = calculation.repeats == Repeats::FirstPerKey;
   screendisp(context, (names_table ? "数据表:"_gbk + table_file.text() : " ") + "   计算公式:"_gbk +
                           calculation.formulas + kCrLf + "  关联表达式:(1)表与计算范围中的是："_gbk +
-                          shown_keys(calculation.condition_keys) + "(2)表与计算公式中的是："_gbk +
+                          shown_keys(calculation.condition_keys.value_or("")) + "(2)表与计算公式中的是："_gbk +
                           shown_keys(calculation.formula_keys) + kCrLf + "  条件范围:"_gbk +
                           (first_only ? "（若有重复的记录只处理第一个）"_gbk : "") + calculation.condition + kCrLf);
 }

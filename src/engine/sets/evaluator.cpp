@@ -46,7 +46,8 @@ int source_name_width(Engine& engine, std::string_view inside, bool in_marked_gr
   return std::min(width, kMaxTextWidth);
 }
 
-void add_source_name(Table& table, std::string_view name, int width) {
+// Gives every record the name of its source, in a first column unless the table has that column already.
+void adddbfcolumnsjbm(Table& table, std::string_view name, int width) {
   const auto existing = table.find(source_name_field());
   if (existing) width = std::max(width, table.field(*existing).width);
   Column names(Field::text(source_name_field(), width), table.row_count());
@@ -69,7 +70,7 @@ class Evaluator {
       const OperandText only = operand_at(inside, 0);
       if (only.end == inside.size() && only.condition.empty()) return operand(only.inside);
     }
-    Operand result = result_of(engine_, [&] { return group(trim(inside)); }).value_or(Operand());
+    Operand result = result_of(engine_, [&] { return adduuu(trim(inside)); }).value_or(Operand());
     result.name = written_set(inside);
     return result;
   }
@@ -82,11 +83,12 @@ class Evaluator {
  private:
   Operand leaf(std::string_view text) {
     Operand named = named_operand(engine_, text);
-    if (names_sources_ && named.table) add_source_name(*named.table, named.name, source_width_);
+    if (names_sources_ && named.table) adddbfcolumnsjbm(*named.table, named.name, source_width_);
     return named;
   }
 
-  Operand group(std::string_view text) {
+  // A group: a chain, with or without a prefix, or a unary operator.
+  Operand adduuu(std::string_view text) {
     const char prefix = text.substr(1).starts_with(kSetOpenMask) ? text.front() : '\0';
     const std::string_view rest = text.substr(1);
     switch (prefix) {
@@ -174,11 +176,11 @@ class Evaluator {
 
   // Applies "+" and "-" from left to right.
   Table combine(Links rest) {
-    Table result = or_fail(take_term(rest));
+    Table result = or_fail(dbfuuu(rest));
     while (!rest.empty()) {
       const bool subtracts = rest.front().operation == '-';
       const bool single_record = rest.front().operand.single_record && (rest.size() == 1 || rest[1].begins_term());
-      const std::optional<Table> term = take_term(rest);
+      const std::optional<Table> term = dbfuuu(rest);
       if (!term) continue;
       result = subtracts ? subtracted(engine_, result, *term, single_record) : app_union(std::move(result), *term);
     }
@@ -186,21 +188,22 @@ class Evaluator {
   }
 
   // Takes the operands up to the next "+" or "-" off rest, and applies the operators between them.
-  std::optional<Table> take_term(Links& rest) {
+  std::optional<Table> dbfuuu(Links& rest) {
     const auto end = std::find_if(rest.begin() + 1, rest.end(), std::mem_fn(&ChainLink::begins_term));
     const Links term(rest.begin(), end);
     rest = Links(end, rest.end());
 
-    std::optional<Table> left = take_table(term.front().operand);
+    std::optional<Table> left = valsjktj(term.front().operand);
     if (!left) return std::nullopt;
     for (ChainLink& link : term.subspan(1)) {
-      const std::optional<Table> right = take_table(link.operand);
+      const std::optional<Table> right = valsjktj(link.operand);
       if (right) left = combined_by_key(engine_, std::move(*left), link.operation, *right);
     }
     return left;
   }
 
-  std::optional<Table> take_table(Operand& operand) {
+  // Takes the table out of an operand, or reports why it has none.
+  std::optional<Table> valsjktj(Operand& operand) {
     if (!completes(engine_, [&] { table_or_fail(engine_, operand, "valsjktj不存在文件:"_gbk, "无法打开文件"_gbk); })) {
       return std::nullopt;
     }

@@ -7,6 +7,7 @@
 #include "core/text/scanning.h"
 #include "engine/expression_list.h"
 #include "engine/failure.h"
+#include "engine/marks.h"
 #include "engine/table_union.h"
 #include "platform/table/totals.h"
 #include "platform/text/gbk.h"
@@ -20,14 +21,8 @@ struct TotalItem {
   std::string separator = ",";
 };
 
-bool take_prefix(std::string_view& text, char prefix) {
-  if (!text.starts_with(prefix)) return false;
-  text.remove_prefix(1);
-  return true;
-}
-
 TotalItem parse_item(std::string_view text) {
-  TotalItem item{.closing = take_prefix(text, '!')};
+  TotalItem item{.closing = take_mark(text, '!')};
   const std::size_t opening = text.ends_with('$') ? text.substr(0, text.size() - 1).rfind('$') : kNotFound;
   if (opening != kNotFound) {
     const std::string_view separator = text.substr(opening + 1, text.size() - opening - 2);
@@ -123,9 +118,9 @@ std::vector<std::size_t> memos_last(const Table& source) {
 Operand group_totals(Engine& engine, const Table& table, std::string_view arguments, std::string_view written) {
   const std::vector<std::string_view> texts = split_top_level(arguments);
   std::string_view key = trim(texts.front());
-  take_prefix(key, '%');
-  const bool in_runs = take_prefix(key, '!');
-  take_prefix(key, '%');
+  take_mark(key, '%');
+  const bool in_runs = take_mark(key, '!');
+  take_mark(key, '%');
 
   Table source = table;
   std::vector<TotalItem> items;

@@ -5,6 +5,7 @@
 #include "core/text/scanning.h"
 #include "engine/expression_list.h"
 #include "engine/failure.h"
+#include "engine/marks.h"
 #include "engine/sets/operand.h"
 #include "platform/table/groups.h"
 #include "platform/text/gbk.h"
@@ -82,8 +83,7 @@ Indexes listed_columns(const Table& table, std::span<const std::string_view> nam
 }
 
 Indexes chosen_columns(const Table& table, std::string_view list) {
-  const bool excludes = list.starts_with('!');
-  if (excludes) list.remove_prefix(1);
+  const bool excludes = take_mark(list, '!');
   if (list.empty()) {
     return columns_where(table, [&](std::size_t index) { return holds_a_value(table.column(index)) != excludes; });
   }
