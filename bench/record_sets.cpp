@@ -21,7 +21,9 @@ class FailingHost : public Host {
  public:
   explicit FailingHost(benchmark::State& state) : state_(state) {}
 
-  void message(std::string_view, Icon, std::string_view) override { state_.SkipWithError("the engine reported a failure"); }
+  void message(std::string_view, Icon, std::string_view) override {
+    state_.SkipWithError("the engine reported a failure");
+  }
   Answer ask(const Question& question) override { return question.default_answer; }
   void wait_message(std::string_view) override {}
   void show_log_text(std::string_view) override {}

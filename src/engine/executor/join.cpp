@@ -62,7 +62,9 @@ ValueType key_type(const JoinKey& key) {
 
 // The message for keys that cannot be compared.
 std::string tjerrhandle1(const Join& join, std::string_view set_name) {
-  return "tjerrhandle1:key1,key2关键字段出错:"_gbk + join.table.text + "\n" + "相关数据表:<<"_gbk + std::string(set_name) + ">>\n" + "出错原因:"_gbk + "两侧关键字的数据类型不一致"_gbk + "\n" + "代码段:"_gbk + join.table.text + std::string(kPairSeparator) + join.set.text;
+  return "tjerrhandle1:key1,key2关键字段出错:"_gbk + join.table.text + "\n" + "相关数据表:<<"_gbk +
+         std::string(set_name) + ">>\n" + "出错原因:"_gbk + "两侧关键字的数据类型不一致"_gbk + "\n" + "代码段:"_gbk +
+         join.table.text + std::string(kPairSeparator) + join.set.text;
 }
 
 Rows partners_by_record_number(const Join& join) {
