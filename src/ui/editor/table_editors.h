@@ -8,6 +8,7 @@
 
 #include "editor/files/opening.h"
 #include "ui/editor/editor_window.h"
+#include "ui/editor/grid_commands.h"
 
 namespace quarn {
 
@@ -44,6 +45,7 @@ class TableEditors final : public QObject {
 
   // What 导出另存 opens, once the typed text has been committed.
   std::function<void(EditorWindow&)> export_window;
+  GridCommands grid_commands;
 
  private:
   explicit TableEditors(Shell& shell);
