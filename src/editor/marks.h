@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <string>
 
 #include "editor/row_set.h"
 
@@ -28,6 +29,14 @@ struct BlockHead {
   bool complete() const { return first_record != kNoRow; }
 };
 
+enum class CopyKind { Copy, Cut };
+
+// The marks are on the internal clipboard.
+struct Copied {
+  CopyKind copyorcut = CopyKind::Copy;
+  std::string cut_text;  // what the cut of a block put on the desktop's clipboard
+};
+
 struct Marks {
   bool has_block() const { return blockhead && blockhead->complete(); }
   // Whether a column with that mark is part of the selection. While rows are marked, all are.
@@ -39,6 +48,7 @@ struct Marks {
   std::optional<std::size_t> premarkedcolumn;  // the column last marked as a whole
   Row premarkedrowrecno = kNoRow;              // the record that was current when rows were last marked
   bool hiderowblock = false;                   // the marked rows have been hidden
+  std::optional<Copied> copied;
 };
 
 }  // namespace quarn

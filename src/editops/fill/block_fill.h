@@ -1,0 +1,18 @@
+// Filling and blanking the marked cells.
+#pragma once
+
+#include "editor/document.h"
+
+namespace quarn {
+
+enum class FillKind { Blank, HeadValue, Increment, Negate };
+
+// Fills the marked columns or the block, each column from its own top cell, and runs the formulas that they trigger.
+// Several columns are filled only after a question; computed columns and the elements' key are refused. When a value
+// does not fit, no cell changes.
+void clearcolumn(Document& document, FillKind kind);
+
+// Blanks the marked rows that are shown, in every column but the elements' key. No formula runs.
+void clearmarkrow(Document& document);
+
+}  // namespace quarn
