@@ -1,5 +1,8 @@
 #include "platform/table/companions.h"
 
+#include <algorithm>
+#include <array>
+
 #include "platform/files/file_operations.h"
 #include "platform/table/table_layout.h"
 #include "platform/text/error.h"
@@ -9,16 +12,27 @@ namespace {
 
 std::string memo_extension(MemoFormat format) { return format == MemoFormat::Fpt ? "fpt" : "dbt"; }
 
+Path own_memo_path(const Path& table, MemoFormat format) { return table.with_suffix("." + memo_extension(format)); }
+
+bool usual_name_is_taken(FileSystem& files, const Path& table, MemoFormat format) {
+  if (table.has_extension("del") || table.has_extension(memo_extension(format))) return true;
+  return std::ranges::any_of(std::array{"dbf", "ry"}, [&](const char* extension) {
+    const Path neighbour = table.with_extension(extension);
+    return !table.has_extension(extension) && std::ranges::count(memo_formats_of(files, neighbour), format) > 0 &&
+           !file_exists(files, own_memo_path(neighbour, format));
+  });
+}
+
 }  // namespace
 
-Path memo_path(const Path& table, MemoFormat format) {
-  const std::string extension = memo_extension(format);
-  const bool usual_name_is_taken = table.has_extension("del") || table.has_extension(extension);
-  return usual_name_is_taken ? table.with_suffix("." + extension) : table.with_extension(extension);
+Path memo_path(FileSystem& files, const Path& table, MemoFormat format) {
+  const Path own = own_memo_path(table, format);
+  const Path usual = table.with_extension(memo_extension(format));
+  return file_exists(files, own) || usual_name_is_taken(files, table, format) ? own : usual;
 }
 
 std::optional<Path> find_memo_file(FileSystem& files, const Path& table, MemoFormat format) {
-  for (const Path& candidate : {memo_path(table, format), table.with_extension(memo_extension(format))}) {
+  for (const Path& candidate : {own_memo_path(table, format), table.with_extension(memo_extension(format))}) {
     if (file_exists(files, candidate)) return files.locate(candidate);
   }
   return std::nullopt;

@@ -11,8 +11,9 @@ namespace quarn {
 
 class FileSystem;
 
-// Where a table's memos are written: x.fpt for x.dbf or x.ry, but x.del.fpt for x.del, which lives beside x.ry.
-Path memo_path(const Path& table, MemoFormat format);
+// Where a table's memos are written: x.fpt for x.dbf or x.ry, but x.del.fpt for x.del, which lives beside x.ry. Any
+// other table takes such a name of its own too, and keeps it, when x.fpt belongs to an x.dbf or x.ry beside it.
+Path memo_path(FileSystem& files, const Path& table, MemoFormat format);
 // The memo file to read, if there is one. For x.del that is x.fpt only while x.del.fpt is missing.
 std::optional<Path> find_memo_file(FileSystem& files, const Path& table, MemoFormat format);
 

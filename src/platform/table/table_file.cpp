@@ -70,7 +70,7 @@ void TableFile::write(const Table& table, TableVersion version, const std::optio
   FileSetReplacement set(files_, path_);
   drop_memo_file(set, formats);
   Writer& file = set.stage(path_);
-  encode_table(table, version, file, formats.empty() ? nullptr : &set.stage(memo_path(path_, formats.front())));
+  encode_table(table, version, file, formats.empty() ? nullptr : &set.stage(memo_path(files_, path_, formats.front())));
   if (accessory) set.stage(accessory_path(path_)).write(*accessory);
   set.commit();
 }
@@ -88,7 +88,7 @@ void TableFile::copy_from(const TableFile& source) {
   std::vector<MemoFormat> formats;
   for (const MemoFormat format : memo_formats_of(files_, source.path_)) {
     if (const auto memo = find_memo_file(files_, source.path_, format)) {
-      stage_copy(*memo, memo_path(path_, format));
+      stage_copy(*memo, memo_path(files_, path_, format));
       formats.push_back(format);
     }
   }
@@ -102,8 +102,8 @@ void TableFile::remove(const Path& successor) {
   if (!exists()) return;
   FileSetReplacement set(files_, path_);
   set.remove(path_);
-  const bool shares_memo_name =
-      !successor.empty() && same_file(files_, memo_path(path_, MemoFormat::Fpt), memo_path(successor, MemoFormat::Fpt));
+  const bool shares_memo_name = !successor.empty() && same_file(files_, memo_path(files_, path_, MemoFormat::Fpt),
+                                                                memo_path(files_, successor, MemoFormat::Fpt));
   if (!shares_memo_name) drop_memo_file(set, {});
   set.remove(accessory_path(path_));
   set.commit();
@@ -111,7 +111,7 @@ void TableFile::remove(const Path& successor) {
 
 void TableFile::drop_memo_file(FileSetReplacement& set, const std::vector<MemoFormat>& replaced) const {
   for (const MemoFormat format : memo_formats_of(files_, path_)) {
-    if (std::ranges::count(replaced, format) == 0) set.remove(memo_path(path_, format));
+    if (std::ranges::count(replaced, format) == 0) set.remove(memo_path(files_, path_, format));
   }
 }
 

@@ -64,11 +64,25 @@ TEST_F(TableStoreTest, TablesOfOneStemKeepTheirMemos) {
   EXPECT_THAT(folder.names(), ElementsAre("x.del", "x.del.fpt", "x.fpt", "x.ry"));
   EXPECT_EQ(store.read(folder / "x.del"), two);
 
-  store.move(folder / "x.ry", folder / "x.dbf");
-  EXPECT_EQ(store.read(folder / "x.dbf"), one);
-  folder.write("x.del", folder.read("x.dbf"));
+  folder.write("x.del", folder.read("x.ry"));
   folder.files().remove(folder / "x.del.fpt");
   EXPECT_EQ(store.read(folder / "x.del"), one);
+
+  store.move(folder / "x.ry", folder / "x.dbf");
+  EXPECT_EQ(store.read(folder / "x.dbf"), one);
+}
+
+TEST_F(TableStoreTest, TheSecondTableOfAStemTakesAMemoFileOfItsOwn) {
+  store.write(folder / "x.ry", one);
+  store.write(folder / "x.dbf", two);
+  store.write(folder / "x.ry", one);
+  EXPECT_THAT(folder.names(), ElementsAre("x.dbf", "x.dbf.fpt", "x.fpt", "x.ry"));
+  EXPECT_EQ(store.read(folder / "x.ry"), one);
+
+  store.remove(folder / "x.ry");
+  store.write(folder / "x.dbf", two);
+  EXPECT_THAT(folder.names(), ElementsAre("x.dbf", "x.dbf.fpt"));
+  EXPECT_EQ(store.read(folder / "x.dbf"), two);
 }
 
 TEST_F(TableStoreTest, MovedTableWithoutAccessoryTakesOverTheTargets) {
