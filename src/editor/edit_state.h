@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "editor/marks.h"
 
@@ -20,6 +21,13 @@ enum class DueChecks { None, ChangedColumn, All };
 enum class RowEvent { None, Entered, Added };
 
 struct EditState {
+  // The current cell has passed its checks, or is no longer current.
+  void forget_input() {
+    pending.reset();
+    refused = false;
+    dbfcanbesaved = true;
+  }
+
   std::optional<PendingEdit> pending;
   DueChecks needtocheckcondi = DueChecks::None;
   RowEvent comprecnumber = RowEvent::None;

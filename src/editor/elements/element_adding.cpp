@@ -1,0 +1,121 @@
+#include "editor/elements/element_adding.h"
+
+#include <algorithm>
+
+#include "core/files/path_texts.h"
+#include "core/host.h"
+#include "core/screen_log.h"
+#include "core/settings/settings.h"
+#include "editor/document.h"
+#include "platform/files/walk.h"
+#include "platform/table/table_store.h"
+#include "platform/text/chars.h"
+#include "platform/text/error.h"
+
+namespace quarn {
+
+ElementAdding::ElementAdding(Context& context, KeyList keys, std::optional<std::string> automatic_key)
+    : context_(context), keys_(std::move(keys)), automatic_key_(std::move(automatic_key)) {}
+
+ElementDialogTexts ElementAdding::texts() const {
+  const Settings& settings = context_.settings;
+  const std::string& element = settings.jbxx_basiccaption;
+  const std::string folder = folder_text(settings.jbxx_dir);
+  return {
+      .caption = "增加一个"_gbk + element,
+      .name_label = element + settings.jbxx_recordname,
+      .key_label = settings.jbxx_key + "(最近一次已操作的主键值:"_gbk + settings.jbxx_keynewvalue + ")",
+      .first_hint =
+          "提示A：(1)"_gbk + settings.jbxx_recordname + "名称可暂时不写，在追加后的数据表中编缉(2)当追加至目录"_gbk + folder +
+          "中的后缀为.ry的数据表时，能自动检测以防止出现重复主键值(3)主键值形成后如需修改,请打开数据表进行无源粘贴或公式计算"_gbk,
+      .second_hint = "提示B：关于批量生成基本元素数据表文件(*.ry):可在目录“"_gbk + folder + "”下自由新建一"_gbk + element +
+                     "数据表(后缀为DBF),在保证其中元素名称和主键值一一映射的情况下,将该数据表名后缀修改为ry"_gbk,
+  };
+}
+
+std::vector<std::string> ElementAdding::targets() const {
+  std::vector<std::string> tables;
+  for (const FileInfo& file : find_files(context_.files, context_.settings.jbxx_dir / "*.ry")) {
+    tables.push_back(file.path.text());
+  }
+  const std::string last = context_.settings.jbxx_recordkeytodbf.text();
+  if (!last.empty() && std::ranges::count(tables, last) == 0) tables.push_back(last);
+  return tables;
+}
+
+bool ElementAdding::check_key(std::string_view key) const {
+  const auto holder = std::ranges::find(keys_, trim_right(key), &ListedElement::key);
+  if (is_blank(key) || holder == keys_.end()) return true;
+  context_.host.message("发现数据表:"_gbk + holder->table + "中有该主键值,请换用新的主键值"_gbk);
+  return false;
+}
+
+bool ElementAdding::add(std::string_view name, std::string_view key, std::string_view target) {
+  if (is_blank(key)) return true;
+  if (!check_key(key) || !confirm_name(name)) return false;
+  if (is_blank(target)) {
+    context_.host.message("请从下拉列表中选择欲追加到的数据表"_gbk);
+    return false;
+  }
+  const Path file = context_.tables.locate(target);
+  if (!append(name, key, file)) return false;
+
+  Settings& settings = context_.settings;
+  settings.jbxx_recordkeytodbf = file;
+  settings.jbxx_keynewvalue = trim_right(key);
+  savepointermem(context_);
+  log_event(context_, ",已追加"_gbk + settings.jbxx_basiccaption + "[" + std::string(trim(name)) + "][" +
+                          settings.jbxx_keynewvalue + "]到数据表:"_gbk + file.text());
+  context_.host.message("已追加到数据表:"_gbk + file.text());
+  return true;
+}
+
+bool ElementAdding::confirm_name(std::string_view name) const {
+  return is_blank(name) || std::ranges::all_of(keys_, [&](const ListedElement& element) {
+           if (element.name != trim_right(name)) return true;
+           const std::string question = "发现数据表:"_gbk + element.table + "中有该名字，是否继续？"_gbk;
+           return context_.host.ask({.text = question, .default_answer = Answer::No}) == Answer::Yes;
+         });
+}
+
+bool ElementAdding::append(std::string_view name, std::string_view key, const Path& target) {
+  const Settings& settings = context_.settings;
+  const bool exists = context_.tables.exists(target);
+  try {
+    Table table = exists ? context_.tables.read(target)
+                         : Table({Field::text(settings.jbxx_recordname, settings.jbxx_recordnamelen),
+                                  Field::text(settings.jbxx_key, settings.jbxx_keylen)});
+    const Row record = table.append_blank();
+    table.set(record, settings.jbxx_recordname, name);
+    table.set(record, settings.jbxx_key, key);
+    context_.tables.rewrite(target, table);
+    return true;
+  } catch (const Error&) {
+    context_.host.message(exists ? "无法打开该文件，请重新输入该文件"_gbk : "无法形成该文件，请重新输入该文件"_gbk);
+    return false;
+  }
+}
+
+std::optional<ElementAdding> addjbry(OpenDocuments& documents) {
+  Context& context = documents.engine().context();
+  Settings& settings = context.settings;
+  if (std::ranges::any_of(documents.all(), [](const Document* document) { return document->kind.dbfisryjbxx; })) {
+    context.host.message("请先关闭所有正在打开的基本"_gbk + settings.jbxx_basiccaption + "数据表"_gbk + "\n" +
+                         "提示：即后缀为.RY或.DEL的数据表"_gbk);
+    return std::nullopt;
+  }
+  KeyList keys = createjbxxrydelkeydbf(context);
+  checkjbxx_keymaxvalue(context, keys);
+  if (!settings.jbxx_autocreatekey) return ElementAdding(context, std::move(keys), std::nullopt);
+
+  raise_last_key(settings, keys);
+  if (std::optional<std::string> key = next_element_key(settings, keys)) {
+    return ElementAdding(context, std::move(keys), std::move(key));
+  }
+  context.host.message("记录的主键("_gbk + settings.jbxx_key + ")值"_gbk + settings.jbxx_keynewvalue +
+                       "已达到设定的最高主键值，无法自动增加。"_gbk + "\n" +
+                       "请退出后点击菜单设置定义->基本元素数据设置定义，重新设置主键值最大值"_gbk);
+  return std::nullopt;
+}
+
+}  // namespace quarn

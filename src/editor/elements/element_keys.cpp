@@ -1,0 +1,109 @@
+#include "editor/elements/element_keys.h"
+
+#include <algorithm>
+#include <set>
+
+#include "core/host.h"
+#include "core/settings/settings.h"
+#include "core/tables/table_access.h"
+#include "platform/files/walk.h"
+#include "platform/table/table_store.h"
+#include "platform/text/chars.h"
+#include "platform/text/error.h"
+
+namespace quarn {
+namespace {
+
+void list_elements(const Settings& settings, const Table& table, const std::string& table_name, KeyList& list) {
+  const std::optional<std::size_t> key = table.find(settings.jbxx_key);
+  const std::optional<std::size_t> name = table.find(settings.jbxx_recordname);
+  if (!key) return;
+  const auto text = [&](Row record, std::size_t field) {
+    return std::string(trim_right(table.value(record, field).display_text()));
+  };
+  for (const Row record : table.undeleted_rows()) {
+    list.push_back({text(record, *key), name ? text(record, *name) : "", table_name});
+  }
+}
+
+bool goes_on_after_repeat(Context& context, const ListedElement& first, const ListedElement& second) {
+  const auto described = [](const ListedElement& element) { return element.table + ">>." + element.name + ":" + element.key; };
+  const std::string question = "发现不应出现的重复的主键("_gbk + context.settings.jbxx_key + ")值：<<"_gbk +
+                               described(first) + " == <<" + described(second) + ",继续检测重复的下一个？"_gbk;
+  return context.host.ask({.text = question}) == Answer::Yes;
+}
+
+// The number behind the prefix; nothing for a key that has another.
+std::optional<Decimal> key_number(const Settings& settings, std::string_view key) {
+  const std::string& prefix = settings.jbxx_keyvalueprefix;
+  if (key.empty() || !key.starts_with(prefix)) return std::nullopt;
+  return Decimal::parse_prefix(key.substr(prefix.size()));
+}
+
+std::string key_of_number(const Settings& settings, const Decimal& number) {
+  const std::string digits = number.text(0);
+  const std::string& lowest = settings.jbxx_keyvaluemin;
+  return settings.jbxx_keyvalueprefix + lowest.substr(0, lowest.size() - std::min(lowest.size(), digits.size())) + digits;
+}
+
+}  // namespace
+
+KeyList createjbxxrydelkeydbf(Context& context) {
+  KeyList list;
+  if (context.settings.jbxx_dir.empty()) return list;
+  for (const std::string_view mask : {"*.ry", "*.del"}) {
+    for (const FileInfo& file : find_files(context.files, context.settings.jbxx_dir / mask)) {
+      try {
+        list_elements(context.settings, read_table_or_snapshot(context, file.path.text()).table, file.path.name(), list);
+      } catch (const Error& error) {
+        context.host.message(error.text());
+      }
+    }
+  }
+  return list;
+}
+
+std::string checkjbxx_keymaxvalue(Context& context) {
+  const Settings& settings = context.settings;
+  if (settings.jbxx_key.empty() || settings.jbxx_keylen == 0 || settings.jbxx_recordname.empty()) return "";
+  return checkjbxx_keymaxvalue(context, createjbxxrydelkeydbf(context));
+}
+
+std::string checkjbxx_keymaxvalue(Context& context, KeyList list) {
+  std::ranges::stable_sort(list, [](const ListedElement& a, const ListedElement& b) {
+    return compare_text(a.key, b.key, Collation::Pinyin) < 0;
+  });
+  for (std::size_t i = 1; i < list.size(); ++i) {
+    if (list[i].key == list[i - 1].key && !goes_on_after_repeat(context, list[i - 1], list[i])) break;
+  }
+  return list.empty() ? "" : list.back().key;
+}
+
+void raise_last_key(Settings& settings, const KeyList& list) {
+  const Decimal lowest = Decimal::parse_prefix(settings.jbxx_keyvaluemin);
+  const Decimal highest = Decimal::parse_prefix(settings.jbxx_keyvaluemax);
+  std::optional<Decimal> last = key_number(settings, settings.jbxx_keynewvalue);
+  for (const ListedElement& element : list) {
+    const std::optional<Decimal> number = key_number(settings, element.key);
+    if (!number || *number < lowest || *number > highest || number <= last) continue;
+    last = number;
+    settings.jbxx_keynewvalue = element.key;
+  }
+}
+
+std::optional<std::string> next_element_key(const Settings& settings, const KeyList& list) {
+  std::set<std::string_view> taken;
+  for (const ListedElement& element : list) taken.insert(element.key);
+  const Decimal lowest = Decimal::parse_prefix(settings.jbxx_keyvaluemin);
+  const Decimal highest = Decimal::parse_prefix(settings.jbxx_keyvaluemax);
+  // While none has been given out, the lowest key counts as the last.
+  const std::optional<Decimal> last =
+      settings.jbxx_keynewvalue.empty() ? lowest : key_number(settings, settings.jbxx_keynewvalue);
+  for (Decimal number = last ? std::max(*last + 1, lowest) : lowest; number <= highest; number += 1) {
+    std::string key = key_of_number(settings, number);
+    if (!taken.contains(key)) return key;
+  }
+  return std::nullopt;
+}
+
+}  // namespace quarn

@@ -1,0 +1,79 @@
+#include "editor/files/saving.h"
+
+#include "core/accessory/accessory_format.h"
+#include "core/host.h"
+#include "core/settings/recent.h"
+#include "core/settings/settings.h"
+#include "editor/elements/element_saving.h"
+#include "editor/files/table_writing.h"
+#include "editor/input/cell_moves.h"
+#include "platform/files/file_operations.h"
+#include "platform/table/table_store.h"
+#include "platform/text/error.h"
+
+namespace quarn {
+namespace {
+
+// For a column that no window has measured; a stored 0 would hide it.
+constexpr int kUsualColumnWidth = 75;
+
+// Empty when nothing is to be saved.
+Path save_name(const Document& document, const AskFileName& ask_name) {
+  if (!document.file.is_temporary()) return document.file.editpredbf;
+  const Path name = ask_first_name(document.context(), ask_name, "数据表(*.dbf):*.dbf;所有文件(*.*):*.*"_gbk,
+                                   "另存为数据表文件"_gbk, "dbf");
+  if (!name.has_extension("ry")) return name;
+  document.context().host.message("对不起,不允许另存为基本元素数据表"_gbk);
+  return {};
+}
+
+bool save_ordinary_table(Document& document, const AskFileName& ask_name) {
+  const Path target = save_name(document, ask_name);
+  if (target.empty() || !write_document(document, records_to_save(document), target)) return false;
+
+  Context& context = document.context();
+  const Settings& settings = context.settings;
+  if (!settings.jbxx_dir.empty() && same_file(context.files, target, settings.jbxx_dir / "xm.xmdm")) {
+    context.host.message("名称代码表已更新，敬请退出本"_gbk + settings.jbxx_basiccaption + "处理系统，并重新进入"_gbk);
+  }
+  remember_folder_of(context, target);
+  return true;
+}
+
+}  // namespace
+
+bool savefile(Document& document, const AskFileName& ask_name) {
+  if (document.file.fileisreadonly || !commit_cell(document)) return false;
+  if (!document.kind.dbfisryjbxx) return save_ordinary_table(document, ask_name);
+  if (!savejbxx(document, ask_name)) return false;
+  operatealljbxxexceptitself(document, OtherElementTables::Save, ask_name);
+  return true;
+}
+
+Accessory stored_accessory(const Document& document) {
+  Accessory accessory = document.accessory;
+  std::vector<int>& widths = accessory.layout.column_widths;
+  widths.clear();
+  for (const GridColumn& column : document.columns()) {
+    const int width = column.width > 0 ? column.width : kUsualColumnWidth;
+    if (column.bound()) widths.push_back(column.hidden ? 0 : width);
+  }
+  return accessory;
+}
+
+void copyappinfotodbf(const Document& document, const AskFileName& ask_name) {
+  Context& context = document.context();
+  if (!dbfhaveadditionalmsg(document.accessory)) return context.host.message("本编缉数据表无附加信息"_gbk);
+  const Path chosen = ask_name("数据表(*.dbf):*.DBF;所有文件(*.*):*.*"_gbk, "选择要被附加信息的文件"_gbk);
+  if (chosen.empty()) return;
+  try {
+    const Path table = context.tables.locate(chosen.text());
+    if (!context.tables.exists(table)) return;
+    context.tables.write_accessory(table, saveformula(stored_accessory(document)));
+    context.host.message("附加信息已至文件"_gbk + table.text());
+  } catch (const Error& error) {
+    context.host.message(error.text());
+  }
+}
+
+}  // namespace quarn

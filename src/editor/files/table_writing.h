@@ -1,0 +1,23 @@
+// The steps that the saves of ordinary tables and of element tables share.
+#pragma once
+
+#include <string_view>
+
+#include "editor/files/saving.h"
+
+namespace quarn {
+
+// The name for a table's first save, with the extension when it is typed without one. Empty when the user gives up.
+Path ask_first_name(Context& context, const AskFileName& ask_name, std::string_view filter, std::string_view title,
+                    std::string_view extension);
+
+// The undeleted records in the order in which they are saved.
+Table records_to_save(const Document& document);
+
+// Replaces target by the records and the document's accessory information, then binds the document to it and marks it
+// unchanged. False, after a message, leaves the files and the document as they were.
+bool write_document(Document& document, const Table& records, const Path& target);
+
+void log_saved(Context& context, const Path& table);
+
+}  // namespace quarn

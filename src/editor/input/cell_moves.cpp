@@ -1,0 +1,202 @@
+#include "editor/input/cell_moves.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "core/host.h"
+#include "core/settings/settings.h"
+#include "core/tables/field_tests.h"
+#include "editor/formulas/auto_formulas.h"
+#include "editor/input/cell_text.h"
+#include "editor/input/input_checks.h"
+#include "editor/input/protection.h"
+#include "editor/row_insertion.h"
+#include "platform/text/chars.h"
+
+namespace quarn {
+namespace {
+
+bool takes_input(const Document& document) {
+  return document.current().record != kNoRow && document.column(document.current().column).bound();
+}
+
+const Field& current_field(const Document& document) {
+  return document.table().field(document.column(document.current().column).field);
+}
+
+// Whether the current cell differs from what it held when it was entered; if so, notes what that makes due.
+bool change_test(Document& document) {
+  EditState& edit = document.edit;
+  if (!edit.pending || edit.pending->oldxm == document.value(document.current())) return false;
+  if (current_field(document).name == document.context().settings.jbxx_recordname) edit.xmdmneedreindex = true;
+  edit.permittorelation = true;
+  edit.needtocheckcondi = std::max(edit.needtocheckcondi, DueChecks::ChangedColumn);
+  return true;
+}
+
+void refuse_input(Document& document) {
+  EditState& edit = document.edit;
+  if (edit.pending && edit.pending->valueisfromlist) document.set_value(document.current(), edit.pending->oldxm);
+  edit.refused = true;
+  edit.dbfcanbesaved = false;
+  document.notify(&DocumentListener::state_changed);
+}
+
+void follow_with_related_windows(Document& document) {
+  if (std::exchange(document.edit.permittorelation, false)) document.notify(&DocumentListener::current_row_settled);
+}
+
+// False when the checks keep the user from going on.
+bool passes_checks(Document& document, bool changed) {
+  EditState& edit = document.edit;
+  const bool due = changed || document.accessory.recordisjustadded || edit.needtocheckcondi == DueChecks::All;
+  // What the user has not typed must not trap them in the cell.
+  const bool second_try = edit.refused && !changed;
+  const CheckOutcome outcome =
+      due && !second_try && takes_input(document) ? check_current_cell(document) : CheckOutcome::Passed;
+  if (outcome == CheckOutcome::Refused) {
+    refuse_input(document);
+    return false;
+  }
+  edit.forget_input();
+  edit.needtocheckcondi = DueChecks::None;
+  if (outcome == CheckOutcome::RowDeleted) follow_with_related_windows(document);
+  return outcome == CheckOutcome::Passed;
+}
+
+void go_to(Document& document, GridPosition target) {
+  const RowView& view = document.view();
+  const Row left = document.current().record;
+  if (target.row >= view.row_count() && grid_adds_rows(document)) {
+    append_grid_row(document);
+  } else if (view.row_count() > 0) {
+    document.set_current({view.record_at(std::min(target.row, view.row_count() - 1)), target.column});
+    if (document.current().record != left) {
+      document.accessory.recordisjustadded = false;
+      document.edit.comprecnumber = RowEvent::Entered;
+    }
+  }
+  document.set_current({document.current().record, target.column});
+  if (document.current().record == left) return;
+  document.edit.permittorelation = true;
+  if (ifcondiautocheck(document)) document.edit.needtocheckcondi = DueChecks::All;
+}
+
+void run_field_formulas(Document& document, Cell changed) {
+  if (items_started_by(document, changed.column).empty()) return;
+  dozdautocompute(document, changed.column, RowSpan::one(document.view().row_of(changed.record)));
+  if (changed.record == document.current().record) document.edit.comprecnumber = RowEvent::None;
+}
+
+void settle_row(Document& document) {
+  EditState& edit = document.edit;
+  if (dozdautocompute(document, std::exchange(edit.comprecnumber, RowEvent::None))) edit.permittorelation = true;
+  follow_with_related_windows(document);
+}
+
+// The nearest column that is not hidden, from the given one on in that direction.
+std::optional<std::size_t> visible_column(const Document& document, std::size_t from, int step) {
+  for (std::size_t column = from; column < document.columns().size(); column += step) {
+    if (!document.column(column).hidden) return column;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+bool enter_value(Document& document, const Value& value, InputSource source) {
+  if (!takes_input(document)) return false;
+  const Value present = document.value(document.current());
+  Column trial(current_field(document), 1);
+  try {
+    trial.set(0, value);
+  } catch (const Error& error) {
+    document.context().host.message(error.text());
+    return false;
+  }
+  if (trial.value(0) == present) return true;
+
+  EditState& edit = document.edit;
+  const Value oldxm = edit.pending ? edit.pending->oldxm : present;
+  edit.forget_input();
+  edit.pending = PendingEdit{oldxm, source == InputSource::List};
+  document.set_value(document.current(), value);
+  return true;
+}
+
+bool enter_text(Document& document, std::string_view text) {
+  if (!takes_input(document)) return false;
+  const Field& field = current_field(document);
+  if (const std::optional<Value> value = parse_cell_text(field, text)) return enter_value(document, *value);
+  document.context().host.message("“"_gbk + std::string(trim(text)) + "”不是有效的"_gbk +
+                                  valuetypecndtl(field.value_type()) + "值"_gbk);
+  return false;
+}
+
+void cancel_edit(Document& document) {
+  if (!document.edit.pending) return;
+  const Value oldxm = document.edit.pending->oldxm;
+  document.edit.forget_input();
+  document.set_value(document.current(), oldxm);
+}
+
+bool commit_cell(Document& document) {
+  if (document.edit.refused) return false;
+  if (!document.edit.pending && document.edit.dbfcanbesaved) return true;
+  const bool changed = change_test(document);
+  if (!passes_checks(document, changed)) return false;
+  if (changed) run_field_formulas(document, document.current());
+  settle_row(document);
+  return true;
+}
+
+bool move_cell(Document& document, GridPosition target) {
+  const Cell left = document.current();
+  const bool changed = change_test(document);
+  if (!passes_checks(document, changed)) return false;
+  go_to(document, target);
+  if (changed) run_field_formulas(document, left);
+  settle_row(document);
+
+  const Cell entered = document.current();
+  if (entered == left) return true;
+  refresh_cell_lock(document);
+  if (!document.column(entered.column).bound()) {
+    document.notify(&DocumentListener::unbound_column_entered, entered.column);
+  }
+  return true;
+}
+
+GridPosition target_of(const Document& document, MoveKey key) {
+  const bool has_row = document.current().record != kNoRow;
+  const GridPosition here{has_row ? document.current_row() : 0, document.current().column};
+  const Row next_row = has_row ? here.row + 1 : 0;
+  const bool can_go_down = next_row < document.view().row_count() || grid_adds_rows(document);
+  const std::optional<std::size_t> left = visible_column(document, here.column - 1, -1);
+  const std::optional<std::size_t> right = visible_column(document, here.column + 1, 1);
+  if (key == MoveKey::Enter) key = document.accessory.enterthenright ? MoveKey::Tab : MoveKey::Down;
+
+  switch (key) {
+    case MoveKey::Left:
+    case MoveKey::BackTab:
+      return {here.row, left.value_or(here.column)};
+    case MoveKey::Right:
+      return {here.row, right.value_or(here.column)};
+    case MoveKey::Up:
+      return {here.row == 0 ? 0 : here.row - 1, here.column};
+    case MoveKey::Down:
+      return can_go_down ? GridPosition{next_row, here.column} : here;
+    default:
+      if (right) return {here.row, *right};
+      return can_go_down ? GridPosition{next_row, visible_column(document, 0, 1).value_or(here.column)} : here;
+  }
+}
+
+void arrive_at_current_row(Document& document, RowEvent event) {
+  document.edit.comprecnumber = std::max(document.edit.comprecnumber, event);
+  document.edit.permittorelation = true;
+  settle_row(document);
+  refresh_cell_lock(document);
+}
+
+}  // namespace quarn

@@ -1,0 +1,198 @@
+#include "editor/input/input_checks.h"
+
+#include <algorithm>
+
+#include "core/host.h"
+#include "core/settings/settings.h"
+#include "core/text/display_text.h"
+#include "core/text/lists.h"
+#include "editor/formulas/auto_formulas.h"
+#include "editor/input/protection.h"
+#include "editor/input/saved_conditions.h"
+#include "editor/open_documents.h"
+#include "editor/row_insertion.h"
+#include "engine/analysis/record_number.h"
+#include "engine/evaluation.h"
+#include "platform/text/chars.h"
+
+namespace quarn {
+namespace {
+
+constexpr std::size_t kQuotedConditionSize = 100;
+
+bool equal_values(const Value& a, const Value& b) {
+  return a.type() == b.type() && compare_values(a, b, Collation::Bytes) == 0;
+}
+
+bool lists_field(std::string_view list, std::string_view field) {
+  return std::ranges::any_of(strtodim(list),
+                             [&](const std::string& item) { return equal_ignoring_case(trim(item), trim(field)); });
+}
+
+class CellCheck {
+ public:
+  explicit CellCheck(Document& document)
+      : document_(document),
+        host_(document.context().host),
+        cell_(document.current()),
+        column_(document.column(cell_.column)),
+        value_(document.value(cell_)),
+        row_number_(std::to_string(document.current_row() + 1)) {}
+
+  CheckOutcome run() {
+    const bool editable = !activetextisreadonlyornot(document_);
+    CheckOutcome outcome = editable ? check_list() : CheckOutcome::Passed;
+    if (outcome != CheckOutcome::Passed || !(editable || accessory().recordisjustadded)) return outcome;
+    if (document_.edit.needtocheckcondi == DueChecks::None) return outcome;
+    if (!ifcondiautocheck(document_) && is_blank(accessory().expofduplicatewheninput)) return outcome;
+
+    const Table preview = preview_current_row(document_, cell_.column);
+    outcome = check_duplicates(preview);
+    return outcome == CheckOutcome::Passed ? check_conditions(preview) : outcome;
+  }
+
+ private:
+  const Accessory& accessory() const { return document_.accessory; }
+  bool all_due() const { return document_.edit.needtocheckcondi == DueChecks::All; }
+
+  CheckOutcome check_list() {
+    if (!column_.quick_list || !column_.quick_list->restricted || value_.empty()) return CheckOutcome::Passed;
+    const std::optional<Column> values = column_.quick_list->values();
+    if (!values) host_.message("无法形成动态字段值快捷输入序列"_gbk);
+    return !values || is_listed(*values) ? CheckOutcome::Passed : refuse_unlisted();
+  }
+
+  bool is_listed(const Column& values) const {
+    const Field& field = document_.table().field(column_.field);
+    const std::size_t width = field.is_memo() ? kNotFound : field.standard().width;
+    const bool as_text = values.field().value_type() == ValueType::Text;
+    const std::string text = e_s(value_);
+    for (Row row = 0; row < values.size(); ++row) {
+      if (as_text ? trim(cut(trim(values.cell(row)), width)) == text : equal_values(values.value(row), value_)) return true;
+    }
+    return false;
+  }
+
+  CheckOutcome refuse_unlisted() {
+    const bool is_name = document_.kind.dbfisryb && column_.name == document_.context().settings.jbxx_recordname;
+    const std::string hint = "\n\n\n" + (is_name ? "应重新输入代码或清空"_gbk
+                                                 : "(重新输入时按ALT+向上或向下光标键或"_gbk + "\n" +
+                                                       "双击单元格后弹出快捷字段挂弹列表输入)"_gbk);
+    const std::string problem = "此值“"_gbk + e_s(value_) + "”超出字段值快捷输入序列所定义范围"_gbk + "\n";
+    if (document_.has_option(EditOption::NoDeletingRows)) {
+      host_.message(problem + "故不可输入"_gbk + hint);
+      return CheckOutcome::Refused;
+    }
+    const Answer answer = host_.ask({.text = problem + "故不可输入,是：删除本记录，否：清空"_gbk + hint,
+                                     .buttons = Buttons::YesNoCancel,
+                                     .default_answer = Answer::Cancel});
+    if (answer == Answer::Yes) return delete_row();
+    if (answer == Answer::No) empty_cell();
+    return CheckOutcome::Refused;
+  }
+
+  void empty_cell() {
+    if (!document_.edit.pending) document_.edit.pending = PendingEdit{value_};
+    document_.set_value(cell_, Value::empty_of(value_.type()));
+  }
+
+  bool duplicates_are_due() const {
+    const std::string& fields = accessory().expofduplicatewheninput;
+    const auto computes_listed_field = [&](std::size_t item) { return lists_field(fields, document_.plan[item].target); };
+    return all_due() || lists_field(fields, column_.name) ||
+           std::ranges::any_of(items_started_by(document_, cell_.column), computes_listed_field);
+  }
+
+  CheckOutcome check_duplicates(const Table& preview) {
+    if (!duplicates_are_due()) return CheckOutcome::Passed;
+    for (const std::string& expression : strtodim(accessory().expofduplicatewheninput)) {
+      if (is_blank(expression)) continue;
+      if (const std::optional<Value> repeated = repeated_value(preview, reploutsidejlh(expression, row_number_))) {
+        return refuse("所显示记录中检测字段表达式["_gbk + expression + "]有重复值:"_gbk + e_s(*repeated) + "\n" +
+                          ",不可输入。"_gbk,
+                      "是否需要删除当前记录行？"_gbk);
+      }
+    }
+    return CheckOutcome::Passed;
+  }
+
+  // The value that the expression will have in this row, if another shown row has it too.
+  std::optional<Value> repeated_value(const Table& preview, const std::string& expression) const {
+    Engine& engine = document_.engine();
+    const auto own = evaluate_on_rows(engine, preview, expression, preview.all_rows());
+    if (!own) return std::nullopt;
+    const Table view = document_.visible_records();
+    const std::optional<std::size_t> field = view.find(trim(expression));
+    const std::optional<Column> others = field ? view.column(*field) : compute_column(engine, view, expression);
+    for (Row row = 0; others && row < others->size(); ++row) {
+      if (row != document_.current_row() && equal_values(others->value(row), own->front())) return own->front();
+    }
+    return std::nullopt;
+  }
+
+  CheckOutcome check_conditions(const Table& preview) {
+    if (value_.empty()) return CheckOutcome::Passed;
+    for (const SavedCondition& condition : accessory().econdix) {
+      if (!is_due(condition) || !holds(condition, preview)) continue;
+      const std::string note(trim(condition.note));
+      const std::string quoted(cut(condition.condition, kQuotedConditionSize));
+      if (condition.refuse_input) {
+        const std::string keys = is_blank(condition.key_pair) ? "" : "\n" + "关联字段表达式:"_gbk + condition.key_pair;
+        return refuse("检测到条件:"_gbk + "\n" + (note.empty() ? quoted + keys + "\n" + "不能被输入"_gbk : note),
+                      "\n" + "是否需要删除当前记录行？按N则重薪输入或清空本单元格数据"_gbk);
+      }
+      host_.message("检测到第"_gbk + row_number_ + "记录符合条件:"_gbk + (note.empty() ? quoted : note));
+    }
+    return CheckOutcome::Passed;
+  }
+
+  bool is_due(const SavedCondition& condition) const {
+    if (!condition.refuse_input && !condition.warn_on_input) return false;
+    return accessory().recordisjustadded || all_due() || is_blank(condition.trigger_fields) ||
+           lists_field(condition.trigger_fields, column_.name);
+  }
+
+  // A condition that cannot be evaluated is passed over: it must not keep the user from typing.
+  bool holds(const SavedCondition& condition, const Table& preview) const {
+    const CapturedMessages silence(document_.engine());
+    const std::string text = reploutsidejlh(replgw_nextval(document_, condition.condition), row_number_);
+    const std::optional<Rows> rows = select_rows(document_.engine(), preview, text, {.keys = condition.key_pair});
+    return rows && !rows->empty();
+  }
+
+  CheckOutcome refuse(const std::string& problem, const std::string& offer_to_delete) {
+    if (document_.has_option(EditOption::NoDeletingRows)) {
+      host_.message(problem);
+      return CheckOutcome::Refused;
+    }
+    const Answer answer = host_.ask({.text = problem + offer_to_delete, .default_answer = Answer::No});
+    return answer == Answer::Yes ? delete_row() : CheckOutcome::Refused;
+  }
+
+  CheckOutcome delete_row() {
+    deletecurrentrecord(document_);
+    return CheckOutcome::RowDeleted;
+  }
+
+  Document& document_;
+  Host& host_;
+  const Cell cell_;
+  const GridColumn& column_;
+  const Value value_;
+  const std::string row_number_;
+};
+
+}  // namespace
+
+CheckOutcome check_current_cell(Document& document) {
+  const AsCurrentEditor acting(document);
+  return CellCheck(document).run();
+}
+
+bool ifcondiautocheck(const Document& document) {
+  return std::ranges::any_of(document.accessory.econdix, [](const SavedCondition& condition) {
+    return condition.refuse_input || condition.warn_on_input || condition.count_on_open;
+  });
+}
+
+}  // namespace quarn
