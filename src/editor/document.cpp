@@ -200,7 +200,8 @@ void Document::show_picture(std::string_view picture, std::string_view title) {
 }
 
 bool includerowblock(const Document& document) {
-  return std::ranges::any_of(document.marks.records.records(), [&](Row record) { return document.view().shows(record); });
+  return std::ranges::any_of(document.marks.records.records(),
+                             [&](Row record) { return document.view().shows(record); });
 }
 
 Rows marked_shown_records(const Document& document) {

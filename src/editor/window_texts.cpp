@@ -15,7 +15,8 @@ namespace {
 std::string current_row_text(const Document& document) {
   const Row record = document.current().record;
   const std::optional<std::size_t> name =
-      document.kind.dbfisryb ? document.gridexistfieldnumber(document.context().settings.jbxx_recordname) : std::nullopt;
+      document.kind.dbfisryb ? document.gridexistfieldnumber(document.context().settings.jbxx_recordname)
+                             : std::nullopt;
   const std::size_t column = name.value_or(0);
   const std::string value = document.column(column).bound() ? e_s(document.value({record, column})) : "";
   return std::to_string(record == kNoRow ? 0 : document.current_row() + 1) + "):" + leftc120s(value);

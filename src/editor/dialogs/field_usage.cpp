@@ -20,17 +20,16 @@ std::vector<std::string> places_using_field(const Accessory& accessory, const De
            (computed.custom && mentions(computed.custom->expression));
   };
 
-  bool in_queries = false;
-  Accessory queries{.cxvar = accessory.cxvar};
-  rewrite_set_references(queries, [&](std::string_view text) {
-    in_queries = in_queries || mentions(text);
-    return std::string(text);
-  });
+  const bool in_queries =
+      any_mentions(accessory.cxvar, &QuerySettings::cx_btm, &QuerySettings::cx_jlj, &QuerySettings::cx_btfzzd,
+                   &QuerySettings::cx_bjfzzd, &QuerySettings::cx_bthjzd, &QuerySettings::cx_fzhzzd,
+                   &QuerySettings::cx_sczd, &QuerySettings::cx_hjzd, &QuerySettings::cx_scwjm);
 
   const std::pair<std::string, bool> places[] = {
-      {"公式"_gbk, any_mentions(accessory.efx, &FormulaGroup::items, &FormulaGroup::key_pair, &FormulaGroup::trigger_fields)},
-      {"关联表达式"_gbk,
-       any_mentions(accessory.relationdbf, &SavedRelation::own_key, &SavedRelation::related, &SavedRelation::related_key)},
+      {"公式"_gbk,
+       any_mentions(accessory.efx, &FormulaGroup::items, &FormulaGroup::key_pair, &FormulaGroup::trigger_fields)},
+      {"关联表达式"_gbk, any_mentions(accessory.relationdbf, &SavedRelation::own_key, &SavedRelation::related,
+                                      &SavedRelation::related_key)},
       {"条件过滤"_gbk, any_mentions(accessory.econdix, &SavedCondition::condition, &SavedCondition::key_pair)},
       {"生成查询输出"_gbk, in_queries},
       {"分支树"_gbk, mentions(accessory.treeviewexpression)},

@@ -33,7 +33,9 @@ void click_option(EditOptions& options, EditOption option, bool on) {
   }
 }
 
-std::string with_listed_file(std::string_view list, const Path& file) { return with_entry(list, '"' + file.text() + '"'); }
+std::string with_listed_file(std::string_view list, const Path& file) {
+  return with_entry(list, '"' + file.text() + '"');
+}
 
 std::string with_listed_record_set(std::string_view list, std::string_view record_set) {
   return with_entry(list, record_set);

@@ -26,9 +26,11 @@ ElementDialogTexts ElementAdding::texts() const {
       .name_label = element + settings.jbxx_recordname,
       .key_label = settings.jbxx_key + "(最近一次已操作的主键值:"_gbk + settings.jbxx_keynewvalue + ")",
       .first_hint =
-          "提示A：(1)"_gbk + settings.jbxx_recordname + "名称可暂时不写，在追加后的数据表中编缉(2)当追加至目录"_gbk + folder +
+          "提示A：(1)"_gbk + settings.jbxx_recordname + "名称可暂时不写，在追加后的数据表中编缉(2)当追加至目录"_gbk +
+          folder +
           "中的后缀为.ry的数据表时，能自动检测以防止出现重复主键值(3)主键值形成后如需修改,请打开数据表进行无源粘贴或公式计算"_gbk,
-      .second_hint = "提示B：关于批量生成基本元素数据表文件(*.ry):可在目录“"_gbk + folder + "”下自由新建一"_gbk + element +
+      .second_hint = "提示B：关于批量生成基本元素数据表文件(*.ry):可在目录“"_gbk + folder + "”下自由新建一"_gbk +
+                     element +
                      "数据表(后缀为DBF),在保证其中元素名称和主键值一一映射的情况下,将该数据表名后缀修改为ry"_gbk,
   };
 }

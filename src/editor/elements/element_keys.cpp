@@ -27,7 +27,9 @@ void list_elements(const Settings& settings, const Table& table, const std::stri
 }
 
 bool goes_on_after_repeat(Context& context, const ListedElement& first, const ListedElement& second) {
-  const auto described = [](const ListedElement& element) { return element.table + ">>." + element.name + ":" + element.key; };
+  const auto described = [](const ListedElement& element) {
+    return element.table + ">>." + element.name + ":" + element.key;
+  };
   const std::string question = "发现不应出现的重复的主键("_gbk + context.settings.jbxx_key + ")值：<<"_gbk +
                                described(first) + " == <<" + described(second) + ",继续检测重复的下一个？"_gbk;
   return context.host.ask({.text = question}) == Answer::Yes;
@@ -43,7 +45,8 @@ std::optional<Decimal> key_number(const Settings& settings, std::string_view key
 std::string key_of_number(const Settings& settings, const Decimal& number) {
   const std::string digits = number.text(0);
   const std::string& lowest = settings.jbxx_keyvaluemin;
-  return settings.jbxx_keyvalueprefix + lowest.substr(0, lowest.size() - std::min(lowest.size(), digits.size())) + digits;
+  return settings.jbxx_keyvalueprefix + lowest.substr(0, lowest.size() - std::min(lowest.size(), digits.size())) +
+         digits;
 }
 
 }  // namespace
@@ -54,7 +57,8 @@ KeyList createjbxxrydelkeydbf(Context& context) {
   for (const std::string_view mask : {"*.ry", "*.del"}) {
     for (const FileInfo& file : find_files(context.files, context.settings.jbxx_dir / mask)) {
       try {
-        list_elements(context.settings, read_table_or_snapshot(context, file.path.text()).table, file.path.name(), list);
+        list_elements(context.settings, read_table_or_snapshot(context, file.path.text()).table, file.path.name(),
+                      list);
       } catch (const Error& error) {
         context.host.message(error.text());
       }

@@ -92,7 +92,8 @@ bool is_due(const FormulaGroup& group, Date today) {
 bool confirm_due_group(Host& host, const FormulaGroup& group) {
   const std::string subject =
       is_blank(group.remark) ? "请示公式: "_gbk + group.items : "请示:"_gbk + std::string(trim(group.remark));
-  const Question question{.text = subject + "\n" + " 已经设置为按时提醒状态，现是否运行?"_gbk, .default_answer = Answer::No};
+  const Question question{.text = subject + "\n" + " 已经设置为按时提醒状态，现是否运行?"_gbk,
+                          .default_answer = Answer::No};
   return host.ask(question) == Answer::Yes;
 }
 
@@ -138,8 +139,9 @@ void stand_on_last_row(Document& document) {
   const std::span<const GridColumn> columns = document.columns();
   const auto first_visible = std::ranges::find(columns, false, &GridColumn::hidden);
   const Rows& shown = document.view().shown();
-  document.set_current({shown.empty() ? kNoRow : shown.back(),
-                        first_visible == columns.end() ? 0 : static_cast<std::size_t>(first_visible - columns.begin())});
+  document.set_current(
+      {shown.empty() ? kNoRow : shown.back(),
+       first_visible == columns.end() ? 0 : static_cast<std::size_t>(first_visible - columns.begin())});
 }
 
 DocumentFile hold_file(Context& context, const TableToOpen& source) {

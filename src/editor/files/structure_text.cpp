@@ -74,7 +74,8 @@ std::string structure_text(std::span<const Field> fields) {
   for (const Field& stored : fields) {
     const Field field = stored.standard();
     const std::string decimals = field.decimals == 0 ? "" : "," + std::to_string(field.decimals);
-    items.push_back(field.name + " " + static_cast<char>(field.type) + "(" + std::to_string(field.width) + decimals + ")");
+    items.push_back(field.name + " " + static_cast<char>(field.type) + "(" + std::to_string(field.width) + decimals +
+                    ")");
   }
   return join(items, ",");
 }

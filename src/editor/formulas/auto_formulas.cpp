@@ -71,7 +71,8 @@ PlanRun run_on_table(Document& document, Table& table, const std::string& row_nu
   return PlanRun(document, [&document, &table, row_number, offset](std::size_t index) {
     const PlanItem& item = document.plan[index];
     const AsCurrentEditor acting(document);
-    const std::string text = reploutsidejlh(item.text, item.trigger == FormulaTrigger::AllRecords ? "recno()" : row_number);
+    const std::string text =
+        reploutsidejlh(item.text, item.trigger == FormulaTrigger::AllRecords ? "recno()" : row_number);
     assign_formulas(document.engine(), table,
                     {.formulas = text, .linking = {.keys = item.key_pair, .record_offset = offset}});
   });

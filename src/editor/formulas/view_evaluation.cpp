@@ -24,7 +24,8 @@ bool has_references(std::string_view expression) {
 }  // namespace
 
 bool reads_own_record_only(const Document& document, std::string_view expression) {
-  const std::optional<Expression> parsed = has_references(expression) ? std::nullopt : Expression::try_parse(expression);
+  const std::optional<Expression> parsed =
+      has_references(expression) ? std::nullopt : Expression::try_parse(expression);
   if (!parsed) return false;
   Scope scope;
   scope.open("editdbf", document.table());

@@ -68,7 +68,8 @@ class CellCheck {
     const bool as_text = values.field().value_type() == ValueType::Text;
     const std::string text = e_s(value_);
     for (Row row = 0; row < values.size(); ++row) {
-      if (as_text ? trim(cut(trim(values.cell(row)), width)) == text : equal_values(values.value(row), value_)) return true;
+      if (as_text ? trim(cut(trim(values.cell(row)), width)) == text : equal_values(values.value(row), value_))
+        return true;
     }
     return false;
   }
@@ -98,7 +99,9 @@ class CellCheck {
 
   bool duplicates_are_due() const {
     const std::string& fields = accessory().expofduplicatewheninput;
-    const auto computes_listed_field = [&](std::size_t item) { return lists_field(fields, document_.plan[item].target); };
+    const auto computes_listed_field = [&](std::size_t item) {
+      return lists_field(fields, document_.plan[item].target);
+    };
     return all_due() || lists_field(fields, column_.name) ||
            std::ranges::any_of(items_started_by(document_, cell_.column), computes_listed_field);
   }

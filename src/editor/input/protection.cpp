@@ -33,7 +33,8 @@ bool lock_holds(Document& document, CellLock& lock, Row record) {
   }
   if (!lock.iifdynamic) {
     const CapturedMessages silence(document.engine());
-    lock.iifdynamic = RowSet(records_meeting(document, lock.condition, lock.key_pair).value_or(document.table().all_rows()));
+    lock.iifdynamic =
+        RowSet(records_meeting(document, lock.condition, lock.key_pair).value_or(document.table().all_rows()));
   }
   return lock.iifdynamic->contains(record);
 }

@@ -43,7 +43,8 @@ std::string condition_label(const SavedCondition& condition) {
 std::optional<Row> econdixmmss(Document& document, const SavedCondition& condition) {
   const AsCurrentEditor acting(document);
   const Table& table = document.table();
-  const std::optional<Rows> records = select_rows(document.engine(), table, condition.condition, {.keys = condition.key_pair});
+  const std::optional<Rows> records =
+      select_rows(document.engine(), table, condition.condition, {.keys = condition.key_pair});
   if (records) return std::ranges::count_if(*records, [&](Row record) { return !table.deleted(record); });
   document.context().host.message("条件:"_gbk + condition_label(condition) + "\n" + "，无法过滤出记录"_gbk);
   return std::nullopt;
