@@ -18,6 +18,9 @@ struct FieldChoiceOptions {
 // The item that stands for "write it in the expression builder".
 const std::string& builder_choice();
 
+// The names of the table's fields, in order.
+std::vector<std::string> names_of_fields(const Table& table);
+
 // The table's fields, the extended fields usable with them, and ____记录号; for ComboBox::set_items.
 std::vector<std::string> initcombozdfz(Engine& engine, const Table& table, const FieldChoiceOptions& options = {});
 

@@ -17,6 +17,14 @@ enum class BuilderMode {
 };
 
 struct BuilderRequest {
+  // Whether the text is a list of formulas or field expressions, which the box shows one item a line.
+  bool is_item_list() const { return mode == BuilderMode::Formulas || mode == BuilderMode::FieldList; }
+  // Whether a line break separates items, as a comma does.
+  bool lines_are_items() const { return is_item_list() || mode == BuilderMode::RecordSetOrField; }
+  std::string window_caption() const;
+  // text as the box shows it at first.
+  std::string box_text() const;
+
   BuilderMode mode = BuilderMode::RecordSet;
   std::string text;  // what the box starts with
   // The table that a condition, formula list or field list refers to. The two record-set modes have none.
