@@ -37,8 +37,8 @@ bool check_key_pair(Engine& engine, const KeyPairSides& sides, const Table& tabl
   const std::optional<Field> a = key_field(engine, table_a, sides.a);
   const std::optional<Field> b = key_field(engine, table_b, sides.b);
   if (!a || !b || a->value_type() != b->value_type()) {
-    engine.report("第一个表的表达式:"_gbk + sides.a + " 的值类型为"_gbk + type_text(a) + "\n第二个表的表达式:"_gbk + sides.b +
-                  " 的值类型为"_gbk + type_text(b) + "\n请使两个表达式的字段类型相同"_gbk);
+    engine.report("第一个表的表达式:"_gbk + sides.a + " 的值类型为"_gbk + type_text(a) + "\n第二个表的表达式:"_gbk +
+                  sides.b + " 的值类型为"_gbk + type_text(b) + "\n请使两个表达式的字段类型相同"_gbk);
     return false;
   }
   if (too_wide(*a) || too_wide(*b)) {

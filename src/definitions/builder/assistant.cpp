@@ -46,11 +46,11 @@ class Assistant {
 
   Advice decide() {
     static constexpr std::array kRules = {
-        &Assistant::in_set_parameters, &Assistant::after_sort_option,  &Assistant::after_record_set,
-        &Assistant::after_set_operator, &Assistant::after_in,          &Assistant::at_start,
-        &Assistant::before_operand,    &Assistant::after_group,        &Assistant::before_grouping_name,
-        &Assistant::in_set_expression, &Assistant::after_field_equals, &Assistant::after_field,
-        &Assistant::after_other_operand, &Assistant::after_comma,      &Assistant::in_sets_or_fields};
+        &Assistant::in_set_parameters,   &Assistant::after_sort_option,  &Assistant::after_record_set,
+        &Assistant::after_set_operator,  &Assistant::after_in,           &Assistant::at_start,
+        &Assistant::before_operand,      &Assistant::after_group,        &Assistant::before_grouping_name,
+        &Assistant::in_set_expression,   &Assistant::after_field_equals, &Assistant::after_field,
+        &Assistant::after_other_operand, &Assistant::after_comma,        &Assistant::in_sets_or_fields};
     if (text_.text().empty()) advice_.state = {};
     if (text_.ends_with_connective()) forget_last_input();
     advice_.stopped = advice_.in_literal = text_.in_literal();
@@ -154,7 +154,8 @@ class Assistant {
     if (!expects_operand()) return false;
     const std::string set = pbeforejlj(situation_.expand(text_.text()));
     if (set.empty() && !request_.source) {
-      const bool needless = text_.ends_in_any("<>") || text_.without_last_character().ends_with(">>") || sets_or_fields();
+      const bool needless =
+          text_.ends_in_any("<>") || text_.without_last_character().ends_with(">>") || sets_or_fields();
       stop(needless ? "" : "不可输入该记录集,请将有关记录集填写准确完整"_gbk);
       return true;
     }

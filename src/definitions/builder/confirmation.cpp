@@ -137,7 +137,8 @@ std::optional<BuilderResult> confirm_expression(const BuilderSession& session, s
     host.message(error.text());
   }
   // Leaving all the same is how a definition with parameters gets stored.
-  const Question leave{.text = "出错啦,请确定所涉及文件是否存在及是否已被关闭或表达式非法"_gbk + "\n" + "是否强制退出"_gbk};
+  const Question leave{.text =
+                           "出错啦,请确定所涉及文件是否存在及是否已被关闭或表达式非法"_gbk + "\n" + "是否强制退出"_gbk};
   if (host.ask(leave) != Answer::Yes) return std::nullopt;
   return BuilderResult{BuilderOutcome::Uncounted, *text};
 }

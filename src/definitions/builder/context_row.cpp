@@ -69,7 +69,8 @@ std::string row_tool_tip(std::string_view row) {
   const auto reference = ExtendedFieldReference::parse(row);
   if (!reference || reference->field.empty()) return {};
   const std::string example = "[字段."_gbk + reference->field + "(字段名2)"_gbk + "." + reference->name + "]";
-  return "提示：调用时可写为“"_gbk + example + "”的形式，此时“字段名2”按“"_gbk + reference->field + "”的分组定义进行调用"_gbk;
+  return "提示：调用时可写为“"_gbk + example + "”的形式，此时“字段名2”按“"_gbk + reference->field +
+         "”的分组定义进行调用"_gbk;
 }
 
 std::string sum_of_rows(const DefinitionsLibrary& library, const Table& table, std::span<const std::string> rows) {

@@ -31,7 +31,8 @@ std::string count_caption(const Settings& settings, const Table& table) {
   const std::string total = "总计"_gbk + std::to_string(table.row_count()) + "个记录"_gbk;
   const auto key = settings.jbxx_key.empty() ? std::nullopt : table.find(settings.jbxx_key);
   if (!key) return total + ",本记录集系非"_gbk + settings.jbxx_basiccaption + "记录集"_gbk;
-  const std::size_t repeats = table.row_count() - group_rows(table.columns().subspan(*key, 1), table.all_rows()).count();
+  const std::size_t repeats =
+      table.row_count() - group_rows(table.columns().subspan(*key, 1), table.all_rows()).count();
   return total + "中"_gbk + (repeats == 0 ? "无重复"_gbk : "有"_gbk + std::to_string(repeats) + "个重复"_gbk) +
          settings.jbxx_basiccaption + "记录"_gbk;
 }
@@ -49,7 +50,9 @@ ContextSet::ContextSet(Engine& engine, std::string_view name, Table table, const
 }
 
 void ContextSet::inittjfz(const ScriptDefinitions& macrodim, std::string_view left_out) {
-  const auto add = [this](const std::vector<std::string>& rows) { rows_.insert(rows_.end(), rows.begin(), rows.end()); };
+  const auto add = [this](const std::vector<std::string>& rows) {
+    rows_.insert(rows_.end(), rows.begin(), rows.end());
+  };
   const auto add_script_definitions = [&](std::string_view prefix) {
     for (const auto& [name, text] : macrodim) {
       if (!name.starts_with(prefix)) continue;

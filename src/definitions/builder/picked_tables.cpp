@@ -25,7 +25,8 @@ bool changes_expression(std::string_view name) {
 Path as_written(const Context& context, const BuilderRequest& request, const Path& file) {
   const Path& data_folder = context.settings.jbxx_dir;
   if (!request.relative_paths || data_folder.empty()) return file;
-  const Path relative = Path::from_native(std::filesystem::path(file.native()).lexically_relative(data_folder.native()));
+  const Path relative =
+      Path::from_native(std::filesystem::path(file.native()).lexically_relative(data_folder.native()));
   const std::string name = relative.text();
   // Such a name would read as a temporary table, an operator or a named record set.
   const bool misleading = find_any(name, "~!%$*#:@") == 0 || name.starts_with("记录集."_gbk);

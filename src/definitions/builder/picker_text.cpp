@@ -38,11 +38,15 @@ std::string literal_for(const std::string& value, char type) {
   return (Decimal::parse_prefix(value).is_zero() ? "{" : "{^") + std::string(trim(value)) + "}";
 }
 
-std::string list_literal(std::string_view values) { return text_literal(join(values_in(values), ",")); }
+// The look-up understands escaped commas.
+std::string look_up_list(std::vector<std::string> values) {
+  for (std::string& value : values) value = replace_all(value, ",", kEscapedComma);
+  return text_literal(join(values, ","));
+}
 
 std::string quick_input_definition(const PickerChoice& choice, std::string_view values) {
   if (values.starts_with(',')) values.remove_prefix(1);
-  const std::string list = "字符串列表("_gbk + list_literal(values) + ")";
+  const std::string list = "字符串列表("_gbk + text_literal(join(values_in(values), ",")) + ")";
   switch (choice.type) {
     case 'N':
       return choice.field + "=val(" + list + ")";
@@ -58,8 +62,9 @@ std::string quick_input_definition(const PickerChoice& choice, std::string_view 
 }
 
 BoxEdit look_up_edit(const PickerChoice& choice, std::string_view values, std::string_view text, std::size_t caret) {
-  const std::string list = values.empty() ? text_literal(join(choice.listed(), ",")) : list_literal(values);
-  const std::string arguments = (choice.type == 'C' ? choice.field : "e_s(" + choice.field + ")") + "," + list + "," + list;
+  const std::string list = look_up_list(values.empty() ? choice.listed() : values_in(values));
+  const std::string arguments =
+      (choice.type == 'C' ? choice.field : "e_s(" + choice.field + ")") + "," + list + "," + list;
   if (!ends_with(text.substr(0, caret), "字符值查表("_gbk)) {
     return {caret, 0, "字符值查表("_gbk + arguments + "[,模糊标志])"_gbk};
   }
@@ -97,10 +102,14 @@ std::vector<PickerOperator> picker_operators(char type) {
   if (type == 'L') return {comparison("="), comparison("<>")};
   if (!is_text_type(type)) {
     return {comparison("="), comparison("<>"), comparison(">="), comparison("<="), comparison(">"), comparison("<"),
-            empty, not_empty};
+            empty,           not_empty};
   }
-  return {{"(等于)"_gbk, PickerTest::Compare, "="}, {"(不等于)"_gbk, PickerTest::Compare, "<>"},
-          {"(包含)"_gbk, PickerTest::Contains}, {"(不包含)"_gbk, PickerTest::Lacks}, empty, not_empty};
+  return {{"(等于)"_gbk, PickerTest::Compare, "="},
+          {"(不等于)"_gbk, PickerTest::Compare, "<>"},
+          {"(包含)"_gbk, PickerTest::Contains},
+          {"(不包含)"_gbk, PickerTest::Lacks},
+          empty,
+          not_empty};
 }
 
 std::string picked_value_text(std::string_view value, char type) {
@@ -129,8 +138,8 @@ PickerInsertion picker_insertion(const PickerChoice& choice, std::string_view te
   if (!choice.op && values.empty() && !choice.current) return {{caret, 0, choice.field}, LastInput::Field};
 
   // Only a comparison begins with the field, and so can follow the field's record set.
-  const bool field_comes_first = choice.op ? choice.op->test == PickerTest::Compare
-                                           : !values.empty() || !is_blank(*choice.current);
+  const bool field_comes_first =
+      choice.op ? choice.op->test == PickerTest::Compare : !values.empty() || !is_blank(*choice.current);
   const std::size_t start = field_comes_first ? caret : set_reference_start(before);
   const std::string field = std::string(before.substr(start)) + choice.field;
   return {{start, caret - start, condition_text(choice, field, values)}, LastInput::Condition};

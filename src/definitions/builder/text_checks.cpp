@@ -46,7 +46,8 @@ bool check_item(Host& host, std::string_view item) {
 }  // namespace
 
 bool is_data_list(BuilderMode mode, std::string_view text) {
-  return mode == BuilderMode::RecordSet && (find_any(text, "\t\r") != kNotFound || find_top_level(text, ",") != kNotFound);
+  return mode == BuilderMode::RecordSet &&
+         (find_any(text, "\t\r") != kNotFound || find_top_level(text, ",") != kNotFound);
 }
 
 std::optional<std::string> checked_text(Host& host, const BuilderRequest& request, std::string_view box_text) {

@@ -35,8 +35,9 @@ std::optional<BoxEdit> changeintojljlist(std::string_view text, std::size_t star
 }
 
 std::string table_files_named(Context& context, std::string_view text) {
-  return extractfilename(text, "<<", ">>",
-                         [&context](std::string_view name) { return file_exists(context.files, Path::from_text(name)); });
+  return extractfilename(text, "<<", ">>", [&context](std::string_view name) {
+    return file_exists(context.files, Path::from_text(name));
+  });
 }
 
 }  // namespace quarn

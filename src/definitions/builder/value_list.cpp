@@ -51,7 +51,7 @@ ValueList::ValueList(Engine& engine, ContextSet& set, std::string field)
   } else if (column_ && type_ != 'M') {
     all_ = distinct_rows(*column_, table_.all_rows());
   }
-  show_all();
+  shown_ = all_;
 }
 
 std::string ValueList::description() const {
@@ -76,9 +76,11 @@ void ValueList::narrow(char letter) {
   });
 }
 
-void ValueList::show_all() {
+bool ValueList::show_all() {
+  if (letters_.empty()) return false;
   letters_.clear();
   shown_ = all_;
+  return true;
 }
 
 std::string ValueList::behind_flag(std::string_view flag) const {

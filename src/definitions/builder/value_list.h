@@ -27,7 +27,8 @@ class ValueList {
   std::string value(std::size_t index) const { return text_of(shown_[index]); }
   // Keeps the values whose pinyin code contains the letters typed so far and this one.
   void narrow(char letter);
-  void show_all();
+  // False when there was no filter to drop.
+  bool show_all();
 
   // What stands behind a flag of an extended field: its condition, or the values that are grouped under it.
   std::string behind_flag(std::string_view flag) const;

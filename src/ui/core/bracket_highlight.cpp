@@ -22,8 +22,9 @@ BracketHighlight::BracketHighlight(TextBox* box, Trigger trigger, OnShow on_show
   const auto remove = [this] { edit1resetselectedparameter(); };
   on_event(box, QEvent::KeyPress, remove);
   on_event(box, QEvent::InputMethod, remove);
-  on_event(box, QEvent::FocusOut, remove);
   on_event(box->viewport(), QEvent::MouseButtonPress, remove);
+  if (trigger == Trigger::Owner) return;
+  on_event(box, QEvent::FocusOut, remove);
 
   // The box must have finished with the event, or it would undo the selection.
   const auto mark = [this] { run_later(this, [this] { edit1markselectedp(); }); };

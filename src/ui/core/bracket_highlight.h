@@ -16,7 +16,8 @@ class TextBox;
 // ever replaces the group.
 class BracketHighlight : public QObject {
  public:
-  enum class Trigger { Typing, Click };
+  // With Owner the highlight is shown on request only, and stays when the focus goes, for a list to replace the group.
+  enum class Trigger { Typing, Click, Owner };
   using OnShow = std::function<void(const BracketGroup&)>;
 
   BracketHighlight(TextBox* box, Trigger trigger, OnShow on_show = {});
