@@ -1,0 +1,150 @@
+#include "definitions/builder/session.h"
+
+#include <gmock/gmock.h>
+
+#include "definitions/builder/confirmation.h"
+#include "definitions/builder/help_rows.h"
+#include "definitions/builder/picked_tables.h"
+#include "definitions/builder/text_tools.h"
+#include "definitions/builder/value_list.h"
+#include "platform/files/file_operations.h"
+#include "support/engine/engine_test.h"
+
+namespace quarn {
+namespace {
+
+using enum BuilderMode;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class BuilderSessionTest : public EngineTest {
+ protected:
+  BuilderSessionTest() {
+    store("a", "BH C(2), X N(3)", {"01|5", "*02|7", "03|9"});
+    DefinitionsLibrary& library = engine.definitions();
+    library.value_groupings.push_back({"部门"_gbk, "类"_gbk, {{"财务"_gbk, "内"_gbk}, {"人事"_gbk, "内"_gbk}}});
+    library.computed_fields.push_back({.name = "档"_gbk, .rules = {{"工资>1000"_gbk, "高"_gbk}}});
+    library.conditions.push_back({"富"_gbk, "工资>1000"_gbk, ",工资,"_gbk});
+  }
+
+  BuilderRequest request_for(BuilderMode mode) const {
+    const bool has_source = mode != RecordSet && mode != RecordSetOrField;
+    return {.mode = mode, .source = has_source ? std::optional(staff) : std::nullopt};
+  }
+
+  // The returned text and count, or "open" when the builder would stay open.
+  std::string confirm(BuilderMode mode, std::string_view text) {
+    result = confirm_expression(BuilderSession(engine, request_for(mode)), to_gbk(text));
+    if (!result) return "open";
+    return to_utf8(result->text) + (result->outcome == BuilderOutcome::Counted ? "#" + std::to_string(result->count) : "");
+  }
+
+  static std::string shown(std::span<const std::string> rows) { return to_utf8(join(rows, " ")); }
+
+  const Table staff =
+      make_table("BH C(2), 部门 C(4), 工资 N(5)", {"01|人事|1200", "02|财务|900", "02|人事|1500", "04||80"});
+  std::optional<BuilderResult> result;
+};
+
+TEST_F(BuilderSessionTest, ListsWhatCanBeUsedWithTheContext) {
+  BuilderRequest request = request_for(Condition);
+  request.excludefzm = "[字段..档]"_gbk;
+  const ScriptDefinitions macrodim = {{"[*条件.乙]"_gbk, "工资>1"_gbk}, {"[*字段.甲]"_gbk, "x+1"}, {"<<*记录集.丙>>"_gbk, "<<a>>"}};
+  BuilderSession session(engine, request, macrodim);
+  EXPECT_EQ(shown(session.context_rows()), "BH 部门 工资 [字段.部门.类] ____记录号 [*条件.乙] [条件.富] [条件.无记录]");
+  EXPECT_EQ(to_utf8(session.context_set()->caption()), "源记录集:总计4个记录中有1个重复元素记录");
+  EXPECT_THAT(session.displayotherfields("bh\r工资"_gbk, BuilderSession::FieldFilter::All), ElementsAre(1));
+  EXPECT_EQ(builder_help_rows(engine, macrodim, EditorSets::LeftOut)[1].entry, "<<*记录集.丙>>"_gbk);
+
+  ASSERT_TRUE(session.sjljtoshowtjfz({"<<*记录集.丙>>"_gbk}));
+  EXPECT_EQ(shown(session.context_rows()), "[*字段.甲] BH X ____记录号 [条件.无记录]");
+  EXPECT_THAT(to_utf8(session.context_set()->caption()), HasSubstr("总计2个记录中无重复"));
+}
+
+TEST_F(BuilderSessionTest, EvaluatesEachContextOnceAndSurvivesABadOne) {
+  BuilderSession session(engine, request_for(RecordSet));
+  EXPECT_TRUE(session.assist("<<a>>(", 6).context);
+  delete_file(context.files, data_folder / "a.dbf");
+  EXPECT_EQ(session.assist("<<b>>(", 6).note, "无法解析前边的记录集,请重新进行"_gbk);
+  EXPECT_EQ(session.context_table().row_count(), 2);
+  EXPECT_TRUE(session.assist("<<a>>(x>", 8).context);
+  EXPECT_EQ(take_messages(), "");
+}
+
+TEST_F(BuilderSessionTest, GoodTextIsReturnedInItsNormalForm) {
+  EXPECT_EQ(confirm(RecordSet, " <<a>> (bh='03')\r\n"), "<<a>>(bh='03')#1");
+  EXPECT_EQ(confirm(Condition, "工资>1000 AND !'[,('$部门"), "工资>1000 AND !'[,('$部门#2");
+  EXPECT_EQ(text_of(*result->table), "01|人事|1200; 02|人事|1500");
+  EXPECT_EQ(confirm(Formulas, "工资=1\r\n\r\ny=工资+1\r\n"), "工资=1,y=工资+1");
+  EXPECT_THAT(cells_of(*result->table, "y"), testing::Each("2"));
+  EXPECT_EQ(confirm(FieldList, "*y=工资*2\r\ny+1[/D]\r\n部门,"), "*y=工资*2,y+1[/D],部门");
+  EXPECT_EQ(confirm(RecordSetOrField, "<<a>>(x>1).nothing\r\n甲"), "<<a>>(x>1).nothing,甲");
+
+  EXPECT_THAT(confirm(RecordSet, "甲,乙"), testing::MatchesRegex("<<~.*>>#2"));
+  EXPECT_THAT(record_set(to_utf8(result->text)), HasSubstr("甲; 乙"));
+  EXPECT_EQ(confirm(Condition, " \r\n"), "");
+  EXPECT_EQ(result->outcome, BuilderOutcome::NothingEntered);
+  EXPECT_EQ(take_messages(), "");
+}
+
+TEST_F(BuilderSessionTest, BadTextIsExplainedAndMayBeInsistedOn) {
+  const std::tuple<BuilderMode, const char*, const char*> cases[] = {
+      {RecordSet, "<<missing>>", "missing"},   {RecordSetOrField, "<<missing>>.x", "missing"},
+      {Condition, "(工资>1", "左括号的数目"},  {Formulas, "工资=nothing", "nothing"},
+      {FieldList, "bh,y+1", "表达式:______A=y+1 无法计算"}};
+  for (const auto& [mode, text, explanation] : cases) {
+    host.answers = {Answer::No, Answer::Yes};
+    EXPECT_EQ(confirm(mode, text), "open");
+    EXPECT_THAT(lower(take_messages()), HasSubstr(lower(explanation)));
+    EXPECT_EQ(confirm(mode, text), text);
+    EXPECT_FALSE(result->table);
+    take_messages();
+  }
+  EXPECT_EQ(confirm(Condition, "at(a,b[,第N个])"), "open");
+  EXPECT_THAT(take_messages(), HasSubstr("可选项“[,第N个]”"));
+}
+
+TEST_F(BuilderSessionTest, ValuesAreDistinctSortedAndFilteredByPinyin) {
+  BuilderSession session(engine, request_for(Condition));
+  const auto list_of = [&](std::string_view field) { return ValueList(engine, *session.context_set(), to_gbk(field)); };
+  const auto values = [](const ValueList& list) {
+    std::string texts;
+    for (std::size_t index = 0; index < list.size(); ++index) texts += to_utf8(list.value(index)) + ";";
+    return texts;
+  };
+  EXPECT_EQ(values(list_of("工资")), "80;900;1200;1500;");
+  EXPECT_EQ(values(list_of("____记录号")), "1;2;3;4;");
+  EXPECT_EQ(to_utf8(list_of("[字段.部门.类]").behind_flag("内"_gbk)), "财务,人事");
+  EXPECT_EQ(to_utf8(list_of("[字段..档]").behind_flag("高"_gbk)), "工资>1000");
+
+  ValueList departments = list_of("部门");
+  EXPECT_EQ(to_utf8(departments.description()), "部门(字段值类型:C字符型 长度:4)");
+  departments.narrow('r');
+  departments.narrow('s');
+  EXPECT_EQ(values(departments), "人事;");
+  departments.show_all();
+  EXPECT_EQ(values(departments), ";财务;人事;");
+}
+
+TEST_F(BuilderSessionTest, PickedFilesAreNamedSoThatTheyMeanThemselves) {
+  BuilderRequest request{.mode = FieldList, .relative_paths = true};
+  const auto text_for = [&](std::vector<Path> files) { return to_utf8(picked_tables_text(context, request, files)); };
+  EXPECT_EQ(text_for({data_folder / "sub/b"}), "<<sub/b.>>");
+  EXPECT_EQ(text_for({data_folder / "~b.dbf"}), "<<" + data_folder.text() + "/~b.dbf>>");
+  host.answers = {Answer::Yes, Answer::No};
+  EXPECT_EQ(text_for({data_folder / "a.dbf", data_folder / "x>>y.dbf", data_folder / "b.dbf"}), "<<a.dbf>>+<<b.dbf>>");
+  EXPECT_THAT(take_messages(), HasSubstr("x>>y.dbf\n文件名非法提示"));
+  EXPECT_EQ(text_for({data_folder / "a.dbf", data_folder / "b.dbf"}), "<<$<<a.dbf>>,BH>>.\r\n<<$<<b.dbf>>,BH>>.\r\n");
+  EXPECT_EQ(text_for({data_folder / "a(.dbf"}), "");
+}
+
+TEST(BuilderToolsTest, ASumBecomesSummariesEvenWhenSelectedCarelessly) {
+  const auto edit = changeintojljlist("x=<<a>>(p+q>1)+<<b>>", 3, 15, "BH");
+  ASSERT_TRUE(edit);
+  EXPECT_EQ(edit->start, 2);
+  EXPECT_EQ(edit->text, "<<$<<a>>(p+q>1),BH>>.\r\n<<$<<b>>,BH>>.\r\n");
+  EXPECT_FALSE(changeintojljlist("<<<<a>>", 0, 7, "BH"));
+}
+
+}  // namespace
+}  // namespace quarn

@@ -1,0 +1,178 @@
+#include "core/settings/settings.h"
+#include "platform/table/table_store.h"
+#include "support/journey/journey_test.h"
+#include "support/table/tables.h"
+#include "ui/definitions/expression_builder.h"
+#include "ui/definitions/key_pair_dialog.h"
+#include "ui/widgets/widgets.h"
+
+namespace quarn {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+
+class BuilderJourney : public JourneyTest {
+ protected:
+  void SetUp() override {
+    start();
+    context().tables.write(staff_file, staff);
+  }
+
+  void open_builder(BuilderRequest request) {
+    act([this, request] { result = jljtj(shell(), request); });
+  }
+
+  // The middle of the list's row with that text, which is scrolled into view.
+  QPoint row_of(ListBox& list, std::string_view text) {
+    for (int row = 0; row < list.count(); ++row) {
+      if (list.item(row) != to_gbk(text)) continue;
+      const QModelIndex index = list.model()->index(row, 0);
+      act([&] { list.scrollTo(index); });
+      return {8, list.visualRect(index).center().y()};
+    }
+    throw std::runtime_error("no row " + std::string(text));
+  }
+
+  void click_row(std::string_view name, std::string_view text, Qt::KeyboardModifiers modifiers = {}) {
+    auto& list = find<ListBox>(name);
+    click(list, row_of(list, text), modifiers);
+  }
+
+  void double_click_row(std::string_view name, std::string_view text) {
+    auto& list = find<ListBox>(name);
+    double_click(list, row_of(list, text));
+  }
+
+  TextBox& box() { return find<TextBox>("Edit1"); }
+  std::string box_value() { return to_utf8(box().value()); }
+
+  const Table staff = make_table("姓名 C(6), 部门 C(4), 工资 N(5), 奖金 N(5)",
+                                 {"张三|人事|1200|1", "李四|财务|900|2", "王五|销售|1500|3"});
+  const Path staff_file = data_folder / "staff.dbf";
+  BuilderResult result;
+};
+
+TEST_F(BuilderJourney, ARecordSetIsBuiltWithTheMouseAlone) {
+  open_builder({.relative_paths = true});
+  click_row("List1", "数据表文件");
+  choose({"输入数据文件"});
+  choose_file(staff_file);
+  click(box());
+  EXPECT_EQ(box().selected_text(), "<<staff.dbf>>");
+  double_click_row("List4", "(");
+  EXPECT_THAT(text_in("Label1"), HasSubstr("<<staff.dbf>>:总计3个记录"));
+
+  double_click_row("List3", "部门");
+  click_row("List1", "(不等于)");
+  click_row("List2", "财务");
+  click_row("List2", "销售", Qt::ControlModifier);
+  click("确认多项值");
+  click("YES");
+  click(box());
+  double_click_row("List4", ")");
+  click("好了");
+
+  EXPECT_EQ(to_utf8(result.text), R"(<<staff.dbf>>((部门<>"财务" AND 部门<>"销售")))");
+  EXPECT_EQ(result.count, 1);
+}
+
+TEST_F(BuilderJourney, AFailedConditionCanBeMendedAndClosingReturnsNothing) {
+  open_builder({.mode = BuilderMode::Condition, .source = staff});
+  type("工资>'a'");
+  press("Ctrl+Return");
+  expect_message("");
+  answer("是否强制退出", Answer::No);
+  fill("Edit1", "(工资>1000)");
+  type(" and 奖金>1");  // goes behind the highlighted group
+  click("好了");
+  EXPECT_EQ(text_of(result.table.value()), "王五|销售|1500|3");
+
+  open_builder({.mode = BuilderMode::Condition, .text = "x", .source = staff});
+  act([this] { front().close(); });
+  EXPECT_TRUE(result.closed());
+}
+
+TEST_F(BuilderJourney, AFieldListIsCompletedFromTheContextList) {
+  open_builder({.mode = BuilderMode::FieldList, .text = "姓名,left(部门,2)"_gbk, .source = staff});
+  EXPECT_EQ(box_value(), "姓名\r\nleft(部门,2)\r\n");
+  right_click(box());
+  EXPECT_THAT(popup_bars(), Contains("~复制"));
+  choose({"->在字段列表中标记光标前的尚未被涉及的字段"});
+  click("确认多选值");
+  answer("分隔符", Answer::Yes);
+  type("\n");
+
+  click_row("List3", "姓名");
+  type("bm");
+  EXPECT_EQ(find<ListBox>("List3").current_item(), "部门"_gbk);
+  double_click_row("List3", "部门");
+  click("好了");
+  EXPECT_EQ(to_utf8(result.text), "姓名,left(部门,2),工资+奖金,部门");
+  EXPECT_EQ(result.outcome, BuilderOutcome::Uncounted);
+}
+
+TEST_F(BuilderJourney, TheMenuRewritesTheTextWithoutTheAssistant) {
+  open_builder({.text = "a\r\nb"});
+  right_click(box());
+  choose({"全部区域列表形成记录集"});
+  EXPECT_EQ(box_value(), "<<a>>+<<b>>");
+  EXPECT_FALSE(is_open("List4"));
+
+  act([this] { box().select({2, 1}); });
+  right_click(box());
+  choose({"文本中所有的当前选择的字符串替换"});
+  type("staff");
+  click("确认");
+  press("Ctrl+A");
+  right_click(box());
+  choose({"所选相加的各记录集倒序排列"});
+  EXPECT_EQ(box_value(), "<<b>>+<<staff>>");
+}
+
+TEST_F(BuilderJourney, ALinkedBuilderWritesIntoItsBoxAndDiesWithIt) {
+  auto owner = std::make_unique<Dialog>("owner", "");
+  auto* formulas = new TextBox("formulas", "工资=1"_gbk);
+  owner->setLayout(vbox({formulas}));
+  const auto open_linked = [&] {
+    owner->show();
+    open_linked_builder(shell(), {.mode = BuilderMode::Formulas, .source = staff}, *formulas, *owner, LinkedWindow::Hidden);
+  };
+  act(open_linked);
+  EXPECT_FALSE(is_open("owner"));
+  act([] { formulavar()->type_text("+奖金"_gbk); });
+  click("好了");
+  EXPECT_EQ(formulas->value(), "工资=1+奖金"_gbk);
+  EXPECT_TRUE(owner->isVisible() && owner->isEnabled());
+  EXPECT_EQ(formulavar(), nullptr);
+
+  act(open_linked);
+  act([&] { owner.reset(); });
+  EXPECT_EQ(formulavar(), nullptr);
+}
+
+TEST_F(BuilderJourney, AKeyPairNeedsTwoShortExpressionsOfOneType) {
+  std::optional<std::string> pair;
+  const KeyPairRequest request{staff, make_table("名称 C(120), 代号 C(8)"), "", "", "工资<=>代号"_gbk};
+  act([&] { pair = inputkey1key2(shell(), request); });
+  click("确认");
+  expect_message("数值型(N)");
+
+  double_click(*find<ComboBox>("Combo1").lineEdit());
+  type("部门");
+  click("好了");
+  fill("Combo2", "名称");
+  click("确认");
+  expect_message("不能超过100字节");
+  fill("Combo2", "代号");
+  click("确认");
+  EXPECT_EQ(to_utf8(pair.value()), R"(e_s(工资)+"_"+e_s(部门)<=>代号)");
+
+  act([&] { pair = inputkey1key2(shell(), request); });
+  fill("Combo1", "");
+  click("确认");
+  EXPECT_EQ(pair, "");
+}
+
+}  // namespace
+}  // namespace quarn
