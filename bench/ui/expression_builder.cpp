@@ -22,7 +22,8 @@ Table distinct_keys_in_disorder(Row rows) {
 
 void open_condition_builder(Journey& journey, Row rows) {
   journey.start();
-  journey.act([&] { jljtj(journey.shell(), {.mode = BuilderMode::Condition, .source = distinct_keys_in_disorder(rows)}); });
+  journey.act(
+      [&] { jljtj(journey.shell(), {.mode = BuilderMode::Condition, .source = distinct_keys_in_disorder(rows)}); });
 }
 
 void two_keystrokes(benchmark::State& state) {
@@ -40,7 +41,8 @@ void engine_sort(benchmark::State& state) {
   Journey journey;
   journey.start();
   const std::string table = store_temp_table(journey.context(), distinct_keys_in_disorder(kManyRecords));
-  for (auto _ : state) benchmark::DoNotOptimize(evaluate_record_set(journey.shell().engine, "<<%<<" + table + ">>,k>>"));
+  for (auto _ : state)
+    benchmark::DoNotOptimize(evaluate_record_set(journey.shell().engine, "<<%<<" + table + ">>,k>>"));
 }
 
 void value_list(benchmark::State& state) {

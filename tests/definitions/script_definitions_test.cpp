@@ -20,7 +20,8 @@ std::string expand(Host& host, std::string_view script) {
 TEST(ScriptDefinitionsTest, EachUseGetsTheNearestDefinitionAboveIt) {
   const std::pair<const char*, const char*> cases[] = {
       {"段内自定义(<<*记录集.甲>>=<<a.dbf>>)\r\nx=[<<*记录集.甲>>]", "x=[<<<<a.dbf>>>>]"},
-      {"段内自定义([*条件.多]=金额>100)\r[*条件.多]\r段内自定义(<<a>>:[*条件.多]=金额>500)\r[*条件.多]", "金额>100\r金额>500"},
+      {"段内自定义([*条件.多]=金额>100)\r[*条件.多]\r段内自定义(<<a>>:[*条件.多]=金额>500)\r[*条件.多]",
+       "金额>100\r金额>500"},
       {"段内自定义([*字段.甲]=a)\r段内自定义([*字段.乙]=[*字段.甲]+1)\r[*字段.乙],[*字段.丙]", "a+1,[*字段.丙]"},
       {"段内自定义(<<*记录集.月(x)>>=<<x>>)\r<<*记录集.月(b.dbf)>>+<<*记录集.月(c)>>+<<*记录集.月(x)>>",
        "<<<<b.dbf>>>>+<<<<c>>>>+<<<<x>>>>"},
@@ -43,7 +44,8 @@ TEST(ScriptDefinitionsTest, UnclosedAndCircularDefinitionsStopTheRun) {
 
 TEST(ScriptDefinitionsTest, AnEditorCollectsTheDefinitionsAndReplacesThemLater) {
   RecordingHost host;
-  const auto analyzed = macroanalyze(host, "段内自定义([*字段.甲]=1)\r\n段内自定义([*条件.乙]=a>[*字段.甲])\r\n"_gbk, ScriptUses::Keep);
+  const auto analyzed =
+      macroanalyze(host, "段内自定义([*字段.甲]=1)\r\n段内自定义([*条件.乙]=a>[*字段.甲])\r\n"_gbk, ScriptUses::Keep);
   EXPECT_EQ(analyzed->macrodim.front().name, "[*条件.乙]"_gbk);
   EXPECT_EQ(macroreplace(host, analyzed->macrodim, "[*条件.乙]"_gbk), "a>1");
   EXPECT_EQ(macroreplace(host, {}, "a"), "a");

@@ -33,7 +33,7 @@ TEST(AssistantTest, OffersWhatMayComeNext) {
       {RecordSet, "<<a>>(x>1)", "+|-|U|N|*|."},
       {RecordSet, "<<a>>(x>1 and ", "<<|(|IN|!|iif("},
       {RecordSet, "<<a>>(x>1", " AND | OR |>|<|=|$|+|-|*|/|#|，|)"},
-      {RecordSet, "<<a>>.", "("},
+      {RecordSet, "<<a>>.", "(|iif("},
       {Condition, "x=\"a(", ""},
       {Condition, "x=!", "<<|(|iif("},
       {Condition, "誠", ">|<|=|$|.|+|-|*|/|#|，| AND | OR "},

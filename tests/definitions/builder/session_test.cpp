@@ -2,12 +2,14 @@
 
 #include <gmock/gmock.h>
 
+#include "core/settings/settings.h"
 #include "definitions/builder/confirmation.h"
 #include "definitions/builder/help_rows.h"
 #include "definitions/builder/picked_tables.h"
 #include "definitions/builder/text_tools.h"
 #include "definitions/builder/value_list.h"
 #include "platform/files/file_operations.h"
+#include "platform/text/chars.h"
 #include "support/engine/engine_test.h"
 
 namespace quarn {
@@ -36,7 +38,8 @@ class BuilderSessionTest : public EngineTest {
   std::string confirm(BuilderMode mode, std::string_view text) {
     result = confirm_expression(BuilderSession(engine, request_for(mode)), to_gbk(text));
     if (!result) return "open";
-    return to_utf8(result->text) + (result->outcome == BuilderOutcome::Counted ? "#" + std::to_string(result->count) : "");
+    return to_utf8(result->text) +
+           (result->outcome == BuilderOutcome::Counted ? "#" + std::to_string(result->count) : "");
   }
 
   static std::string shown(std::span<const std::string> rows) { return to_utf8(join(rows, " ")); }
@@ -49,7 +52,8 @@ class BuilderSessionTest : public EngineTest {
 TEST_F(BuilderSessionTest, ListsWhatCanBeUsedWithTheContext) {
   BuilderRequest request = request_for(Condition);
   request.excludefzm = "[字段..档]"_gbk;
-  const ScriptDefinitions macrodim = {{"[*条件.乙]"_gbk, "工资>1"_gbk}, {"[*字段.甲]"_gbk, "x+1"}, {"<<*记录集.丙>>"_gbk, "<<a>>"}};
+  const ScriptDefinitions macrodim = {
+      {"[*条件.乙]"_gbk, "工资>1"_gbk}, {"[*字段.甲]"_gbk, "x+1"}, {"<<*记录集.丙>>"_gbk, "<<a>>"}};
   BuilderSession session(engine, request, macrodim);
   EXPECT_EQ(shown(session.context_rows()), "BH 部门 工资 [字段.部门.类] ____记录号 [*条件.乙] [条件.富] [条件.无记录]");
   EXPECT_EQ(to_utf8(session.context_set()->caption()), "源记录集:总计4个记录中有1个重复元素记录");
@@ -64,7 +68,7 @@ TEST_F(BuilderSessionTest, ListsWhatCanBeUsedWithTheContext) {
 TEST_F(BuilderSessionTest, EvaluatesEachContextOnceAndSurvivesABadOne) {
   BuilderSession session(engine, request_for(RecordSet));
   EXPECT_TRUE(session.assist("<<a>>(", 6).context);
-  delete_file(context.files, data_folder / "a.dbf");
+  ASSERT_TRUE(delete_file(context.files, program_folder / "a.dbf"));
   EXPECT_EQ(session.assist("<<b>>(", 6).note, "无法解析前边的记录集,请重新进行"_gbk);
   EXPECT_EQ(session.context_table().row_count(), 2);
   EXPECT_TRUE(session.assist("<<a>>(x>", 8).context);
@@ -89,13 +93,15 @@ TEST_F(BuilderSessionTest, GoodTextIsReturnedInItsNormalForm) {
 
 TEST_F(BuilderSessionTest, BadTextIsExplainedAndMayBeInsistedOn) {
   const std::tuple<BuilderMode, const char*, const char*> cases[] = {
-      {RecordSet, "<<missing>>", "missing"},   {RecordSetOrField, "<<missing>>.x", "missing"},
-      {Condition, "(工资>1", "左括号的数目"},  {Formulas, "工资=nothing", "nothing"},
+      {RecordSet, "<<missing>>", "missing"},
+      {RecordSetOrField, "<<missing>>.x", "missing"},
+      {Condition, "(工资>1", "左括号的数目"},
+      {Formulas, "工资=nothing", "不存在"},
       {FieldList, "bh,y+1", "表达式:______A=y+1 无法计算"}};
   for (const auto& [mode, text, explanation] : cases) {
     host.answers = {Answer::No, Answer::Yes};
     EXPECT_EQ(confirm(mode, text), "open");
-    EXPECT_THAT(lower(take_messages()), HasSubstr(lower(explanation)));
+    EXPECT_THAT(take_messages(), HasSubstr(explanation));
     EXPECT_EQ(confirm(mode, text), text);
     EXPECT_FALSE(result->table);
     take_messages();
@@ -127,7 +133,8 @@ TEST_F(BuilderSessionTest, ValuesAreDistinctSortedAndFilteredByPinyin) {
 }
 
 TEST_F(BuilderSessionTest, PickedFilesAreNamedSoThatTheyMeanThemselves) {
-  BuilderRequest request{.mode = FieldList, .relative_paths = true};
+  settings.jbxx_dir = data_folder;
+  const BuilderRequest request{.mode = FieldList, .relative_paths = true};
   const auto text_for = [&](std::vector<Path> files) { return to_utf8(picked_tables_text(context, request, files)); };
   EXPECT_EQ(text_for({data_folder / "sub/b"}), "<<sub/b.>>");
   EXPECT_EQ(text_for({data_folder / "~b.dbf"}), "<<" + data_folder.text() + "/~b.dbf>>");

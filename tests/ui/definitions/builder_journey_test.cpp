@@ -136,7 +136,8 @@ TEST_F(BuilderJourney, ALinkedBuilderWritesIntoItsBoxAndDiesWithIt) {
   owner->setLayout(vbox({formulas}));
   const auto open_linked = [&] {
     owner->show();
-    open_linked_builder(shell(), {.mode = BuilderMode::Formulas, .source = staff}, *formulas, *owner, LinkedWindow::Hidden);
+    open_linked_builder(shell(), {.mode = BuilderMode::Formulas, .source = staff}, *formulas, *owner,
+                        LinkedWindow::Hidden);
   };
   act(open_linked);
   EXPECT_FALSE(is_open("owner"));

@@ -81,7 +81,7 @@ void BuilderWindow::lay_out() {
 
   set_font_size(box_, kBoxFontSize);
   const QColor background = colour_from_number(shell_.context.settings.jbxx_backcolor);
-  for (auto* area : findChildren<QAbstractScrollArea*>()) set_background(area, background);
+  for (auto* area : panes->findChildren<QAbstractScrollArea*>()) set_background(area, background);
   add_maximize_button();
   set_initial_size(std::clamp(shell_.main_window.width() * 9 / 10, 720, 1200), 620);
 }
