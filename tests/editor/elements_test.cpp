@@ -1,0 +1,126 @@
+#include "editor/elements/element_adding.h"
+#include "editor/elements/element_saving.h"
+#include "editor/files/table_choice.h"
+#include "editor/row_insertion.h"
+#include "platform/files/file_system.h"
+#include "platform/table/table_store.h"
+#include "support/editor/editor_test.h"
+
+namespace quarn {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+class ElementsTest : public EditorTest {
+ protected:
+  ElementsTest() { use_element_fields(); }
+
+  Path store_elements(std::string_view name, const std::vector<std::string>& rows) {
+    return store(name, make_table("姓名 C(8), 编号 C(6), 注 M", rows));
+  }
+  std::string stored(std::string_view name) { return text_of(context.tables.read(data_folder / name)); }
+  void use_key_range(const char* last) {
+    settings.jbxx_autocreatekey = true;
+    settings.jbxx_keyvalueprefix = "PX";
+    settings.jbxx_keyvaluemin = "001";
+    settings.jbxx_keyvaluemax = "2000";
+    settings.jbxx_keynewvalue = last;
+  }
+};
+
+TEST_F(ElementsTest, DeletedElementsMoveToThePartnerTableAndBack) {
+  Document& elements = open(store_elements("x.ry", {"张三|1|a", "李四|2|b", "无键||c"}));
+  deletecurrentrecord(elements);
+  ASSERT_TRUE(savefile(elements, {}));
+  ASSERT_TRUE(savefile(elements, {}));
+  EXPECT_FALSE(admit_table(documents, {data_folder / "x.del"}));
+  close(elements);
+  EXPECT_EQ(stored("x.ry"), "李四|2|b");
+  EXPECT_EQ(stored("x.del"), "2024.03.15 09:30:00||张三|1|a");
+
+  ASSERT_TRUE(admit_table(documents, {data_folder / "x.del"}));
+  Document& deleted = open(data_folder / "x.del");
+  deletecurrentrecord(deleted);
+  host.answers = {Answer::No};
+  ASSERT_TRUE(savefile(deleted, {}));
+  close(deleted);
+  EXPECT_EQ(stored("x.ry"), "李四|2|b; 张三|1|a");
+  EXPECT_EQ(stored("x.del"), "");
+}
+
+TEST_F(ElementsTest, AnElementIsNotDroppedWhileItsPartnerTableCannotTakeIt) {
+  context.files.set_permissions(store_elements("x.del", {}), 0444);
+  Document& elements = open(store_elements("x.ry", {"张三|1"}));
+  deletecurrentrecord(elements);
+  EXPECT_FALSE(savefile(elements, {}));
+  close(elements);
+  EXPECT_EQ(stored("x.ry"), "张三|1|");
+}
+
+TEST_F(ElementsTest, ADeletedElementTableNeedsItsElementTableAndGainsItsFields) {
+  const Path deleted = store("x.del", make_table("编号 C(2)", {"1"}), {.note = "note"});
+  EXPECT_FALSE(admit_table(documents, {deleted}));
+  store_elements("x.ry", {});
+  EXPECT_TRUE(admit_table(documents, {deleted}));
+  Document& table = open(deleted);
+  EXPECT_EQ(structure_of(table.table()), "编号 C(6), 姓名 C(8), 注 M");
+  EXPECT_EQ(table.accessory.note, "note");
+}
+
+TEST_F(ElementsTest, TablesThatTradedRowsAreSavedTogether) {
+  Document& first = open(store_elements("a.ry", {"张三|1"}));
+  Document& second = open(store_elements("b.ry", {"李四|2"}));
+  type(second, 0, "姓名", "王五");
+  first.edit.jbxxrychanged = second.edit.jbxxrychanged = true;
+  ASSERT_TRUE(savefile(first, {}));
+  close(second);
+  EXPECT_EQ(stored("b.ry"), "王五|2|");
+}
+
+TEST_F(ElementsTest, RepeatedKeysAreFoundAlsoInOpenTables) {
+  store_elements("a.del", {"李四|1"});
+  open(store_elements("b.ry", {"张三|1", "王五|2", "*赵六|3"}));
+  host.answers = {Answer::Yes};
+  EXPECT_EQ(checkjbxx_keymaxvalue(context), "2");
+  EXPECT_THAT(host.questions,
+              ElementsAre("发现不应出现的重复的主键(编号)值：<<b.ry>>.张三:1 == <<a.del>>.李四:1,继续检测重复的下一个？"));
+  EXPECT_FALSE(addjbry(documents));
+}
+
+TEST_F(ElementsTest, AutomaticKeysStayInsideTheRangeAndAreNeverReused) {
+  struct Case {
+    const char* last;
+    std::vector<std::string> rows;
+    const char* next;
+  };
+  const Case cases[] = {{"", {}, "PX002"},
+                        {"PX041", {"|PX007", "|ZZ900", "|PX3000"}, "PX042"},
+                        {"PX041", {"|PX999", "|PX1000"}, "PX1001"},
+                        {"OLD9", {}, "PX001"},
+                        {"PX041", {"|PX2000"}, "refused"}};
+  for (const Case& each : cases) {
+    use_key_range(each.last);
+    store_elements("x.ry", each.rows);
+    const std::optional<ElementAdding> adding = addjbry(documents);
+    EXPECT_EQ(adding ? adding->automatic_key() : "refused", each.next);
+  }
+  EXPECT_THAT(host.messages, ElementsAre(HasSubstr("PX2000已达到设定的最高主键值")));
+}
+
+TEST_F(ElementsTest, AddingChecksKeyAndNameAndCreatesAMissingTable) {
+  store_elements("x.ry", {"张三|PX001"});
+  ElementAdding adding = addjbry(documents).value();
+  const std::string target = (data_folder / "y.ry").text();
+  EXPECT_FALSE(adding.add("", "PX001", target));
+  host.answers = {Answer::No, Answer::Yes};
+  EXPECT_FALSE(adding.add("张三"_gbk, "PX0", target));
+  EXPECT_TRUE(adding.add("张三"_gbk, "PX0", target));
+  EXPECT_THAT(host.messages, ElementsAre("发现数据表:x.ry中有该主键值,请换用新的主键值", StartsWith("已追加到数据表:")));
+  EXPECT_EQ(stored("y.ry"), "张三|PX0");
+  EXPECT_EQ(settings.jbxx_keynewvalue, "PX0");
+}
+
+}  // namespace
+}  // namespace quarn

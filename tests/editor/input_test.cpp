@@ -1,0 +1,137 @@
+#include "editor/input/cell_moves.h"
+#include "editor/input/protection.h"
+#include "editor/input/saved_conditions.h"
+#include "support/editor/editor_test.h"
+
+namespace quarn {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::StartsWith;
+
+using InputTest = EditorTest;
+
+TEST_F(InputTest, KeysPassHiddenColumnsAndStopAtTheEdges) {
+  Document& table = open("A N(1), B N(1), C N(1)", {"1"});
+  table.column(1).hidden = true;
+  EXPECT_EQ(target_of(table, MoveKey::Left), (GridPosition{0, 0}));
+  EXPECT_EQ(target_of(table, MoveKey::Enter), (GridPosition{0, 2}));
+  move(table, 0, "C");
+  EXPECT_EQ(target_of(table, MoveKey::Right), (GridPosition{0, 2}));
+  EXPECT_EQ(target_of(table, MoveKey::Enter), (GridPosition{1, 0}));
+  table.accessory.enterthenright = false;
+  EXPECT_EQ(target_of(table, MoveKey::Enter), (GridPosition{1, 2}));
+  table.accessory.options.set(EditOption::NoNewRows);
+  EXPECT_EQ(target_of(table, MoveKey::Down), (GridPosition{0, 2}));
+}
+
+TEST_F(InputTest, RelatedWindowsFollowAfterTheFormulasOfAMove) {
+  struct Follower : DocumentListener {
+    explicit Follower(Document& followed) : document(followed) {}
+    void current_row_settled() override { seen.push_back(text_of(document.table())); }
+    Document& document;
+    std::vector<std::string> seen;
+  };
+  Document& table = open("A N(2), B N(2)", {"1"}, {.efx = {formula(FormulaTrigger::CurrentRecord, "B=A+1")}});
+  const Follower& follower = table.attachment<Follower>();
+  enter_text(table, "5");
+  move(table, 1, "A");
+  move(table, 1, "B");
+  EXPECT_THAT(follower.seen, ElementsAre("5|6; 0|0"));
+}
+
+TEST_F(InputTest, TextThatIsNoValueOfTheFieldIsNotStored) {
+  Document& table = open("N N(4,1), D D", {"1"});
+  EXPECT_FALSE(type(table, 0, "N", "1x"));
+  EXPECT_FALSE(type(table, 0, "N", "12345"));
+  EXPECT_FALSE(type(table, 0, "D", "2023.02.30"));
+  EXPECT_EQ(host.messages.size(), 3);
+  EXPECT_TRUE(type(table, 0, "N", "1.04"));
+  EXPECT_FALSE(table.datachanged());
+  EXPECT_TRUE(type(table, 0, "D", "20240229"));
+  EXPECT_EQ(shown(table), "1.0|2024.02.29");
+}
+
+TEST_F(InputTest, OptionsLimitWhatCanBeEdited) {
+  Document& table = open("A N(1)", {"1", "2"});
+  table.accessory.options.set(EditOption::OnlyLastRecord);
+  EXPECT_TRUE(activetextisreadonlyornot(table));
+  move(table, 1, "A");
+  EXPECT_FALSE(activetextisreadonlyornot(table));
+  table.accessory.options.set(EditOption::NoChanges);
+  EXPECT_TRUE(activetextisreadonlyornot(table));
+}
+
+TEST_F(InputTest, AValueOutsideARestrictedListIsKeptEmptiedOrDeletedWithItsRow) {
+  Document& table = open("A C(2)", {"aa", "bb"});
+  table.column(0).quick_list = QuickInputList{true, [] { return make_table("V C(4)", {"aa", "bbcc"}).column(0); }};
+  host.answers = {Answer::Cancel, Answer::No, Answer::Yes};
+  EXPECT_FALSE(type(table, 0, "A", "x"));
+  EXPECT_EQ(shown(table), "x; bb");
+  EXPECT_FALSE(move(table, 1, "A"));
+  EXPECT_EQ(shown(table), "; bb");
+  EXPECT_TRUE(type(table, 0, "A", "bb"));
+  EXPECT_FALSE(type(table, 1, "A", "y"));
+  EXPECT_EQ(shown(table), "bb");
+  EXPECT_TRUE(table.edit.dbfcanbesaved);
+  EXPECT_THAT(host.questions.front(), StartsWith("此值“x”超出字段值快捷输入序列所定义范围\n故不可输入,是："));
+}
+
+TEST_F(InputTest, ARefusedDuplicateIsRefusedAtEveryMoveUntilItIsCorrected) {
+  Accessory settings{.efx = {formula(FormulaTrigger::CurrentRecord, "B=A*2")}, .expofduplicatewheninput = "B"};
+  settings.options.set(EditOption::NoDeletingRows);
+  Document& table = open("A N(2), B N(2)", {"1|2", "2|4"}, settings);
+  EXPECT_FALSE(type(table, 1, "A", "1"));
+  EXPECT_FALSE(move(table, 0, "A"));
+  EXPECT_FALSE(commit_cell(table));
+  EXPECT_FALSE(table.edit.dbfcanbesaved);
+  const char* refusal = "所显示记录中检测字段表达式[B]有重复值:2\n,不可输入。";
+  EXPECT_THAT(host.messages, ElementsAre(refusal, refusal));
+
+  enter_text(table, "3");
+  EXPECT_TRUE(move(table, 0, "A"));
+  EXPECT_EQ(shown(table), "1|2; 3|6");
+}
+
+TEST_F(InputTest, ConditionsWarnOrRefuseByTheirTriggerFields) {
+  const std::vector<SavedCondition> conditions = {{.condition = "A>5", .note = "large", .warn_on_input = true},
+                                                  {.condition = "nothing>0", .refuse_input = true},
+                                                  {.condition = "A+B>9", .trigger_fields = "b", .refuse_input = true}};
+  Document& table = open("A N(2), B N(2)", {"1|1"}, {.econdix = conditions});
+  EXPECT_TRUE(type(table, 0, "A", "9"));
+  EXPECT_THAT(host.messages, ElementsAre("检测到第1记录符合条件:large"));
+
+  host.answers = {Answer::No};
+  move(table, 0, "B");
+  enter_value(table, 2, InputSource::List);
+  EXPECT_FALSE(commit_cell(table));
+  EXPECT_THAT(host.questions,
+              ElementsAre("检测到条件:\nA+B>9\n不能被输入\n是否需要删除当前记录行？按N则重薪输入或清空本单元格数据"));
+  EXPECT_EQ(shown(table), "9|1");
+}
+
+TEST_F(InputTest, AStoredValueThatIsRefusedCanBeLeftAtTheSecondTry) {
+  Document& table = open("A N(2)", {"1", "9"}, {.econdix = {{.condition = "A>5", .refuse_input = true}}});
+  host.answers = {Answer::No};
+  EXPECT_TRUE(move(table, 1, "A"));
+  EXPECT_FALSE(move(table, 0, "A"));
+  EXPECT_TRUE(move(table, 0, "A"));
+}
+
+TEST_F(InputTest, AConditionReadsThePreviousRowOfTheSameElement) {
+  use_element_fields();
+  const std::string falls = "A<相隔N个记录后的字段表达式值(A,-1)"_gbk;
+  Document& table = open("姓名 C(8), 编号 C(6), A N(2)", {"|q\"|5", "|q\"|6"},
+                         {.econdix = {{.condition = falls, .note = "falls", .warn_on_input = true}}});
+  type(table, 1, "A", "7");
+  EXPECT_THAT(host.messages, IsEmpty());
+  type(table, 1, "A", "4");
+  table.accessory.econdix[0].condition = "A<相隔N个记录后的字段表达式值(A,-1,'C')"_gbk;
+  type(table, 1, "A", "3");
+  EXPECT_THAT(host.messages, ElementsAre("检测到第2记录符合条件:falls", "检测到第2记录符合条件:falls"));
+  EXPECT_EQ(replgw_nextval(table, "'" + falls + "'"), "'" + falls + "'");
+}
+
+}  // namespace
+}  // namespace quarn
