@@ -64,7 +64,8 @@ TEST_F(DocumentTest, ColumnsKeepTheirFieldsThroughChangesOfStructure) {
 }
 
 TEST_F(DocumentTest, InsertedRowsStandBesideTheCurrentOneUnderAnyFilter) {
-  Document& table = open("A C(1), N N(2)", {"a", "b", "c"}, {.efx = {formula(FormulaTrigger::AddRecord, "N=____记录号")}});
+  Document& table =
+      open("A C(1), N N(2)", {"a", "b", "c"}, {.efx = {formula(FormulaTrigger::AddRecord, "N=____记录号")}});
   table.set_filter({FilterForm::Condition, RowSet(Rows{1})});
   insertrecord(table, InsertAt::After);
   table.accessory.copyfromlastrec = true;

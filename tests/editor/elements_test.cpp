@@ -84,8 +84,9 @@ TEST_F(ElementsTest, RepeatedKeysAreFoundAlsoInOpenTables) {
   open(store_elements("b.ry", {"张三|1", "王五|2", "*赵六|3"}));
   host.answers = {Answer::Yes};
   EXPECT_EQ(checkjbxx_keymaxvalue(context), "2");
-  EXPECT_THAT(host.questions,
-              ElementsAre("发现不应出现的重复的主键(编号)值：<<b.ry>>.张三:1 == <<a.del>>.李四:1,继续检测重复的下一个？"));
+  EXPECT_THAT(
+      host.questions,
+      ElementsAre("发现不应出现的重复的主键(编号)值：<<b.ry>>.张三:1 == <<a.del>>.李四:1,继续检测重复的下一个？"));
   EXPECT_FALSE(addjbry(documents));
 }
 
@@ -117,7 +118,8 @@ TEST_F(ElementsTest, AddingChecksKeyAndNameAndCreatesAMissingTable) {
   host.answers = {Answer::No, Answer::Yes};
   EXPECT_FALSE(adding.add("张三"_gbk, "PX0", target));
   EXPECT_TRUE(adding.add("张三"_gbk, "PX0", target));
-  EXPECT_THAT(host.messages, ElementsAre("发现数据表:x.ry中有该主键值,请换用新的主键值", StartsWith("已追加到数据表:")));
+  EXPECT_THAT(host.messages,
+              ElementsAre("发现数据表:x.ry中有该主键值,请换用新的主键值", StartsWith("已追加到数据表:")));
   EXPECT_EQ(stored("y.ry"), "张三|PX0");
   EXPECT_EQ(settings.jbxx_keynewvalue, "PX0");
 }

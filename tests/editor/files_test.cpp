@@ -124,7 +124,9 @@ TEST_F(EditorFilesTest, TablesThatCannotBeWrittenOpenReadOnlyOrAsACopy) {
 
 TEST_F(EditorFilesTest, AnExcludedTableMustBeClosedFirst) {
   const Path other = store("other.dbf", make_table("A L"));
-  const Path file = store("a.dbf", make_table("A L"), {.options = {.exclusion_list = "\"missing\", \"" + other.text() + '"', .lists_stored = true}});
+  const Path file =
+      store("a.dbf", make_table("A L"),
+            {.options = {.exclusion_list = "\"missing\", \"" + other.text() + '"', .lists_stored = true}});
   Document& blocking = open(other);
   EXPECT_EQ(open_document(documents, {file}), nullptr);
   EXPECT_THAT(host.messages, ElementsAre("打开此文件之前请先关闭文件\n" + other.native()));

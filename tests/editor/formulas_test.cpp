@@ -14,10 +14,10 @@ using enum FormulaTrigger;
 using FormulasTest = EditorTest;
 
 TEST_F(FormulasTest, EachTriggerModeRunsAtItsOwnMoment) {
-  Document& table = open("A N(3), M1 N(3), M2 N(3), M3 N(3), M4 N(3), M5 N(3), M6 N(3)", {"1", "2"},
-                         {.efx = {formula(Manual, "M1=A"), formula(CurrentRecord, "M2=A"), formula(CurrentRecordIf, "M3=A"),
-                                  formula(EnterRecord, "M4=M4+1"), formula(AddRecord, "M5=____记录号"),
-                                  formula(AllRecords, "M6=A*10")}});
+  Document& table = open(
+      "A N(3), M1 N(3), M2 N(3), M3 N(3), M4 N(3), M5 N(3), M6 N(3)", {"1", "2"},
+      {.efx = {formula(Manual, "M1=A"), formula(CurrentRecord, "M2=A"), formula(CurrentRecordIf, "M3=A"),
+               formula(EnterRecord, "M4=M4+1"), formula(AddRecord, "M5=____记录号"), formula(AllRecords, "M6=A*10")}});
   type(table, 0, "A", "5");
   EXPECT_EQ(shown(table), "5|0|5|5|0|0|50; 2|0|0|0|0|0|20");
   move(table, 1, "A");
@@ -63,16 +63,17 @@ TEST_F(FormulasTest, TheQuickRoadAndTheGeneralOneAgreeInASortedFilteredView) {
 }
 
 TEST_F(FormulasTest, OnlyAnItemThatCannotBeComputedEndsTheList) {
-  for (const RowSpan rows : {RowSpan::one(0), RowSpan::all()}) {
-    host.messages.clear();
-    Document& table = open("A N(2), B N(2), C N(2)", {"1"});
-    EXPECT_FALSE(compute(table, "A=1000,A='x',B=2,B=nothing,C=3", "", rows));
-    EXPECT_EQ(shown(table), "1|2|0");
-    EXPECT_THAT(host.messages,
-                testing::IsSupersetOf({"数据溢出或计算值丢失,请注意及时处理。",
-                                       "公式:“A='x'”中发现左右两侧数据类型不一致，无法计算\n左边是:N 右边是:C",
-                                       "B=nothing出错，未能处理"}));
-  }
+  Document& table = open("A N(2), B N(2), C N(2)", {"1"});
+  EXPECT_FALSE(compute(table, "A=1000,A='x',B=2,B=nothing,C=3", "", RowSpan::one(0)));
+  EXPECT_EQ(shown(table), "1|2|0");
+  EXPECT_THAT(host.messages,
+              testing::IsSupersetOf({"数据溢出或计算值丢失,请注意及时处理。",
+                                     "公式:“A='x'”中发现左右两侧数据类型不一致，无法计算\n左边是:N 右边是:C",
+                                     "B=nothing出错，未能处理"}));
+
+  EXPECT_FALSE(compute(table, "B=4,A=1000,C=3"));
+  EXPECT_EQ(shown(table), "1|4|0");
+  EXPECT_EQ(host.messages.back(), "A=1000出错，未能处理");
 }
 
 TEST_F(FormulasTest, AnIifCellIsLockedWhileItsConditionHolds) {

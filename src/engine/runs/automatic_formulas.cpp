@@ -85,6 +85,10 @@ FormulaPlan due_items(Engine& engine, const Path& table_file, const Accessory& a
                       const std::vector<FormulaDone>& done) {
   FormulaPlan plan = efxtoff(engine.definitions(), engine.host(), groups_to_run(accessory.efx, table_file, way, done));
   if (way == AutoFormulas::Dependent) plan = dependent_items(plan, computed_fields(done));
+  // A group that has just run must not run again: 工龄=工龄+1 would add 2.
+  std::erase_if(plan, [&](const PlanItem& item) {
+    return std::ranges::any_of(done, [&](const FormulaDone& formula) { return formula.group == item.group; });
+  });
   return accessory.options.has(EditOption::NoFormulaRecursion) ? plan : in_dependency_order(plan);
 }
 
