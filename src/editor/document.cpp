@@ -63,10 +63,10 @@ void Document::set_order(Rows order) {
   view_changed();
 }
 
-void Document::delete_records(std::span<const Row> records) {
+void Document::delete_records(std::span<const Row> records, Deletion deletion) {
   for (const Row record : records) {
     table_.set_deleted(record);
-    deleted_here_.set(record);
+    deleted_here_.set(record, deletion == Deletion::Discarded);
     marks.records.set(record, false);
   }
   view_.refresh(table_);
@@ -148,6 +148,21 @@ void Document::remove_column(std::size_t position) {
   if (current_.column > position) --current_.column;
   marks.premarkedcolumn.reset();
   marks.blockhead.reset();
+  structure_changed();
+  set_changed();
+}
+
+void Document::reorder_columns(std::span<const std::size_t> order) {
+  std::vector<GridColumn> reordered;
+  std::vector<std::size_t> fields;
+  for (const std::size_t position : order) {
+    reordered.push_back(std::move(columns_[position]));
+    if (reordered.back().bound()) fields.push_back(reordered.back().field);
+  }
+  table_ = table_.pick_columns(fields);
+  columns_ = std::move(reordered);
+  edit.forget_input();
+  marks.premarkedcolumn.reset();
   structure_changed();
   set_changed();
 }

@@ -50,6 +50,9 @@ struct MasterLink {
   std::size_t relationdbfpwhichincuref = 0;   // the index of the relation among the master's
 };
 
+// Records that have moved to another editor do not count as deleted here.
+enum class Deletion { Discarded, MovedAway };
+
 class Document final : public OpenEditor, public CurrentEditor {
  public:
   // Shows every field and every undeleted record, and is among documents for as long as it lives. Tables are opened
@@ -75,7 +78,7 @@ class Document final : public OpenEditor, public CurrentEditor {
   // After these the current record stays if it is shown, else the nearest shown one before it becomes current.
   void set_filter(RowFilter filter);
   void set_order(Rows order);
-  void delete_records(std::span<const Row> records);
+  void delete_records(std::span<const Row> records, Deletion deletion = Deletion::Discarded);
   // Those that were deleted since the table was opened, as opposed to before.
   const RowSet& deleted_here() const { return deleted_here_; }
   // Both add shown records before the given one in display order, or at the end (kNoRow), mark the document changed
@@ -94,6 +97,8 @@ class Document final : public OpenEditor, public CurrentEditor {
   // Gives a column its field and values, in place of any it had. Throws as Table::add_column does.
   void bind_column(std::size_t position, Column values);
   void remove_column(std::size_t position);
+  // order holds every display position once. The current cell stays at its position.
+  void reorder_columns(std::span<const std::size_t> order);
 
   // Its record is kNoRow exactly when no row is shown.
   Cell current() const { return current_; }

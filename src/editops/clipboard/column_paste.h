@@ -14,6 +14,9 @@ namespace quarn {
 // nothing for a dialog that was closed.
 using AskKeyPair = std::function<std::optional<std::string>(const Table& target, const Table& source)>;
 
+// Whether both have the element fields, or both the field 关联.
+bool share_a_link_field(const Document& one, const Document& other);
+
 // New columns go in at position; about a name that another editor's column shares with one of target's, the user is
 // asked. Rows are matched by 关联, else by the element key, else by a key pair. False when nothing was pasted because
 // there is no such pair.

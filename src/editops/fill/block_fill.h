@@ -9,8 +9,11 @@ enum class FillKind { Blank, HeadValue, Increment, Negate };
 
 // Fills the marked columns or the block, each column from its own top cell, and runs the formulas that they trigger.
 // Several columns are filled only after a question; computed columns and the elements' key are refused. When a value
-// does not fit, no cell changes.
+// does not fit it throws the overflow Error, and no cell changes.
 void clearcolumn(Document& document, FillKind kind);
+
+// Blanks in records, a copy of the editor's table, the cells that clearcolumn would.
+void blank_marked_cells(const Document& document, Table& records);
 
 // Blanks the marked rows that are shown, in every column but the elements' key. No formula runs.
 void clearmarkrow(Document& document);

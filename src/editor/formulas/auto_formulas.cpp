@@ -102,6 +102,14 @@ std::vector<std::size_t> items_started_by(const Document& document, std::size_t 
   return items;
 }
 
+std::vector<std::size_t> items_started_by(const Document& document, RowEvent event) {
+  std::vector<std::size_t> items;
+  for (std::size_t index = 0; index < document.plan.size(); ++index) {
+    if (runs_on(document.plan[index], event)) items.push_back(index);
+  }
+  return items;
+}
+
 void dozdautocompute(Document& document, std::span<const std::size_t> columns, RowSpan rows) {
   std::vector<std::size_t> started;
   for (const std::size_t column : columns) {
@@ -123,10 +131,7 @@ void dozdautocompute(Document& document, std::size_t column, RowSpan rows) {
 }
 
 bool dozdautocompute(Document& document, RowEvent event) {
-  std::vector<std::size_t> started;
-  for (std::size_t item = 0; item < document.plan.size(); ++item) {
-    if (runs_on(document.plan[item], event)) started.push_back(item);
-  }
+  const std::vector<std::size_t> started = items_started_by(document, event);
   if (started.empty() || document.current().record == kNoRow) return false;
   doautoformula(document, started, RowSpan::one(document.current_row()));
   return true;
@@ -150,9 +155,9 @@ Table preview_current_row(Document& document, std::size_t column) {
 }
 
 Row apprecordsautocompute(Document& document, const Table& source, Row rows_above, Row before, Row neighbour) {
+  const WithoutPictures quiet(document);
   try {
     Table staged = app_union(exported_structure(document), source, Columns::Merge);
-    for (Row record = 0; record < staged.row_count(); ++record) staged.set_deleted(record, false);
     const std::string row_number = "(" + record_number_field() + "+" + std::to_string(rows_above) + ")";
     run_on_table(document, staged, row_number, rows_above).run_all();
     return document.add_records(staged, before, neighbour);

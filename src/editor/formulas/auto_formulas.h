@@ -3,6 +3,7 @@
 #pragma once
 
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "editor/document.h"
@@ -10,12 +11,27 @@
 
 namespace quarn {
 
+// While it lives, the document's formulas open no picture windows.
+class WithoutPictures {
+ public:
+  explicit WithoutPictures(Document& document)
+      : permitted_(document.edit.permittoshowpicture), outer_(std::exchange(permitted_, false)) {}
+  WithoutPictures(const WithoutPictures&) = delete;
+  ~WithoutPictures() { permitted_ = outer_; }
+
+ private:
+  bool& permitted_;
+  bool outer_;
+};
+
 // Takes the formula groups apart again, and finds the columns that they make read-only. To be called whenever the
 // groups or the names of fields have changed.
 void rebuild_formula_plan(Document& document);
 
 // The items of the plan that a change of the column starts, in their order.
 std::vector<std::size_t> items_started_by(const Document& document, std::size_t column);
+// The same for entering or adding a row.
+std::vector<std::size_t> items_started_by(const Document& document, RowEvent event);
 
 // Runs what a change of those columns in those rows triggers, as one run.
 void dozdautocompute(Document& document, std::span<const std::size_t> columns, RowSpan rows);

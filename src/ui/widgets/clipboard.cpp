@@ -12,14 +12,17 @@ void set_clipboard_text(std::string_view text) { QApplication::clipboard()->setT
 
 bool clipboard_has_text() { return !QApplication::clipboard()->text().isEmpty(); }
 
-std::optional<std::string> clipboard_text() { return pasted_text(QApplication::clipboard()->text()); }
+std::optional<std::string> clipboard_text(PastedLineEnds line_ends) {
+  return pasted_text(QApplication::clipboard()->text(), line_ends);
+}
 
-std::optional<std::string> pasted_text(const QString& text) {
+std::optional<std::string> pasted_text(const QString& text, PastedLineEnds line_ends) {
   if (const auto refusal = gbk_refusal(text)) {
     show_refusal(*refusal);
     return std::nullopt;
   }
-  return from_qt(text, text.contains(u'\r') ? LineEnds::Verbatim : LineEnds::Plain);
+  const bool verbatim = line_ends == PastedLineEnds::AsTheyAre || text.contains(u'\r');
+  return from_qt(text, verbatim ? LineEnds::Verbatim : LineEnds::Plain);
 }
 
 }  // namespace quarn

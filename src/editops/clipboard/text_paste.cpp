@@ -1,0 +1,197 @@
+#include "editops/clipboard/text_paste.h"
+
+#include <algorithm>
+#include <set>
+
+#include "editops/bulk_edits.h"
+#include "editops/clipboard/copying.h"
+#include "editops/fill/block_fill.h"
+#include "editops/marks/marking.h"
+#include "editops/progress.h"
+#include "editops/rows/duplicate_test.h"
+#include "editor/formulas/auto_formulas.h"
+#include "editor/input/cell_moves.h"
+#include "editor/input/cell_text.h"
+#include "platform/text/chars.h"
+#include "platform/text/gbk.h"
+
+namespace quarn {
+namespace {
+
+constexpr std::size_t kRowsPerMessage = 2000;
+
+std::string fraction(std::size_t done, std::size_t total) {
+  return std::to_string(done + 1) + "/" + std::to_string(total);
+}
+
+// Spreadsheets copy cells as they show them: numbers with separators between the thousands, logicals as words.
+std::string as_typed(ValueType type, std::string_view text) {
+  if (type == ValueType::Number) return replace_all(text, ",", "");
+  const bool is_word = equal_ignoring_case(text, "true") || equal_ignoring_case(text, "false");
+  return std::string(type == ValueType::Logical && is_word ? text.substr(0, 1) : text);
+}
+
+void store_text(Table& table, Row row, std::size_t column, std::string_view text) {
+  const Field& field = table.field(column);
+  if (field.value_type() == ValueType::Text) {
+    table.set_cell(row, column, text);
+    return;
+  }
+  if (is_blank(text)) return;
+  try {
+    if (const auto value = parse_cell_text(field, as_typed(field.value_type(), text))) table.set(row, column, *value);
+  } catch (const Error& error) {
+    if (error.code() != ErrorCode::Overflow) throw;
+  }
+}
+
+class TextPaste {
+ public:
+  TextPaste(Document& document, const ClipboardText& text, std::size_t left_column)
+      : document_(document),
+        text_(text),
+        progress_(document.context().host, kRowsPerMessage),
+        first_row_(document.current_row() == kNoRow ? 0 : document.current_row()) {
+    for (std::size_t at = left_column; at < document.columns().size() && targets_.size() < text.column_count(); ++at) {
+      if (document.column(at).bound() && !document.column(at).hidden) targets_.push_back(at);
+    }
+    Document* source = copypasteobj(document.documents());
+    if (source && source->marks.has_block()) block_source_ = source;
+  }
+
+  void run() {
+    if (targets_.empty()) return;
+    const Table staged = stage();
+    if (!test_expofduplicate(document_, staged, records_once_cut())) return;
+    take_block_from_source();
+
+    const Row added = add_missing_rows(staged.row_count());
+    const RowSpan rows{first_row_, std::min(staged.row_count(), document_.view().row_count() - first_row_)};
+    if (rows.count == 0) return;
+    write(staged, rows);
+    run_formulas(rows, added);
+    note_new_data(document_);
+    if (block_source_) mark_as_block(rows);
+  }
+
+ private:
+  // The text as records with the fields of the target columns.
+  Table stage() {
+    std::vector<std::size_t> fields;
+    for (const std::size_t position : targets_) fields.push_back(document_.column(position).field);
+    Table staged = document_.table().pick_columns(fields).pick({});
+    staged.append_blank(static_cast<Row>(text_.row_count()));
+    for (Row row = 0; row < staged.row_count(); ++row) {
+      progress_.reach(row, [&] { return "数据预处理进度:"_gbk + fraction(row, staged.row_count()); });
+      const std::vector<std::string_view> cells = text_.cells(row);
+      for (std::size_t column = 0; column < fields.size(); ++column) store_text(staged, row, column, cells[column]);
+    }
+    return staged;
+  }
+
+  bool moves_block() const {
+    if (!block_source_) return false;
+    const Copied& copied = *block_source_->marks.copied;
+    return copied.copyorcut == CopyKind::Cut && ClipboardText(copied.cut_text) == text_;
+  }
+
+  Table records_once_cut() const {
+    Table records = document_.table();
+    if (block_source_ == &document_ && moves_block()) blank_marked_cells(document_, records);
+    return records;
+  }
+
+  void take_block_from_source() {
+    if (!block_source_) return;
+    if (moves_block()) clearcolumn(*block_source_, FillKind::Blank);
+    clearmarkblock(*block_source_);
+  }
+
+  bool view_may_grow() const {
+    return !document_.kind.dbfisryjbxx && !document_.has_option(EditOption::NoNewRows) &&
+           document_.view().filter().form != FilterForm::Duplicates;
+  }
+
+  // Returns how many it has added.
+  Row add_missing_rows(Row needed) {
+    const Row present = document_.view().row_count() - first_row_;
+    if (present >= needed || !view_may_grow()) return 0;
+    const Row missing = needed - present;
+    progress_.reach(0, [&] { return "数据预处理增加记录进度:"_gbk + fraction(0, missing); });
+    document_.add_blank_records(missing, kNoRow, document_.current().record);
+    if (document_.master && document_.view().filter().form != FilterForm::Relation) {
+      document_.master.reset();
+      document_.notify(&DocumentListener::state_changed);
+      document_.context().host.message("无源粘贴信息因增加了记录，原关联状态失效"_gbk);
+    }
+    return missing;
+  }
+
+  void write(const Table& staged, RowSpan rows) {
+    write_all_or_none(document_, [&](Table& table) {
+      for (std::size_t column = 0; column < targets_.size(); ++column) {
+        const std::size_t position = targets_[column];
+        for (Row row = 0; row < rows.count; ++row) {
+          progress_.reach(row, [&] {
+            return "数据处理"_gbk + std::to_string(position + 1) + "列记录进度："_gbk + fraction(row, rows.count);
+          });
+          table.set_cell(document_.view().record_at(rows.first + row), document_.column(position).field,
+                         staged.column(column).cell(row));
+        }
+      }
+    });
+  }
+
+  void run_formulas(RowSpan rows, Row added) {
+    const WithoutPictures quiet(document_);
+    doautoformula(document_, items_of_written_columns(), rows);
+    if (added > 0) doautoformula(document_, items_of_new_rows(), {rows.first + rows.count - added, added});
+  }
+
+  std::vector<std::size_t> items_of_written_columns() const {
+    std::set<std::size_t> items;
+    for (const std::size_t position : targets_) {
+      for (const std::size_t item : items_started_by(document_, position)) {
+        const FormulaGroup& group = document_.accessory.efx[document_.plan[item].group];
+        if (group.trigger != FormulaTrigger::AllRecords || group.period != RunPeriod::Unset) items.insert(item);
+      }
+    }
+    return {items.begin(), items.end()};
+  }
+
+  std::vector<std::size_t> items_of_new_rows() const {
+    std::vector<std::size_t> items = items_started_by(document_, RowEvent::Added);
+    std::erase_if(items, [&](std::size_t item) { return document_.plan[item].trigger == FormulaTrigger::EnterRecord; });
+    return items;
+  }
+
+  void mark_as_block(RowSpan rows) {
+    const RowView& view = document_.view();
+    mark_block_between(document_, {view.record_at(rows.first), targets_.front()},
+                       {view.record_at(rows.first + rows.count - 1), targets_.back()});
+  }
+
+  Document& document_;
+  const ClipboardText& text_;
+  EditProgress progress_;
+  const Row first_row_;
+  std::vector<std::size_t> targets_;  // the column that each of the text's goes into
+  Document* block_source_ = nullptr;  // the editor whose block is on the internal clipboard
+};
+
+}  // namespace
+
+void paste_text(Document& document, const ClipboardText& text, std::size_t column) {
+  TextPaste(document, text, column).run();
+}
+
+void paste_into_current_cell(Document& document, std::string_view text) {
+  const Cell cell = document.current();
+  if (cell.record == kNoRow || !document.column(cell.column).bound()) return;
+  const ValueType type = document.table().field(document.column(cell.column).field).value_type();
+  if (!enter_text(document, as_typed(type, text))) return;
+  document.edit.pending.reset();
+  note_new_data(document);
+}
+
+}  // namespace quarn

@@ -1,0 +1,166 @@
+#include "editops/fill/block_fill.h"
+
+#include <algorithm>
+
+#include "core/host.h"
+#include "core/settings/settings.h"
+#include "editops/bulk_edits.h"
+#include "editops/clipboard/copying.h"
+#include "editops/marks/marking.h"
+#include "editor/formulas/auto_formulas.h"
+#include "platform/text/chars.h"
+
+namespace quarn {
+namespace {
+
+constexpr std::string_view kDigits = "0123456789";
+constexpr std::size_t kMaxCounterDigits = 16;
+
+const std::string& caption_of(FillKind kind) {
+  switch (kind) {
+    case FillKind::Blank:
+      return "列块清零"_gbk;
+    case FillKind::HeadValue:
+      return "头值填充"_gbk;
+    case FillKind::Increment:
+      return "增1填充"_gbk;
+    default:
+      return "列块取负（只对数字型字段有效)"_gbk;
+  }
+}
+
+// A row without a key would be lost when an element table is saved.
+bool is_element_key(const Document& document, const GridColumn& column) {
+  return document.kind.dbfisryjbxx && column.name == document.context().settings.jbxx_key;
+}
+
+bool may_fill(const Document& document, std::size_t position) {
+  const GridColumn& column = document.column(position);
+  return !column.computed && !is_element_key(document, column);
+}
+
+std::vector<std::size_t> marked_bound_columns(const Document& document) {
+  std::vector<std::size_t> positions = marked_shown_columns(document);
+  std::erase_if(positions, [&](std::size_t position) { return !document.column(position).bound(); });
+  return positions;
+}
+
+Rows records_to_fill(const Document& document) {
+  return document.marks.blockhead ? marked_shown_records(document) : document.view().shown();
+}
+
+bool confirm_fill(const Document& document, const std::vector<std::size_t>& columns, FillKind kind) {
+  if (columns.size() <= 1) return true;
+  std::vector<std::string> names;
+  for (const std::size_t position : columns) names.push_back(document.column(position).name);
+  const std::string question = "确定“"_gbk + caption_of(kind) + "”下列字段?"_gbk + "\n" + join(names, ",");
+  return document.context().host.ask({question}) == Answer::Yes;
+}
+
+// Counts up the last run of digits in the head's text.
+void count_up_texts(Table& table, std::size_t field, const Rows& records) {
+  const std::string head(trim_right(table.column(field).cell(records.front())));
+  const std::size_t last_digit = find_last_any(head, kDigits);
+  if (last_digit == kNotFound) return;
+  const std::size_t end = last_digit + 1;
+  std::size_t start = last_digit;
+  while (start > 0 && end - start < kMaxCounterDigits && kDigits.find(head[start - 1]) != kNotFound) --start;
+
+  std::uint64_t counter = std::stoull(head.substr(start, end - start));
+  for (const Row record : records) {
+    const std::string digits = std::to_string(counter++);
+    const std::string text =
+        head.substr(0, start) + pad_left(digits, std::max(digits.size(), end - start), '0') + head.substr(end);
+    if (!table.field(field).is_memo() && std::ssize(text) > table.field(field).width) {
+      throw Error(ErrorCode::Overflow, "字段"_gbk + table.field(field).name + "的宽度容纳不下"_gbk + text);
+    }
+    table.set_cell(record, field, text);
+  }
+}
+
+void count_up(Table& table, std::size_t field, const Rows& records) {
+  const Value head = table.value(records.front(), field);
+  if (head.is_text()) {
+    count_up_texts(table, field, records);
+    return;
+  }
+  for (Row step = 0; step < records.size(); ++step) {
+    if (head.is_number()) table.set_number(records[step], field, head.number() + step);
+    if (head.is_date()) table.set(records[step], field, head.date().plus_days(step));
+  }
+}
+
+void negate(Table& table, std::size_t field, const Rows& records) {
+  if (table.field(field).value_type() != ValueType::Number) return;
+  for (const Row record : records) {
+    const Decimal number = table.column(field).number(record);
+    if (!number.is_zero()) table.set_number(record, field, -number);
+  }
+}
+
+void repeat_head(Table& table, std::size_t field, const Rows& records) {
+  const std::string head(table.column(field).cell(records.front()));
+  for (const Row record : records) table.set_cell(record, field, head);
+}
+
+void blank(Table& table, std::size_t field, const Rows& records) {
+  for (const Row record : records) table.clear(record, field);
+}
+
+// records is not empty.
+void fill(Table& table, std::size_t field, const Rows& records, FillKind kind) {
+  switch (kind) {
+    case FillKind::Blank:
+      return blank(table, field, records);
+    case FillKind::HeadValue:
+      return repeat_head(table, field, records);
+    case FillKind::Increment:
+      return count_up(table, field, records);
+    case FillKind::Negate:
+      return negate(table, field, records);
+  }
+}
+
+}  // namespace
+
+void clearcolumn(Document& document, FillKind kind) {
+  const std::vector<std::size_t> marked = marked_bound_columns(document);
+  if (!confirm_fill(document, marked, kind)) return;
+  std::vector<std::size_t> columns;
+  for (const std::size_t position : marked) {
+    if (may_fill(document, position)) {
+      columns.push_back(position);
+    } else {
+      document.context().host.message(document.column(position).name + " 只读属性，不可同值填充"_gbk);
+    }
+  }
+  const Rows records = records_to_fill(document);
+  if (columns.empty() || records.empty()) return;
+
+  write_all_or_none(document, [&](Table& table) {
+    for (const std::size_t position : columns) fill(table, document.column(position).field, records, kind);
+  });
+  document.edit.xmdmneedreindex = true;
+  const Row first = document.view().row_of(records.front());
+  dozdautocompute(document, columns, {first, document.view().row_of(records.back()) - first + 1});
+}
+
+void blank_marked_cells(const Document& document, Table& records) {
+  const Rows marked = records_to_fill(document);
+  for (const std::size_t position : marked_bound_columns(document)) {
+    if (may_fill(document, position)) blank(records, document.column(position).field, marked);
+  }
+}
+
+void clearmarkrow(Document& document) {
+  const Rows records = marked_shown_records(document);
+  document.write_cells([&](Table& table) {
+    for (const GridColumn& column : document.columns()) {
+      if (column.bound() && !is_element_key(document, column)) blank(table, column.field, records);
+    }
+  });
+  document.edit.xmdmneedreindex = true;
+  empty_internal_clipboard(document.documents());
+}
+
+}  // namespace quarn
