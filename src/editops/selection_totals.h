@@ -9,14 +9,14 @@
 namespace quarn {
 
 // The display texts of the sum of the marked numeric columns, and of its average per row.
-struct SelectionSum {
+struct MarkedSum {
   std::string sum;
   std::string average;
 };
 
 struct SelectionSummary {
-  std::string text;                       // one line; empty when no row is shown
-  std::optional<SelectionSum> sumnumber;  // nothing without a marked numeric column or without rows
+  std::string text;                    // one line; empty when no row is shown
+  std::optional<MarkedSum> sumnumber;  // nothing without a marked numeric column or without rows
 };
 
 // Puts the summary in place of the window's caption, and gives it.

@@ -1,3 +1,4 @@
+#include "editor/editor_functions.h"
 #include "editor/row_insertion.h"
 #include "editor/view_export.h"
 #include "editor/window_texts.h"
@@ -102,6 +103,13 @@ TEST_F(DocumentTest, RecordSetsReadUnsavedRows) {
   ASSERT_TRUE(type(table, 2, "A", "30"));
   table.delete_records(Rows{0});
   EXPECT_EQ(text_of(evaluate_record_set(engine, "<<" + table.file.editpredbf.text() + ">>").value()), "2; 30");
+}
+
+TEST_F(DocumentTest, ExpressionsCanAskAboutTheCurrentEditor) {
+  add_editor_functions(engine);
+  EXPECT_THROW(eval("returneditdbfreccount()"), std::exception);
+  open("A N(2), B L", {"1", "*2", "3"});
+  EXPECT_EQ(eval("returneditdbfreccount()*10+gridexistfieldnumber('b')"), "22");
 }
 
 TEST_F(DocumentTest, DescribesItself) {

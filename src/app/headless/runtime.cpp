@@ -1,13 +1,16 @@
 #include "app/headless/runtime.h"
 
 #include "core/custom_functions.h"
+#include "editor/editor_functions.h"
 #include "engine/library/definitions_file.h"
 #include "platform/files/standard_folders.h"
 
 namespace quarn {
 
 Runtime::Runtime(FileSystem& files, Host& host, Folders folders)
-    : core_(files, host, std::move(folders)), engine_(core_.context()) {}
+    : core_(files, host, std::move(folders)), engine_(core_.context()) {
+  add_editor_functions(engine_);
+}
 
 void Runtime::load_data_folder() {
   attach_custom_functions(context());

@@ -158,6 +158,7 @@ Row apprecordsautocompute(Document& document, const Table& source, Row rows_abov
   const WithoutPictures quiet(document);
   try {
     Table staged = app_union(exported_structure(document), source, Columns::Merge);
+    for (Row record = 0; record < staged.row_count(); ++record) staged.set_deleted(record, false);
     const std::string row_number = "(" + record_number_field() + "+" + std::to_string(rows_above) + ")";
     run_on_table(document, staged, row_number, rows_above).run_all();
     return document.add_records(staged, before, neighbour);

@@ -6,7 +6,7 @@
 
 namespace quarn {
 
-// Lets the user choose a printer, and prints text (GBK) on it. False when none was chosen or it is not ready.
-bool print_text(std::string_view text, const QFont& font);
+// Lets the user choose a printer, and prints text (GBK) on it. One that is not ready is reported.
+void print_text(std::string_view text, const QFont& font);
 
 }  // namespace quarn
