@@ -17,7 +17,8 @@ constexpr std::size_t kNumberedNameStem = 6;
 // Spreadsheets are full of no-break spaces, which GBK lacks.
 std::string with_plain_blanks(std::string utf8) {
   const std::string_view no_break_space = "\u00A0";
-  for (std::size_t at = 0; (at = utf8.find(no_break_space, at)) != kNotFound;) utf8.replace(at, no_break_space.size(), " ");
+  for (std::size_t at = 0; (at = utf8.find(no_break_space, at)) != kNotFound;)
+    utf8.replace(at, no_break_space.size(), " ");
   return utf8;
 }
 
@@ -175,7 +176,8 @@ ImportedTable import_records(const SheetTexts& sheet, std::span<const ImportFiel
     }
   }
   if (loss_count > 0) {
-    imported.losses = "注意:有"_gbk + std::to_string(loss_count) + "个单元格因长度不够或类型不符未能完整导入,首先是"_gbk + first_loss + kCrLf;
+    imported.losses = "注意:有"_gbk + std::to_string(loss_count) +
+                      "个单元格因长度不够或类型不符未能完整导入,首先是"_gbk + first_loss + kCrLf;
   }
   return imported;
 }

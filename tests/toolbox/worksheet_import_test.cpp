@@ -25,19 +25,22 @@ std::string import_failure(const SheetTexts& sheet, const std::vector<ImportFiel
 }
 
 TEST(WorksheetImport, ProposesFieldsUpToTheFirstEmptyHeader) {
-  SheetTexts sheet = sheet_of({{"工资(元)", "工资（补）", "工\n资", "pay", "PAY", "a b", "一二三四五六", "一二", "", "后"}});
+  SheetTexts sheet =
+      sheet_of({{"工资(元)", "工资（补）", "工\n资", "pay", "PAY", "a b", "一二三四五六", "一二", "", "后"}});
   sheet.column_widths[0] = 0;
   sheet.column_widths[1] = 300;
   std::vector<std::string> proposed;
   for (const ImportField& field : propose_fields(sheet)) {
     proposed.push_back(to_utf8(field.field_name) + " " + std::to_string(field.field_len));
   }
-  EXPECT_THAT(proposed, ElementsAre("工资 8", "工资1 254", "工资12 8", "项pay 8", "项PAY1 8", "字段6 8", "一二三四五 8", "一二1 8"));
+  EXPECT_THAT(proposed, ElementsAre("工资 8", "工资1 254", "工资12 8", "项pay 8", "项PAY1 8", "字段6 8", "一二三四五 8",
+                                    "一二1 8"));
   EXPECT_TRUE(propose_fields({}).empty());
 }
 
 TEST(WorksheetImport, ChecksEditedFields) {
-  std::vector<ImportField> fields{{.field_name = "a"}, {.field_name = "1 x"}, {.field_name = "A "}, {.field_name = "b"}};
+  std::vector<ImportField> fields{
+      {.field_name = "a"}, {.field_name = "1 x"}, {.field_name = "A "}, {.field_name = "b"}};
   replace_illegal_names(fields);
   EXPECT_EQ(fields[1].field_name, "______2");
   EXPECT_EQ(repeated_name(fields), 2u);
@@ -65,7 +68,8 @@ TEST(WorksheetImport, ReadsDisplayedTextsAsTheirFieldsTypesAndTellsWhatWasLost) 
 }
 
 TEST(WorksheetImport, RefusesWhatNoTableCanHold) {
-  const std::vector<ImportField> number{{.header = "n", .field_name = "n", .field_type = FieldType::Number, .field_len = 2}};
+  const std::vector<ImportField> number{
+      {.header = "n", .field_name = "n", .field_type = FieldType::Number, .field_len = 2}};
   EXPECT_THAT(import_failure(sheet_of({{"n"}, {"123"}}), number), HasSubstr("第2行“n”无法导入"));
   EXPECT_THAT(import_failure(sheet_of({{"n"}, {"1"}, {"😀"}}), number), HasSubstr("第3行“n”无法导入"));
 

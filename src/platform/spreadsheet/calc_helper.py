@@ -4,6 +4,7 @@ Requests come on standard input and replies go to standard output. Each is its s
 each followed by NUL. A reply begins with "ok", "failed" or "unavailable". This process leads a process group of its
 own, which holds every process it starts and is killed as a whole.
 """
+import codecs
 import contextlib
 import csv
 import os
@@ -23,8 +24,7 @@ PROFILE = """<?xml version="1.0" encoding="UTF-8"?>
 <prop oor:name="ooSetupSystemLocale" oor:op="fuse"><value>zh-CN</value></prop></item></oor:items>"""
 XLS_FILTER, XLS_ROWS, XLS_COLUMNS = "MS Excel 97", 65536, 256
 CSV_AS_DISPLAYED = "44,34,76,1,,0,true,true,true,false,false"
-# Column widths come in hundredths of a millimetre; this is one digit of the usual default font.
-DIGIT_WIDTH = 196
+POINT = 2540 / 72  # lengths are in hundredths of a millimetre
 CELL_CONTENTS = 1 | 2 | 4 | 16  # numbers, dates, texts and formulas
 NEVER = 0  # for macros and link updates alike
 
@@ -92,7 +92,7 @@ class PrivateCalc:
         if not book:
             raise ValueError("文件格式无法识别")
         try:
-            if not book.supportsService("com.sun.star.sheet.SpreadsheetDocument"):
+            if not book.supportsService("com.sun.star.sheet.SpreadsheetDocument") or is_misread(book, copy):
                 raise ValueError("该文件不是电子表格")
             yield book
         finally:
@@ -127,9 +127,20 @@ def users_workbook(path):
             process.wait()
 
 
+def loading_filter(book):
+    return next(argument.Value for argument in book.Args if argument.Name == "FilterName")
+
+
+def is_misread(book, path):
+    """Calc takes what it cannot recognise, a damaged workbook too, for delimited text."""
+    with open(path, "rb") as file:
+        start = file.read(512)
+    return loading_filter(book).startswith("Text") and b"\0" in start and not start.startswith(codecs.BOM_UTF16_LE)
+
+
 def filter_of(book):
     """The filter in which book is saved again. Calc no longer writes the formats before 97."""
-    name = next(argument.Value for argument in book.Args if argument.Name == "FilterName")
+    name = loading_filter(book)
     if name.startswith("MS Excel"):
         return XLS_FILTER
     if not name.startswith(("Calc MS Excel 2007", "Calc Office Open XML", "calc8")):
@@ -175,6 +186,15 @@ def fill(book, name, top, rows_to_clear, wrap, header_count, width, *items):
         sheet.getCellRangeByPosition(0, top + 1, width - 1, top + len(records)).setDataArray(records)
 
 
+def digit_width(book):
+    """The unit of column widths in a workbook's file: one digit of its default font."""
+    import uno
+    from com.sun.star.awt import FontDescriptor
+    style, height = book.StyleFamilies["CellStyles"]["Default"], 1000
+    font = book.ReferenceDevice.getFont(FontDescriptor(Name=style.CharFontName, Height=height))
+    return font.getCharWidth(uno.Char("0")) / height * style.CharHeight * POINT
+
+
 def displayed_rows(book, index):
     """One export is far quicker than asking for every cell."""
     target = SCRATCH / "export"
@@ -204,8 +224,8 @@ class Requests:
             sheet = book.Sheets.getByName(name)
             rows = displayed_rows(book, sheet.RangeAddress.Sheet)
             count = max(map(len, rows), default=0)
-            columns = map(sheet.Columns.getByIndex, range(count))
-            widths = [max(1, round(column.Width / DIGIT_WIDTH)) if column.IsVisible else 0 for column in columns]
+            columns, digit = map(sheet.Columns.getByIndex, range(count)), digit_width(book)
+            widths = [max(1, round(column.Width / digit)) if column.IsVisible else 0 for column in columns]
         return [*map(str, [count, *widths]), *(cell for row in rows for cell in row + [""] * (count - len(row)))]
 
     def fill_copy(self, path, *block):

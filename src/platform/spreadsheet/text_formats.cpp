@@ -66,8 +66,9 @@ std::string sylk_value(const SheetCell& cell) {
 
 }  // namespace
 
-std::string delimited_text(const Table& records, char separator) {
-  return record_lines(records, {&separator, 1}, [](std::size_t, const Value& value) {
+std::string delimited_text(const Table& records, char separator, Quotes quotes) {
+  return record_lines(records, {&separator, 1}, [quotes](std::size_t, const Value& value) {
+    if (quotes == Quotes::None) return std::string(trim(value.display_text()));
     return value.is_text() ? in_quotes(shown(value)) : shown(value);
   });
 }

@@ -7,8 +7,13 @@
 
 namespace quarn {
 
-// One line per record, with texts between double quotes (one inside is doubled).
-std::string delimited_text(const Table& records, char separator);
+enum class Quotes {
+  None,         // values are trimmed, and nothing in them is escaped
+  AroundTexts,  // a double quote inside is doubled
+};
+
+// One line per record.
+std::string delimited_text(const Table& records, char separator, Quotes quotes);
 // A header row, then the records; a value is quoted when it holds a comma, a quote or a line break.
 std::string csv_text(const Table& records);
 // One line per record without separators: texts to the left of their columns, numbers to the right. A memo column is as

@@ -39,8 +39,10 @@ class ImportWindow : public Dialog {
 
 ImportWindow::ImportWindow(Shell& shell) : Dialog("importxlstodbf", "电子表格导入生成数据文件"_gbk), shell_(shell) {
   QLabel* sheet_help = make_note(
-      "Label2", "先选择欲导入数据的工作表(该表中第一行系字段名，第二行开始为各记录数据；在导入前先令各列有合适的列宽）"_gbk);
-  QLabel* type_help = make_note("Label3", "字段类型(C字符型 N数字型 D日期型 T日期时间型 L逻辑型),长度(每个汉字长度为2）"_gbk);
+      "Label2",
+      "先选择欲导入数据的工作表(该表中第一行系字段名，第二行开始为各记录数据；在导入前先令各列有合适的列宽）"_gbk);
+  QLabel* type_help =
+      make_note("Label3", "字段类型(C字符型 N数字型 D日期型 T日期时间型 L逻辑型),长度(每个汉字长度为2）"_gbk);
   setLayout(vbox({hbox({make_button("choose", "选择电子表格"_gbk, [this] { choose_workbook(); }), grow(source_)}),
                   sheet_help, grow(hbox({grow(sheets_), grow(grid_, 4)})), type_help,
                   hbox({kStretch, import_, make_button("quit", "退出"_gbk, [this] { close(); })})}));
@@ -115,6 +117,8 @@ void ImportWindow::attempt(const Action& step) {
 
 }  // namespace
 
-void importxlstodbf(Shell& shell) { shell.windows.add_tool(std::make_unique<ImportWindow>(shell), Tool::WorksheetImport); }
+void importxlstodbf(Shell& shell) {
+  shell.windows.add_tool(std::make_unique<ImportWindow>(shell), Tool::WorksheetImport);
+}
 
 }  // namespace quarn

@@ -74,7 +74,7 @@ TEST(TextFormats, LayOutRecords) {
       make_table("姓名 C(6), 工资 N(7,2), 入职 D, 在职 L, 备注 M", {"张三|12.50|2020.01.31|T|a,\"b\"\r\nc", "李|-1"});
   EXPECT_EQ(to_utf8(csv_text(table)),
             "姓名,工资,入职,在职,备注\r\n张三,12.50,2020.01.31,T,\"a,\"\"b\"\"\r\nc\"\r\n李,-1.00,,F,\r\n");
-  EXPECT_EQ(to_utf8(delimited_text(table, '\t')),
+  EXPECT_EQ(to_utf8(delimited_text(table, '\t', Quotes::AroundTexts)),
             "\"张三\"\t12.50\t2020.01.31\tT\t\"a,\"\"b\"\"\r\nc\"\r\n\"李\"\t-1.00\t\tF\t\"\"\r\n");
   EXPECT_EQ(to_utf8(fixed_width_text(table)),
             "张三    12.502020.01.31Ta,\"b\"  c\r\n李      -1.00          F        \r\n");
