@@ -21,7 +21,9 @@ ExportDescription text_type(const std::string& caption, ExportExtra extra) {
   return {caption, "txt", or_any_file("文本文件(*.txt):*.txt"_gbk), "文本文件"_gbk, extra};
 }
 
-ExportDescription named_type(const std::string& name) { return {name, name, or_any_file(name + "文件:*."_gbk + name), name}; }
+ExportDescription named_type(const std::string& name) {
+  return {name, name, or_any_file(name + "文件:*."_gbk + name), name};
+}
 
 }  // namespace
 

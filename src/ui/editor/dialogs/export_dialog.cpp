@@ -36,7 +36,8 @@ class ExportDialog : public Dialog {
 
   Document& document_;
   Context& context_ = document_.context();
-  OptionGroup* types_ = new OptionGroup("Optiongroup1", type_captions(), [this] { change_type(); }, Qt::Vertical);
+  OptionGroup* types_ = new OptionGroup(
+      "Optiongroup1", type_captions(), [this] { change_type(); }, Qt::Vertical);
   TextBox* target_ = new TextBox("Edit1");
   QPushButton* browse_ = make_button("Command2", "", [this] { browse({}); });
   QCheckBox* marked_ = make_check_box("Check1", "块存储"_gbk, false, [this] { show_check_boxes(); });
@@ -114,7 +115,10 @@ void ExportDialog::follow_target() {
     return;
   }
   const bool names_workbook = contains(target_->trimmed() + ">", ".xls>", Case::Ignore);
-  set_tip(target_, names_workbook ? "可键盘按>键，之后按语法:电子表格文件.xls[>工作表名[>目标起始行[+清空相对区域行]]] 继续输入有关参数"_gbk : "");
+  set_tip(target_,
+          names_workbook
+              ? "可键盘按>键，之后按语法:电子表格文件.xls[>工作表名[>目标起始行[+清空相对区域行]]] 继续输入有关参数"_gbk
+              : "");
   sheets_->hide();
 }
 
