@@ -63,6 +63,13 @@ void Document::set_order(Rows order) {
   view_changed();
 }
 
+void Document::show_only(FilterForm form, std::span<const Row> records) {
+  view_.show_only(table_, form, records);
+  current_.record = view_.record_at(0);
+  edit.forget_input();
+  view_changed();
+}
+
 void Document::delete_records(std::span<const Row> records, Deletion deletion) {
   for (const Row record : records) {
     table_.set_deleted(record);

@@ -78,6 +78,8 @@ class Document final : public OpenEditor, public CurrentEditor {
   // After these the current record stays if it is shown, else the nearest shown one before it becomes current.
   void set_filter(RowFilter filter);
   void set_order(Rows order);
+  // As RowView::show_only; the first of the records becomes current.
+  void show_only(FilterForm form, std::span<const Row> records);
   void delete_records(std::span<const Row> records, Deletion deletion = Deletion::Discarded);
   // Those that were deleted since the table was opened, as opposed to before.
   const RowSet& deleted_here() const { return deleted_here_; }

@@ -30,11 +30,15 @@ class DocumentListener {
   virtual void current_cell_changed() {}
   // The file, the changed flag, the options or another setting.
   virtual void state_changed() {}
+  // A formula group has been added from another table.
+  virtual void formula_group_received() {}
   // A text, such as the totals of the selection, stands in place of the caption until that next changes.
   virtual void caption_replaced(std::string_view /*text*/) {}
 
   // The user has entered another row or changed this one, and its formulas have run: related windows follow.
   virtual void current_row_settled() {}
+  // Its master is about to choose other rows: text that has been typed into the current cell is to be entered now.
+  virtual void master_moving() {}
   // The user has entered a column that has no field yet, and is to be asked for one.
   virtual void unbound_column_entered(std::size_t /*column*/) {}
   // The next picture that a formula shows goes into the first picture window again.

@@ -33,6 +33,14 @@ void RowView::set_filter(const Table& table, RowFilter filter) {
   refresh(table);
 }
 
+void RowView::show_only(const Table& table, FilterForm form, std::span<const Row> records) {
+  filter_ = {.form = form, .hidden = RowSet::all_but(records, table.row_count())};
+  for (const Row record : shown_) rows_[record] = kNoRow;
+  shown_.clear();
+  whole_table_ = records.size() == order_.size();
+  for (const Row record : records) show_if_admitted(table, record);
+}
+
 void RowView::place_new_records(const Table& table, Row before) {
   const auto first = static_cast<Row>(order_.size());
   const Row count = table.row_count() - first;

@@ -45,6 +45,8 @@ class RowView {
   // order holds every record once.
   void set_order(const Table& table, Rows order);
   void set_filter(const Table& table, RowFilter filter);
+  // Hides all but the given records, which are in display order, without a pass over the others.
+  void show_only(const Table& table, FilterForm form, std::span<const Row> records);
   // Places the records that table has gained before the given record. At the end (kNoRow), that costs nothing for the
   // other rows.
   void place_new_records(const Table& table, Row before);

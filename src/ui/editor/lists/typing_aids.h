@@ -1,0 +1,58 @@
+// What helps the user type in an editor: the lists of values and of element names, for its cells and its search box.
+#pragma once
+
+#include <functional>
+#include <string_view>
+#include <vector>
+
+#include "ui/editor/editor_feature.h"
+#include "ui/editor/lists/drop_down_list.h"
+
+namespace quarn {
+
+class EditorWindow;
+
+class TypingAids final : public EditorFeature {
+ public:
+  explicit TypingAids(EditorWindow& window);
+
+  // These two ask for the definitions of the quick-input lists, and for the source record set.
+  void inputmissle();
+  void configsourcerecord();
+
+  // Drops down the values for the current cell. False when it has none to offer.
+  bool createeditdmlist();
+  DropDownList& list() const { return *list_; }
+
+  // For the search box, client.box. Drops down the values that the column has in the shown rows, or its quick-input
+  // list, and gives the list the focus. A memo or name column has no such list.
+  void show_search_values(std::size_t column, DropDownClient client);
+  // Looks typed up among the table's own names, and has the client pick a single match or lets the user choose.
+  void show_search_names(std::string_view typed, DropDownClient client);
+
+  void opening() override;
+  void look_changed() override;
+  void current_cell_changed() override;
+  bool key_pressed(const QKeyEvent& key) override;
+  void cell_text_edited() override;
+
+ private:
+  // Alt+Up and Alt+Down.
+  void ctrljpoplist();
+  // Looks typed up in the source record set, for the current cell.
+  void showxmdmlist(std::string_view typed);
+  void offer_names(NameMatches matches, DropDownClient client, const QRect& place);
+  bool looks_up_names() const;
+  void take_element(Row record);
+  void take_value(const DropDownRow& row);
+  void restore_cell();
+  QRect cell_place() const;
+  QRect place_of(const QWidget& box) const;
+
+  EditorWindow& window_;
+  Document& document_;
+  DropDownList* list_;
+  bool erasing_ = false;  // the last key was Delete or Backspace
+};
+
+}  // namespace quarn
