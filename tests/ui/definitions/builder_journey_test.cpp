@@ -152,6 +152,23 @@ TEST_F(BuilderJourney, ALinkedBuilderWritesIntoItsBoxAndDiesWithIt) {
   EXPECT_EQ(formulavar(), nullptr);
 }
 
+TEST_F(BuilderJourney, ALinkedBuilderAndItsPickerWorkAboveAModalWindow) {
+  Dialog owner("owner", "");
+  auto* formulas = new TextBox("formulas");
+  owner.setLayout(vbox({formulas}));
+  act([&] { owner.run(); });
+  act([&] { open_linked_builder(shell(), {.mode = BuilderMode::Formulas, .source = staff}, *formulas, owner); });
+  double_click_row("List3", "部门");
+  press("Down");
+  press("Right");
+  type("xs ");
+  click("YES");
+  click("好了");
+  EXPECT_EQ(to_utf8(formulas->value()), R"(部门="销售")");
+  EXPECT_TRUE(owner.isVisible() && owner.isEnabled());
+  act([&] { owner.reject(); });
+}
+
 TEST_F(BuilderJourney, AKeyPairNeedsTwoShortExpressionsOfOneType) {
   std::optional<std::string> pair;
   const KeyPairRequest request{staff, make_table("名称 C(120), 代号 C(8)"), "", "", "工资<=>代号"_gbk};

@@ -50,6 +50,10 @@ void ValuePicker::set_up_operators() {
   });
   intercept_event(operator_list_, QEvent::KeyPress, [this](QEvent& event) {
     const int key = static_cast<QKeyEvent&>(event).key();
+    if (key == Qt::Key_Down && !chosen_operator()) {
+      operator_list_->set_current(0);
+      return true;
+    }
     if (key == Qt::Key_Right && value_list_->isVisible()) {
       value_list_->set_current(std::max(0, value_list_->current()));
       value_list_->setFocus();
