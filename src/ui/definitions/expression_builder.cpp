@@ -61,6 +61,8 @@ void open_linked_builder(Shell& shell, BuilderRequest request, TextInput& box, Q
                          LinkedWindow meanwhile) {
   request.text = trim_right(box.value());
   auto* builder = new LinkedBuilderWindow(shell, std::move(request), box, window);
+  // Above a modal window the table editors are out of reach anyway.
+  builder->setModal(QApplication::activeModalWidget() != nullptr);
   builder->show_modeless();
   builder->take_over(meanwhile);
 }
