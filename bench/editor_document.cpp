@@ -4,10 +4,6 @@
 #include <fmt/format.h>
 #include <sys/resource.h>
 
-#include <chrono>
-#include <filesystem>
-#include <random>
-
 #include "core/accessory/accessory_format.h"
 #include "core/core.h"
 #include "editor/files/opening.h"
@@ -15,7 +11,7 @@
 #include "editor/input/cell_moves.h"
 #include "editor/input/cell_text.h"
 #include "engine/record_sets.h"
-#include "platform/files/file_operations.h"
+#include "harness.h"
 #include "platform/table/table_store.h"
 #include "platform/text/error.h"
 #include "platform/text/gbk.h"
@@ -28,19 +24,8 @@ constexpr Row kSmall = 1'000;
 constexpr Row kPage = 40;
 constexpr int kSteps = 200;
 constexpr std::size_t kPayColumn = 2;
+constexpr double kLimit = 2;
 constexpr double kMegabyte = 1 << 20;
-
-// Any message means that something other than the work was measured.
-class SilentHost : public Host {
- public:
-  void message(std::string_view text, Icon, std::string_view) override { throw std::runtime_error(to_utf8(text)); }
-  Answer ask(const Question& question) override { throw std::runtime_error(to_utf8(question.text)); }
-  void wait_message(std::string_view) override {}
-  void show_log_text(std::string_view) override {}
-  bool poll_escape() override { return false; }
-  DateTime now() override { return DateTime(Date::from_parts(2024, 1, 1)); }
-  bool open_with_desktop(const Path&) override { return false; }
-};
 
 Path store_payroll(Context& context, std::string_view name, Row records) {
   Table table({Field::text("ID", 8), Field::text("UNIT", 22), Field::number("PAY", 10, 2), Field::number("TAX", 10, 2),
@@ -52,22 +37,6 @@ Path store_payroll(Context& context, std::string_view name, Row records) {
   const Accessory accessory{.efx = {{.trigger = FormulaTrigger::CurrentRecord, .items = "TAX=PAY*0.1"}}};
   context.tables.write(file, table, {.accessory = saveformula(accessory)});
   return file;
-}
-
-// The best of several runs.
-double milliseconds(const std::function<void()>& work) {
-  double best = std::numeric_limits<double>::max();
-  for (int run = 0; run < 5; ++run) {
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    best = std::min(best, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-  }
-  return best;
-}
-
-bool within_twice(const char* what, double cost, double yardstick) {
-  fmt::print("{:<14}{:9.2f} ms against {:9.2f} ms: {:.2f}\n", what, cost, yardstick, cost / yardstick);
-  return cost <= 2 * yardstick;
 }
 
 void commit_cell_with_formula(Document& document, int step) {
@@ -93,7 +62,7 @@ bool compare_step(const char* what, void (*step)(Document&, int), Document& larg
       for (int count = 0; count < kSteps; ++count) step(document, count);
     });
   };
-  return within_twice(what, cost(large), cost(small));
+  return within_ratio(kLimit, what, cost(large), cost(small));
 }
 
 bool memory_is_modest(double file_size) {
@@ -112,26 +81,19 @@ bool run(FileSystem& files, const Path& folder) {
   const Path file = store_payroll(core.context(), "large", kLarge);
 
   const double copying = milliseconds([&] { jljtj(engine, "<<large>>", "out"); });
-  bool good = within_twice("open", milliseconds([&] { read_page(*open_document(documents, {file}), 0); }), copying);
+  bool good =
+      within_ratio(kLimit, "open", milliseconds([&] { read_page(*open_document(documents, {file}), 0); }), copying);
   const auto large = open_document(documents, {file});
   const auto small = open_document(documents, {store_payroll(core.context(), "small", kSmall)});
   good &= compare_step("commit a cell", commit_cell_with_formula, *large, *small);
   good &= compare_step("append a row", append_row, *large, *small);
   good &= compare_step("read a page", read_page, *large, *small);
   large->delete_records(Rows{0});  // so that the save has to pick its records
-  good &= within_twice("save", milliseconds([&] { savefile(*large, {}); }), copying);
+  good &= within_ratio(kLimit, "save", milliseconds([&] { savefile(*large, {}); }), copying);
   return memory_is_modest(static_cast<double>(files.info(file)->size)) && good;
 }
 
 }  // namespace
 }  // namespace quarn
 
-int main() {
-  const auto folder = quarn::Path::from_native(std::filesystem::temp_directory_path() /
-                                               fmt::format("quarn-bench-{}", std::random_device()()));
-  const auto files = quarn::make_disk_file_system(folder);
-  files->create_folders(folder);
-  const bool good = quarn::run(*files, folder);
-  quarn::delete_folder_tree(*files, folder);
-  return good ? 0 : 1;
-}
+int main() { return quarn::run_in_temporary_folder(quarn::run); }

@@ -20,7 +20,7 @@ Path ask_first_name(Context& context, const AskFileName& ask_name, std::string_v
 }
 
 Table records_to_save(const Document& document) {
-  return savetodbf(document, {.physical_order = document.view().filter().form == FilterForm::Duplicates});
+  return savetodbf(document, {.physical_order = document.view().filter().grouping.has_value()});
 }
 
 bool write_document(Document& document, const Table& records, const Path& target) {
