@@ -7,6 +7,7 @@
 #include <QUrl>
 #include <ctime>
 
+#include "ui/widgets/held_keys.h"
 #include "ui/widgets/messages.h"
 #include "ui/widgets/text_adapter.h"
 
@@ -25,6 +26,7 @@ class InputBarrier : public QObject {
   bool eventFilter(QObject*, QEvent* event) override {
     // A queued call may open a message box, which has to be answered.
     if (QThread::currentThread()->loopLevel() > loop_level_) return false;
+    HeldKeys::offer(*event);
     switch (event->type()) {
       case QEvent::KeyPress:
         saw_escape_ |= static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape;

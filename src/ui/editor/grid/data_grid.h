@@ -17,7 +17,9 @@ class QSplitter;
 namespace quarn {
 
 class CellEditor;
+class GridInput;
 class GridPane;
+class HeldKeys;
 
 class DataGrid final : public QWidget, private DocumentListener {
  public:
@@ -38,6 +40,8 @@ class DataGrid final : public QWidget, private DocumentListener {
   // cell is. Change its text as an edit (edit_value, replace_selection), which counts as typing.
   TextInput& activetext() const;
   bool has_typed_text() const;
+  // Enters it into the document if it spells a value, but leaves its checks and formulas to the next move or commit.
+  void store_typed_text();
   // Forgets what was typed, and shows the document's value.
   void drop_typed_text();
 
@@ -62,14 +66,11 @@ class DataGrid final : public QWidget, private DocumentListener {
   void set_background(const QColor& colour);
   // With fit_cells, rows and columns get the sizes that suit the font, and hidden columns appear again.
   void set_font_size(int points, bool fit_cells);
+  void set_row_height(int pixels);
   QSize sizeHint() const override;
 
   // The presses in the current cell, for the hooks to count. Entering another cell resets it.
   int textdbclick = 0;
-
- protected:
-  // Tab moves between cells.
-  bool focusNextPrevChild(bool) override { return false; }
 
  private:
   friend class GridInput;
@@ -86,6 +87,7 @@ class DataGrid final : public QWidget, private DocumentListener {
   void activate(GridPane& pane);
   void restore_split();
   void store_split();
+  void link_panes();
   void choose_missing_widths();
   // Runs a move or a commit on the typed text.
   bool run_input(const std::function<bool()>& step);
@@ -98,6 +100,8 @@ class DataGrid final : public QWidget, private DocumentListener {
   std::array<GridPane*, 2> panes_;
   std::size_t active_ = 1;
   std::unique_ptr<CellEditor> editor_;
+  std::unique_ptr<GridInput> input_;
+  HeldKeys* held_keys_;
   std::vector<GridHooks*> hooks_;
   bool input_running_ = false;
 };

@@ -16,6 +16,8 @@ struct GridHit {
   GridPart part = GridPart::Outside;
   Row row = kNoRow;                   // among the rows shown; of a Cell or RowSelector
   std::optional<std::size_t> column;  // the display position; also of a Blank below a column
+
+  friend bool operator==(const GridHit&, const GridHit&) = default;
 };
 
 struct GridPress {
