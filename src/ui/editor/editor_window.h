@@ -6,12 +6,14 @@
 #include <vector>
 
 #include "editor/document.h"
+#include "editor/files/saving.h"
 #include "ui/core/document_window.h"
 #include "ui/core/shell.h"
 #include "ui/editor/editor_feature.h"
 #include "ui/editor/grid/data_grid.h"
 
 class QBoxLayout;
+class QSplitter;
 
 namespace quarn {
 
@@ -100,9 +102,13 @@ class EditorWindow final : public DocumentWindow, private DocumentListener {
   // The two halves of opening: before and after the window is shown.
   void prepare();
   void begin_editing();
+  void lay_out();
+  void store_size();
+  void follow_focus(QWidget* focused);
   void show_caption();
   void show_background();
   void release();
+  AskFileName save_name_dialog() const;
 
   TableEditors& editors_;
   std::unique_ptr<Document> document_;

@@ -32,6 +32,10 @@ class TableEditors final : public QObject {
   EditorWindow* open(const std::optional<TableToOpen>& table);
   // Brings up the window that already edits the file, if there is one.
   EditorWindow* open_file(const Path& file);
+  // Starts the expression builder on the expression, which may be empty, and opens its result.
+  void open_record_set(std::string_view expression);
+  // Opens the files and record sets of a table's auto-open list.
+  void open_listed(std::string_view list);
   // Returns when the editor has been closed.
   void edit_modally(const Path& file);
 
@@ -50,6 +54,10 @@ class TableEditors final : public QObject {
  private:
   explicit TableEditors(Shell& shell);
 
+  // Null, unless an editor shows the file: that one is brought up.
+  EditorWindow* show_if_open(const Path& file);
+  void open_listed_record_set(const std::string& expression);
+  void open_listed_file(const Path& file);
   std::optional<TableToOpen> choose(const Path& file);
   std::unique_ptr<EditorWindow> make_window(const TableToOpen& table);
 

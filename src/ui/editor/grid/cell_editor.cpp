@@ -129,7 +129,7 @@ void CellEditor::dress(PaneView view) {
   font.setItalic(field() && editdbfgriddynamicfont(document_, cell_));
   box_->widget()->setFont(font);
   set_background(box_->widget(), field() ? cell_background(document_, style_, cell_) : style_.background);
-  set_text_colour(box_->widget(), Qt::black);
+  set_text_colour(box_->widget(), field() ? cell_text_colour(document_, cell_) : QColor(Qt::black));
   if (field()) line_->setAlignment(cell_alignment(document_, cell_.column, view));
 }
 

@@ -10,8 +10,8 @@
 namespace quarn {
 namespace {
 
-constexpr QColor kMarkedRow(50, 150, 100);
-constexpr QColor kMarkedColumn(50, 150, 100);
+constexpr QColor kMarked(30, 200, 150);
+constexpr QColor kCopiedText(255, 255, 0);
 constexpr QColor kRule(133, 169, 138);
 // No cell has room for more of a memo.
 constexpr std::size_t kMostBytesShown = 1000;
@@ -20,14 +20,20 @@ const Field* field_of(const Document& document, std::size_t column) {
   return document.column(column).bound() ? &document.table().field(document.column(column).field) : nullptr;
 }
 
+bool is_marked(const Document& document, Cell cell) {
+  const ColumnMark mark = document.column(cell.column).mark;
+  const bool by_record = document.marks.markroworcolumn == MarkMode::Rows || mark == ColumnMark::Block;
+  return by_record ? document.marks.records.contains(cell.record) : mark == ColumnMark::Whole;
+}
+
 }  // namespace
 
 QColor cell_background(const Document& document, const GridStyle& style, Cell cell) {
-  const ColumnMark mark = document.column(cell.column).mark;
-  const bool record_marked = document.marks.records.contains(cell.record);
-  if (document.marks.markroworcolumn == MarkMode::Rows) return record_marked ? kMarkedRow : style.background;
-  const bool marked = mark == ColumnMark::Whole || (mark == ColumnMark::Block && record_marked);
-  return marked ? kMarkedColumn : style.background;
+  return is_marked(document, cell) ? kMarked : style.background;
+}
+
+QColor cell_text_colour(const Document& document, Cell cell) {
+  return document.marks.copied && is_marked(document, cell) ? kCopiedText : QColor(Qt::black);
 }
 
 Qt::Alignment cell_alignment(const Document& document, std::size_t column, PaneView view) {
@@ -72,8 +78,12 @@ void GridPainter::paint_heading(const QRect& area, bool is_current) {
 
 void GridPainter::paint_header(std::size_t column, const QRect& area) {
   paint_heading(area, column == document_.current().column);
-  painter_.setFont(style_.font);
   const GridColumn& shown = document_.column(column);
+  if (shown.mark == ColumnMark::Whole) {
+    painter_.fillRect(area.adjusted(0, 0, -1, -1), Qt::black);
+    painter_.setPen(Qt::white);
+  }
+  painter_.setFont(style_.font);
   paint_text(shown.bound() ? shown.name : "Header1", area, Qt::AlignLeft | Qt::AlignVCenter);
 }
 
@@ -91,7 +101,7 @@ void GridPainter::paint_selector(Row row, const QRect& area) {
 void GridPainter::paint_cell(Cell cell, const QRect& area) {
   painter_.fillRect(area, cell_background(document_, style_, cell));
   paint_rules(area, kRule);
-  painter_.setPen(Qt::black);
+  painter_.setPen(cell_text_colour(document_, cell));
   painter_.setFont(editdbfgriddynamicfont(document_, cell) ? italic_ : style_.font);
 
   const std::string text = cell_text(document_, cell);

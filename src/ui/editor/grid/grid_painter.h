@@ -9,6 +9,8 @@ namespace quarn {
 
 // The grid's background, or the colour of the mark that the cell is in.
 QColor cell_background(const Document& document, const GridStyle& style, Cell cell);
+// Marks that have been copied or cut stand out.
+QColor cell_text_colour(const Document& document, Cell cell);
 // In a list, numbers stand at the right.
 Qt::Alignment cell_alignment(const Document& document, std::size_t column, PaneView view);
 
