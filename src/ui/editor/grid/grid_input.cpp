@@ -90,11 +90,11 @@ bool GridInput::press_key(const QKeyEvent& key) {
   const QKeyCombination pressed(key.modifiers() & ~Qt::KeypadModifier, Qt::Key(key.key()));
   if (pressed.key() == Qt::Key_Backtab || pressed == (Qt::SHIFT | Qt::Key_Tab)) {
     grid_.move_by(MoveKey::BackTab);
-  } else if (pressed == Qt::Key_PageUp || pressed == Qt::Key_PageDown) {
-    move_by_pages(pressed == Qt::Key_PageUp ? -1 : 1);
+  } else if (pressed.key() == Qt::Key_PageUp || pressed.key() == Qt::Key_PageDown) {
+    move_by_pages(pressed.key() == Qt::Key_PageUp ? -1 : 1);
   } else if (pressed == (Qt::CTRL | Qt::Key_Home) || pressed == (Qt::CTRL | Qt::Key_End)) {
     move_to_row(pressed.key() == Qt::Key_Home ? 0 : kNoRow);
-  } else if (pressed == Qt::Key_Escape) {
+  } else if (pressed.key() == Qt::Key_Escape) {
     cancel_typing();
   } else {
     const auto* move = std::ranges::find(kKeyMoves, pressed.key(), &KeyMove::key);

@@ -1,0 +1,104 @@
+// The dialogs of the table editor, its note box, and element tables.
+
+#include "editor/row_insertion.h"
+#include "support/journey/editor_journey.h"
+#include "ui/editor/dialogs/field_dialog.h"
+#include "ui/editor/dialogs/options_dialog.h"
+#include "ui/widgets/widgets.h"
+
+namespace quarn {
+namespace {
+
+using testing::HasSubstr;
+
+using EditorDialogJourney = EditorJourney;
+
+TEST_F(EditorDialogJourney, FieldDialogFiltersTheNameAndTakesAnotherTablesField) {
+  open("单价 N(10,3)", {"12.345"});
+  EditorWindow& other = editor();
+  open("品名 C(20), 数量 N(4)", {"纸|1"}, {.sortexpression = "品名"_gbk});
+  act([&] {
+    other.parentWidget()->setGeometry(0, 0, 300, 200);
+    editor().parentWidget()->move(310, 0);
+  });
+  std::optional<Field> field;
+  act([&] { field = adddbffield(editor(), 0); });
+  EXPECT_THAT(text_in("Label5"), HasSubstr("在排序表达式,中发现含该字段"));
+  screenshot("/tmp/grid_field.png");
+  fill("Text1", "1_a-1_b");
+  EXPECT_EQ(text_in("Text1"), "a1_b");
+  fill("Text1", "数量");
+  click("确定");
+  expect_message("该字段名已存在");
+
+  QWidget& handle = find("adddbffieldline1");
+  drag(handle, {2, 2}, handle.mapFromGlobal(other.grid().mapToGlobal(other.grid().current_cell_area().center())));
+  click("Check2");
+  click("确定");
+  EXPECT_EQ(field, Field::number("单价"_gbk, 10, 3));
+}
+
+TEST_F(EditorDialogJourney, OptionsTakeEffectInTheGrid) {
+  open("工资 N(6)", {"100", "200"});
+  act([&] { editdbfoption(editor()); });
+  click("确认");
+  EXPECT_FALSE(document().datachanged());
+
+  act([&] { editdbfoption(editor()); });
+  click("只可修改最后一个记录");
+  EXPECT_TRUE(find<QCheckBox>("禁止插入新行").isChecked());
+  click("Command2");
+  choose_file(data_folder / "other.dbf");
+  screenshot("/tmp/grid_options.png");
+  click("确认");
+  EXPECT_THAT(document().accessory.options.exclusion_list, HasSubstr("other.dbf\""));
+  type_into(0, "工资", "1\n");
+  type("2\n");
+  EXPECT_EQ(shown(), "100; 2");
+}
+
+TEST_F(EditorDialogJourney, NoteBoxIsDraggedEnlargedAndPutAway) {
+  open("工资 N(6)", {"100"}, {.note = "说明"_gbk});
+  QWidget& frame = find("Shape1");
+  drag(frame, {frame.width() - 2, 50}, {-100, 50});
+  EXPECT_EQ(frame.width(), 20);
+  double_click(find("LABELEDITTEXT"));
+  EXPECT_EQ(frame.width(), editor().grid().width() - 16);
+  right_click(find("LABELEDITTEXT"));
+  choose({"隐藏"});
+  EXPECT_FALSE(is_open("LABELEDITTEXT"));
+  EXPECT_TRUE(document().datachanged());
+}
+
+TEST_F(EditorDialogJourney, AddedElementMovesToTheDeletedTableAndBack) {
+  use_element_fields();
+  const Path staff = store("staff.ry", make_table("姓名 C(8), 编号 C(6)", {"张三|A1"}));
+  menu({"设置定义", "增加元素"});
+  type("李四\tA1\t");
+  expect_message("中有该主键值");
+  fill("key", "A2");
+  act([&] { find<ComboBox>("target").set_value(staff.text()); });
+  screenshot("/tmp/grid_element.png");
+  click("确定");
+  expect_message("已追加到数据表");
+
+  open(staff);
+  press("Down");
+  EXPECT_EQ(shown(), "张三|A1; 李四|A2");
+  act([&] { deletecurrentrecord(document()); });
+  press("Ctrl+S");
+  open(data_folder / "staff.del");
+  expect_message("不能同时打开其删除人员表");
+  close_editor();
+  EXPECT_EQ(text_of(stored(staff)), "张三|A1");
+
+  open(data_folder / "staff.del");
+  EXPECT_THAT(shown(), HasSubstr("李四|A2"));
+  act([&] { deletecurrentrecord(document()); });
+  press("Ctrl+S");
+  answer("则转移到数据表", Answer::No);
+  EXPECT_EQ(text_of(stored(staff)), "张三|A1; 李四|A2");
+}
+
+}  // namespace
+}  // namespace quarn

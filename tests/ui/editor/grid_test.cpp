@@ -1,0 +1,176 @@
+// Moving about the grid and typing into it.
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QScrollBar>
+#include <QThread>
+
+#include "support/journey/editor_journey.h"
+#include "ui/editor/grid/grid_pane.h"
+
+namespace quarn {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+using GridJourney = EditorJourney;
+
+std::vector<std::string> numbers_up_to(int count) {
+  std::vector<std::string> rows;
+  for (int number = 1; number <= count; ++number) rows.push_back(std::to_string(number));
+  return rows;
+}
+
+TEST_F(GridJourney, KeysMoveBetweenCellsAndAddRows) {
+  open("姓名 C(8), 工资 N(8,2), 入职 D", {"张三|1200", "李四|900"});
+  EXPECT_EQ(current_cell(), "1:姓名");
+  const std::pair<const char*, const char*> steps[] = {
+      {"Left", "1:姓名"},   {"Up", "0:姓名"},     {"Right", "0:工资"},     {"Tab", "0:入职"},  {"Right", "0:入职"},
+      {"Enter", "1:姓名"},  {"PgUp", "0:姓名"},   {"PgDown", "1:姓名"},    {"Tab", "1:工资"},  {"Shift+Tab", "1:姓名"},
+      {"Ctrl+Home", "0:姓名"}, {"Ctrl+End", "1:姓名"}};
+  for (const auto& [key, reached] : steps) {
+    press(key);
+    EXPECT_EQ(current_cell(), reached) << key;
+  }
+  EXPECT_THAT(caption(), Not(HasSubstr("*")));
+
+  press("Down");
+  type("欧阳王五六\n8x0.5\n2020.1.31\t");
+  EXPECT_EQ(shown(), "张三|1200.00|; 李四|900.00|; 欧阳王五|80.50|2020.01.31; |0.00|");
+  EXPECT_THAT(caption(), HasSubstr("*(激活记录:4)"));
+}
+
+TEST_F(GridJourney, ArrowsMoveTheCaretInsideTypedTextAndEscapeUndoesIt) {
+  open("代码 C(8), 数量 N(3)", {"old|1"});
+  type("ac");
+  press("Left");
+  type("b");
+  EXPECT_EQ(cell_box_text(), "abc");
+  press("Esc");
+  EXPECT_EQ(cell_box_text(), "old");
+
+  type_into(0, "数量", "12345\n");
+  expect_message("");
+  EXPECT_EQ(current_cell(), "0:数量") << "a number that does not fit keeps its cell";
+  EXPECT_EQ(cell_box_text(), "12345");
+  EXPECT_EQ(shown(), "old|1");
+}
+
+TEST_F(GridJourney, TypedTextKeepsItsSelectionThroughScrollingMenusAndMessages) {
+  open("序号 C(8)", numbers_up_to(200));
+  type("abcd");
+  press("Shift+Left");
+  act([&] { find<GridPane>("right_pane").verticalScrollBar()->setValue(0); });
+  EXPECT_TRUE(editor().grid().current_cell_area().isEmpty());
+  menu_bars({"文件"});
+  act([&] { context().host.message("!"); });
+  expect_message("!");
+
+  type("X");
+  EXPECT_FALSE(editor().grid().current_cell_area().isEmpty());
+  click_on(cell(198, "序号"));
+  EXPECT_EQ(cells_of(document().table(), "序号").back(), "abcX");
+}
+
+TEST_F(GridJourney, EachTriggerModeRunsWhenItShould) {
+  using enum FormulaTrigger;
+  open("数量 N(3), 手工 N(4), 本行 N(4), 条件 N(4), 进入 N(4), 新增 N(4), 全部 N(4)", {"1", "2"},
+       {.efx = {formula(Manual, "手工=数量"), formula(CurrentRecord, "本行=数量*2"),
+                formula(CurrentRecordIf, "条件=iif(数量>5,数量,条件)"), formula(EnterRecord, "进入=____记录号"),
+                formula(AddRecord, "新增=77"), formula(AllRecords, "全部=数量+100")}});
+  type_into(0, "数量", "9\n");
+  EXPECT_EQ(shown(), "9|0|18|9|1|0|109; 2|0|0|0|2|0|102");
+
+  type_into(0, "本行", "5\n");
+  type_into(0, "条件", "5\n");
+  type_into(1, "条件", "5");
+  press("Down");
+  EXPECT_THAT(shown(), HasSubstr("9|0|18|9|1|0|109; 2|0|0|5|2|0|102; 0|0|0|0|3|77|"))
+      << "computed cells take no typing, but one whose condition does not hold does";
+}
+
+TEST_F(GridJourney, RefusedInputHoldsTheCellAndTheWindowUntilItIsCorrected) {
+  open("工资 N(6), 备注 C(4)", {"100", "200"},
+       {.econdix = {{.condition = "工资>9000"_gbk, .note = "太高"_gbk, .refuse_input = true},
+                    {.condition = "工资<50"_gbk, .note = "太低"_gbk, .warn_on_input = true}}});
+  type("9999\n");
+  answer("太高", Answer::No);
+  click_on(cell(0, "备注"));
+  answer("太高", Answer::No);
+  EXPECT_EQ(current_cell(), "1:工资");
+  EXPECT_FALSE(menu_enabled({"文件", "保存"}));
+  close_editor();
+  ASSERT_TRUE(is_open("EDITDBFFORM"));
+
+  type_into(1, "工资", "10\n");
+  expect_message("检测到第2记录符合条件:太低");
+  EXPECT_EQ(current_cell(), "1:备注");
+  EXPECT_TRUE(menu_enabled({"文件", "保存"}));
+}
+
+// Types while a move is under way, as a user does who is quicker than the formulas.
+class QuickTypist : public EditorFeature {
+ public:
+  explicit QuickTypist(EditorWindow& window) : host_(window.shell().context.host) {}
+
+  void current_row_settled() override {
+    if (bursts.empty()) return;
+    for (const char character : bursts.front()) {
+      const int key = character == '\n' ? Qt::Key_Return : Qt::Key_A;
+      QApplication::postEvent(QApplication::focusWidget(), new QKeyEvent(QEvent::KeyPress, key, {}, QChar(character)));
+    }
+    bursts.erase(bursts.begin());
+    QThread::msleep(50);
+    host_.poll_escape();
+  }
+
+  std::vector<std::string> bursts;
+
+ private:
+  Host& host_;
+};
+
+TEST_F(GridJourney, KeysTypedDuringAMoveArriveAfterItInOrder) {
+  open("代码 C(8)", {""});
+  editor().feature<QuickTypist>().bursts = {"ab\ncd", "ef\n"};
+  type("x\n");
+  EXPECT_EQ(shown(), "x; ab; cdef; ");
+}
+
+TEST_F(GridJourney, SplitPanesAndTheRecordSheetEditTheSameRows) {
+  open("姓名 C(8), 工资 N(8,2), 简历 M", {"张三|1200", "李四|900"});
+  DataGrid& grid = editor().grid();
+  act([&] { grid.splitpartition(1); });
+  EXPECT_EQ(grid.left_column(), 1u);
+  act([&] { grid.changeview(); });
+  ASSERT_FALSE(grid.isinbrowse());
+  press("PgUp");
+  press("Down");
+  press("Down");
+  type("一\n二");
+  screenshot("/tmp/grid_split.png");
+
+  GridPane& left = find<GridPane>("left_pane");
+  click(left, left.area_of(cell(1, "姓名")).center());
+  EXPECT_TRUE(grid.isinbrowse());
+  type("王五\t");
+  EXPECT_EQ(shown(), "张三|1200.00|一\r\n二; 王五|900.00|");
+}
+
+TEST_F(GridJourney, FontDialogFitsTheCellsAndCancelPutsThemBack) {
+  open("姓名 C(8), 工资 N(8,2)", {"张三|1200"}, {.layout = {.column_widths = {50, 0}}});
+  const QRect before = editor().grid().current_cell_area();
+  menu({"设置定义", "当前窗口内字型大小"});
+  click("Check1");
+  fill("Spinner1", "30\t");
+  EXPECT_GT(editor().grid().current_cell_area().height(), before.height());
+  EXPECT_FALSE(document().column(1).hidden);
+  click("取消");
+  EXPECT_EQ(editor().grid().current_cell_area(), before);
+  EXPECT_TRUE(document().column(1).hidden);
+  EXPECT_FALSE(document().datachanged());
+}
+
+}  // namespace
+}  // namespace quarn

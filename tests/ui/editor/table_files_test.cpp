@@ -1,0 +1,155 @@
+// Making, opening, saving and closing tables.
+
+#include <filesystem>
+
+#include "engine/record_sets.h"
+#include "support/journey/editor_journey.h"
+#include "support/table/readers.h"
+#include "ui/editor/grid/grid_pane.h"
+
+namespace quarn {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+class TableFileJourney : public EditorJourney {
+ protected:
+  void new_table(const std::string& bar) { menu({"文件", "新建数据表", bar}); }
+  std::string structure() { return structure_of(document().table()); }
+};
+
+TEST_F(TableFileJourney, MakesEachKindOfNewTable) {
+  use_element_fields();
+  new_table("一般");
+  EXPECT_EQ(structure(), "姓名 C(8), 编号 C(6)");
+  new_table("(元素)应补");
+  EXPECT_EQ(structure(), "姓名 C(8), 应处理额 N(18,2), 编号 C(6)");
+  new_table("非");
+  type("2");
+  click("确认");
+  EXPECT_EQ(structure(), "未命名1 C(64), 未命名2 C(64)");
+
+  new_table("使用结构字串");
+  type("品名 C(10)\n金额 N(10,2)");
+  click("确认");
+  type("纸\n3");
+  press("F9");
+  EXPECT_EQ(shown(), "纸|3.00");
+  menu({"数据表操作", "把当前编缉表中(所选列)"});
+  EXPECT_EQ(structure(), "品名 C(10), 金额 N(10,2)");
+  EXPECT_EQ(editors().windows().size(), 6u);
+
+  type("笔");
+  press("Ctrl+S");
+  choose_file(data_folder / "new");
+  EXPECT_EQ(text_of(stored(data_folder / "new.dbf")), "笔|0.00");
+  EXPECT_THAT(caption(), HasSubstr("new.dbf"));
+}
+
+TEST_F(TableFileJourney, FindsEverythingAgainAfterSavingAndReopening) {
+  const Path file = open("姓名 C(8), 工资 N(8,2), 年薪 N(9,2), 简历 M", {"张三|1200"},
+                         {.efx = {formula(FormulaTrigger::CurrentRecord, "年薪=工资*12")}});
+  const QRect name = editor().grid().area_of(header("姓名"));
+  GridPane& pane = find<GridPane>("right_pane");
+  const QPoint edge = pane.viewport()->mapFrom(&editor().grid(), QPoint(name.right(), name.center().y()));
+  drag(pane, edge, edge + QPoint(41, 0));
+  act([&] { editor().showlabeledittext(); });
+  type("一月工资");
+  type_into(0, "简历", "甲\n乙");
+  type_into(0, "工资", "1000");
+  screenshot("/tmp/grid_note.png");
+  const QSize size = editor().size();
+
+  close_editor();
+  answer("已经修改,是否存储该文件?", Answer::Yes);
+  EXPECT_EQ(run_python("import sys, dbfread\n"
+                       "print([list(r.values()) for r in dbfread.DBF(sys.argv[1], encoding='gbk')])",
+                       {file.text()}),
+            "[['张三', 1000.0, 12000.0, '甲\\r\\n乙']]\n");
+
+  open(file);
+  EXPECT_EQ(editor().grid().area_of(header("姓名")).width(), name.width() + 40);
+  EXPECT_EQ(editor().size(), size);
+  EXPECT_EQ(text_in("LABELEDITTEXT"), "一月工资");
+  type_into(0, "工资", "1\n");
+  EXPECT_EQ(shown(), "张三|1.00|12.00|甲\r\n乙");
+}
+
+TEST_F(TableFileJourney, RecordSetsReadWhatHasOnlyBeenTyped) {
+  const Path file = open("工资 N(6)", {"100"});
+  type("250");
+  open("其它 C(1)", {});
+  EXPECT_EQ(text_of(evaluate_record_set(shell().engine, "<<" + file.text() + ">>").value()), "250");
+
+  open(file);
+  EXPECT_EQ(editors().windows().size(), 2u) << "the window that is open already comes up";
+  close_editor();
+  answer("已经修改", Answer::No);
+  EXPECT_EQ(text_of(stored(file)), "100");
+}
+
+TEST_F(TableFileJourney, ReadOnlyFileClosesUnaskedAndTableInUseOpensAsACopy) {
+  const Path file = store("a.dbf", make_table("工资 N(6)", {"100"}));
+  {
+    const FileLock reader = context().locks.lock(file, Access::Shared);
+    open(file);
+    expect_message("只能以只读方式打开一个副本文件");
+    EXPECT_EQ(shown(), "100");
+    EXPECT_TRUE(document().file.is_temporary());
+    close_editor();
+  }
+  std::filesystem::permissions(file.text(), std::filesystem::perms::owner_read);
+  open(file);
+  expect_message("无法保存");
+  EXPECT_THAT(caption(), HasSubstr("(只读)"));
+  type("7\n");
+  close_editor();
+  EXPECT_FALSE(is_open("EDITDBFFORM"));
+  EXPECT_EQ(text_of(stored(file)), "100");
+}
+
+TEST_F(TableFileJourney, FailedSaveKeepsTheWindowOpenAndChanged) {
+  const Path file = open("工资 N(6)", {"100"});
+  std::filesystem::remove(file.text() + ".quarnacc");
+  write_data_file(file.name() + ".quarnacc/in_the_way", "");
+  type("7");
+  close_editor();
+  answer("已经修改", Answer::Yes);
+  expect_message("");
+  EXPECT_THAT(caption(), HasSubstr("*"));
+  EXPECT_THAT(log(), Not(HasSubstr("保存文件")));
+  EXPECT_EQ(text_of(stored(file)), "100");
+}
+
+TEST_F(TableFileJourney, ClosingChecksConditionsThenOpensTheListedTables) {
+  const Path next = store("next.dbf", make_table("数量 N(2)", {"1", "2"}));
+  Accessory accessory{.econdix = {{.condition = "工资<0"_gbk, .check_on_close = true},
+                                  {.condition = "工资>150"_gbk, .note = "偏高"_gbk, .check_on_close = true}}};
+  accessory.options.auto_open_list = '"' + next.text() + "\",<<<<" + next.text() + ">>(数量=2)>>"_gbk;
+  open("工资 N(6)", {"100", "200"}, accessory);
+  close_editor();
+  answer("查找出0个记录", Answer::Yes);
+  answer("条件:偏高\n查找出1个记录", Answer::Cancel);
+  EXPECT_EQ(shown(), "200");
+  EXPECT_THAT(log(), HasSubstr("检测条件:偏高:工资>150"));
+
+  close_editor();
+  answer("查找出0个记录", Answer::No);
+  ASSERT_EQ(editors().windows().size(), 2u);
+  EXPECT_EQ(editors().windows().front()->file(), next);
+  EXPECT_EQ(shown(), "2");
+}
+
+TEST_F(TableFileJourney, ModalEditorSavesByItsOwnKey) {
+  const Path file = store("a.dbf", make_table("工资 N(6)", {"100"}));
+  act([&] { shell().services.edit_table_modally(file); });
+  type("7");
+  press("Ctrl+S");
+  close_editor();
+  EXPECT_FALSE(is_open("EDITDBFFORM"));
+  EXPECT_EQ(text_of(stored(file)), "7");
+}
+
+}  // namespace
+}  // namespace quarn
