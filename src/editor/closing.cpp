@@ -18,9 +18,9 @@ namespace {
 
 bool settle_changes(Document& document, const AskFileName& ask_name) {
   if (!document.datachanged()) return true;
-  const Answer answer =
-      document.context().host.ask({.text = "请示："_gbk + document.file.editpredbf.text() + "已经修改,是否存储该文件?"_gbk,
-                                   .buttons = Buttons::YesNoCancel});
+  const Answer answer = document.context().host.ask(
+      {.text = "请示："_gbk + document.file.editpredbf.text() + "已经修改,是否存储该文件?"_gbk,
+       .buttons = Buttons::YesNoCancel});
   if (answer == Answer::Yes) return savefile(document, ask_name);
   if (answer == Answer::No && document.kind.dbfisryjbxx && document.edit.jbxxrychanged) {
     operatealljbxxexceptitself(document, OtherElementTables::Abandon);
@@ -76,7 +76,8 @@ std::string ungrouped_lines(Document& document, const std::vector<std::string>& 
     if (!found || found->row_count() == 0) continue;
     const std::string& what =
         grouped_field(reference).empty() ? "个记录未有对应的分组值<=测试表达式:"_gbk : "个值未被分组<=测试表达式:"_gbk;
-    lines += reference + ":发现"_gbk + std::to_string(found->row_count()) + what + ungrouped_set(reference, origin) + kCrLf;
+    lines +=
+        reference + ":发现"_gbk + std::to_string(found->row_count()) + what + ungrouped_set(reference, origin) + kCrLf;
   }
   return lines;
 }

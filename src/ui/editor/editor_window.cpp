@@ -67,7 +67,9 @@ void EditorWindow::add_keys(const std::vector<EditorKey>& keys) {
   for (const EditorKey& key : keys) {
     QWidget* owner = key.scope == KeyScope::Window ? static_cast<QWidget*>(this) : grid_;
     const auto run = [this, key] { key.commits ? operate(key.action) : key.action(); };
-    const auto applies = [this, key] { return (key.scope != KeyScope::ListView || grid_->isinbrowse()) && key.enabled(); };
+    const auto applies = [this, key] {
+      return (key.scope != KeyScope::ListView || grid_->isinbrowse()) && key.enabled();
+    };
     add_hot_key(owner, key.key, run, applies);
   }
 }

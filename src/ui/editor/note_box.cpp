@@ -57,9 +57,7 @@ NoteBox::NoteBox(Shell& shell, Document& document, QWidget& window, QWidget& gri
 
 NoteBox::~NoteBox() { document_.remove_listener(*this); }
 
-void NoteBox::keep_over_grid() {
-  place(geometry().translated(std::max(0, grid_area().left() + kLeastSize - x()), 0));
-}
+void NoteBox::keep_over_grid() { place(geometry().translated(std::max(0, grid_area().left() + kLeastSize - x()), 0)); }
 
 void NoteBox::mousePressEvent(QMouseEvent* event) {
   grip_ = grip_at(event->pos());

@@ -1,6 +1,5 @@
 #include "support/journey/editor_journey.h"
 
-
 #include "core/accessory/accessory_format.h"
 #include "platform/table/table_store.h"
 

@@ -24,7 +24,6 @@ TEST_F(EditorDialogJourney, FieldDialogFiltersTheNameAndTakesAnotherTablesField)
   std::optional<Field> field;
   act([&] { field = adddbffield(editor(), 0); });
   EXPECT_THAT(text_in("Label5"), HasSubstr("在排序表达式,中发现含该字段"));
-  screenshot("/tmp/grid_field.png");
   fill("Text1", "1_a-1_b");
   EXPECT_EQ(text_in("Text1"), "a1_b");
   fill("Text1", "数量");
@@ -49,7 +48,6 @@ TEST_F(EditorDialogJourney, OptionsTakeEffectInTheGrid) {
   EXPECT_TRUE(find<QCheckBox>("禁止插入新行").isChecked());
   click("Command2");
   choose_file(data_folder / "other.dbf");
-  screenshot("/tmp/grid_options.png");
   click("确认");
   EXPECT_THAT(document().accessory.options.exclusion_list, HasSubstr("other.dbf\""));
   type_into(0, "工资", "1\n");
@@ -78,7 +76,6 @@ TEST_F(EditorDialogJourney, AddedElementMovesToTheDeletedTableAndBack) {
   expect_message("中有该主键值");
   fill("key", "A2");
   act([&] { find<ComboBox>("target").set_value(staff.text()); });
-  screenshot("/tmp/grid_element.png");
   click("确定");
   expect_message("已追加到数据表");
 

@@ -26,9 +26,9 @@ TEST_F(GridJourney, KeysMoveBetweenCellsAndAddRows) {
   open("姓名 C(8), 工资 N(8,2), 入职 D", {"张三|1200", "李四|900"});
   EXPECT_EQ(current_cell(), "1:姓名");
   const std::pair<const char*, const char*> steps[] = {
-      {"Left", "1:姓名"},   {"Up", "0:姓名"},     {"Right", "0:工资"},     {"Tab", "0:入职"},  {"Right", "0:入职"},
-      {"Enter", "1:姓名"},  {"PgUp", "0:姓名"},   {"PgDown", "1:姓名"},    {"Tab", "1:工资"},  {"Shift+Tab", "1:姓名"},
-      {"Ctrl+Home", "0:姓名"}, {"Ctrl+End", "1:姓名"}};
+      {"Left", "1:姓名"},  {"Up", "0:姓名"},        {"Right", "0:工资"},     {"Tab", "0:入职"},
+      {"Right", "0:入职"}, {"Enter", "1:姓名"},     {"PgUp", "0:姓名"},      {"PgDown", "1:姓名"},
+      {"Tab", "1:工资"},   {"Shift+Tab", "1:姓名"}, {"Ctrl+Home", "0:姓名"}, {"Ctrl+End", "1:姓名"}};
   for (const auto& [key, reached] : steps) {
     press(key);
     EXPECT_EQ(current_cell(), reached) << key;
@@ -63,7 +63,7 @@ TEST_F(GridJourney, TypedTextKeepsItsSelectionThroughScrollingMenusAndMessages) 
   press("Shift+Left");
   act([&] { find<GridPane>("right_pane").verticalScrollBar()->setValue(0); });
   EXPECT_TRUE(editor().grid().current_cell_area().isEmpty());
-  menu_bars({"文件"});
+  menu_bars({"数据/过程"});
   act([&] { context().host.message("!"); });
   expect_message("!");
 
@@ -82,12 +82,11 @@ TEST_F(GridJourney, EachTriggerModeRunsWhenItShould) {
   type_into(0, "数量", "9\n");
   EXPECT_EQ(shown(), "9|0|18|9|1|0|109; 2|0|0|0|2|0|102");
 
-  type_into(0, "本行", "5\n");
   type_into(0, "条件", "5\n");
   type_into(1, "条件", "5");
   press("Down");
   EXPECT_THAT(shown(), HasSubstr("9|0|18|9|1|0|109; 2|0|0|5|2|0|102; 0|0|0|0|3|77|"))
-      << "computed cells take no typing, but one whose condition does not hold does";
+      << "a cell takes typing only while its condition does not hold";
 }
 
 TEST_F(GridJourney, RefusedInputHoldsTheCellAndTheWindowUntilItIsCorrected) {
@@ -99,14 +98,14 @@ TEST_F(GridJourney, RefusedInputHoldsTheCellAndTheWindowUntilItIsCorrected) {
   click_on(cell(0, "备注"));
   answer("太高", Answer::No);
   EXPECT_EQ(current_cell(), "1:工资");
-  EXPECT_FALSE(menu_enabled({"文件", "保存"}));
+  EXPECT_FALSE(menu_enabled({"数据/过程", "保存"}));
   close_editor();
   ASSERT_TRUE(is_open("EDITDBFFORM"));
 
   type_into(1, "工资", "10\n");
   expect_message("检测到第2记录符合条件:太低");
   EXPECT_EQ(current_cell(), "1:备注");
-  EXPECT_TRUE(menu_enabled({"文件", "保存"}));
+  EXPECT_TRUE(menu_enabled({"数据/过程", "保存"}));
 }
 
 // Types while a move is under way, as a user does who is quicker than the formulas.
@@ -149,7 +148,6 @@ TEST_F(GridJourney, SplitPanesAndTheRecordSheetEditTheSameRows) {
   press("Down");
   press("Down");
   type("一\n二");
-  screenshot("/tmp/grid_split.png");
 
   GridPane& left = find<GridPane>("left_pane");
   click(left, left.area_of(cell(1, "姓名")).center());

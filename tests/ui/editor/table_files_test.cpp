@@ -15,7 +15,7 @@ using testing::Not;
 
 class TableFileJourney : public EditorJourney {
  protected:
-  void new_table(const std::string& bar) { menu({"文件", "新建数据表", bar}); }
+  void new_table(const std::string& bar) { menu({"数据/过程", "新建数据表", bar}); }
   std::string structure() { return structure_of(document().table()); }
 };
 
@@ -58,7 +58,6 @@ TEST_F(TableFileJourney, FindsEverythingAgainAfterSavingAndReopening) {
   type("一月工资");
   type_into(0, "简历", "甲\n乙");
   type_into(0, "工资", "1000");
-  screenshot("/tmp/grid_note.png");
   const QSize size = editor().size();
 
   close_editor();
@@ -92,7 +91,7 @@ TEST_F(TableFileJourney, RecordSetsReadWhatHasOnlyBeenTyped) {
 TEST_F(TableFileJourney, ReadOnlyFileClosesUnaskedAndTableInUseOpensAsACopy) {
   const Path file = store("a.dbf", make_table("工资 N(6)", {"100"}));
   {
-    const FileLock reader = context().locks.lock(file, Access::Shared);
+    const FileLock reader = context().locks.acquire(file, Access::Shared);
     open(file);
     expect_message("只能以只读方式打开一个副本文件");
     EXPECT_EQ(shown(), "100");

@@ -12,9 +12,7 @@ constexpr QSize kHandleSize(18, 48);
 constexpr int kDialogWidth = 460;
 constexpr int kGapBelowHeader = 10;
 
-const std::string& drag_hint() {
-  return "<-提示：可拖动左边暗黄色粘取棒放至其它数据表的字段列上以粘取字段信息"_gbk;
-}
+const std::string& drag_hint() { return "<-提示：可拖动左边暗黄色粘取棒放至其它数据表的字段列上以粘取字段信息"_gbk; }
 
 std::vector<std::string> type_captions() {
   std::vector<std::string> captions;
@@ -52,7 +50,8 @@ class FieldDialog final : public Dialog {
     handle->setFixedSize(kHandleSize);
     handle->setFrameShape(QFrame::Box);
     set_background(handle, kHandleColour);
-    drag_onto_editors(formobj_.shell(), *handle, [this](EditorWindow& other, const GridHit& hit) { copy_field(other, hit); });
+    drag_onto_editors(formobj_.shell(), *handle,
+                      [this](EditorWindow& other, const GridHit& hit) { copy_field(other, hit); });
 
     const std::string warning = field_.usage_warning();
     QLabel* note = with_tip(make_note("Label5", warning.empty() ? drag_hint() : warning), drag_hint());

@@ -11,6 +11,19 @@ namespace {
 // A hidden box would lose the focus.
 constexpr QRect kOutOfSight(-100, -100, 10, 10);
 
+// Keeps its selection when it loses the focus.
+class CellLineBox final : public LineBox {
+ public:
+  CellLineBox() : LineBox("text1") {}
+
+ protected:
+  void focusOutEvent(QFocusEvent* event) override {
+    const ByteRange kept = selection();
+    LineBox::focusOutEvent(event);
+    if (selection() != kept) select(kept);
+  }
+};
+
 bool caret_can_move(const TextBox& box, QTextCursor::MoveOperation direction) {
   return box.textCursor().movePosition(direction);
 }
@@ -21,7 +34,7 @@ CellEditor::CellEditor(QWidget& grid, Document& document, const GridStyle& style
     : grid_(grid),
       document_(document),
       style_(style),
-      line_(new LineBox("text1")),
+      line_(new CellLineBox),
       memo_(new TextBox("edit1")),
       box_(line_) {
   memo_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

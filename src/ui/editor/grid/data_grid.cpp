@@ -34,7 +34,8 @@ DataGrid::DataGrid(Document& document) : document_(document), held_keys_(new Hel
   choose_missing_widths();
 
   const auto shifted = [this] { place_editor(); };
-  panes_ = {new GridPane("left_pane", document, style_, shifted), new GridPane("right_pane", document, style_, shifted)};
+  panes_ = {new GridPane("left_pane", document, style_, shifted),
+            new GridPane("right_pane", document, style_, shifted)};
   editor_ = std::make_unique<CellEditor>(*this, document, style_);
   input_ = std::make_unique<GridInput>(*this);
   splitter_ = splitter(Qt::Horizontal, {panes_[0], grow(panes_[1])});
@@ -267,7 +268,8 @@ void DataGrid::refresh() {
   editor_->follow_document(active_pane().view());
   for (GridPane* pane : panes_) pane->refresh();
   // While a move runs, the formulas on which the answer depends have yet to finish.
-  if (!input_running_) editor_->set_read_only(document_.current_row() == kNoRow || activetextisreadonlyornot(document_));
+  if (!input_running_)
+    editor_->set_read_only(document_.current_row() == kNoRow || activetextisreadonlyornot(document_));
   place_editor();
 }
 
