@@ -1,6 +1,5 @@
-#include "core/settings/settings.h"
 #include "platform/table/table_store.h"
-#include "support/journey/journey_test.h"
+#include "support/journey/editor_journey.h"
 #include "support/table/tables.h"
 #include "ui/definitions/expression_builder.h"
 #include "ui/definitions/key_pair_dialog.h"
@@ -12,7 +11,7 @@ namespace {
 using testing::Contains;
 using testing::HasSubstr;
 
-class BuilderJourney : public JourneyTest {
+class BuilderJourney : public EditorJourney {
  protected:
   void SetUp() override {
     start();
@@ -54,14 +53,15 @@ class BuilderJourney : public JourneyTest {
 };
 
 TEST_F(BuilderJourney, ARecordSetIsBuiltWithTheMouseAlone) {
-  open_builder({.relative_paths = true});
+  const std::string operand = "<<" + staff_file.text() + ">>";
+  menu({"数据/过程/查询文件", "新建记录集表达式"});
   click_row("List1", "数据表文件");
   choose({"输入数据文件"});
   choose_file(staff_file);
   click(box());
-  EXPECT_EQ(box().selected_text(), "<<staff.dbf>>");
+  EXPECT_EQ(box().selected_text(), operand);
   double_click_row("List4", "(");
-  EXPECT_THAT(text_in("Label1"), HasSubstr("<<staff.dbf>>:总计3个记录"));
+  EXPECT_THAT(text_in("Label1"), HasSubstr("staff.dbf>>:总计3个记录"));
 
   double_click_row("List3", "部门");
   click_row("List1", "(不等于)");
@@ -72,9 +72,21 @@ TEST_F(BuilderJourney, ARecordSetIsBuiltWithTheMouseAlone) {
   click(box());
   double_click_row("List4", ")");
   click("好了");
+  answer("记录1个", Answer::Yes);
 
-  EXPECT_EQ(to_utf8(result.text), R"(<<staff.dbf>>((部门<>"财务" AND 部门<>"销售")))");
-  EXPECT_EQ(result.count, 1);
+  EXPECT_EQ(shown(), "张三|人事|1200|1");
+  EXPECT_THAT(log(), HasSubstr("打开记录集:" + operand + R"(((部门<>"财务" AND 部门<>"销售")))"));
+}
+
+TEST_F(BuilderJourney, AnOpenTableLendsItsRecords) {
+  open(staff_file);
+  open_builder({});
+  click_row("List1", "数据表文件");
+  choose({"正打开的数据表：" + staff_file.text() + " 之3个可见记录"});
+  double_click_row("List4", "+");
+  double_click_row("List1", "<<记录集.__当前编缉数据表之当前记录>>");
+  click("好了");
+  EXPECT_EQ(result.count, 4);
 }
 
 TEST_F(BuilderJourney, AFailedConditionCanBeMendedAndClosingReturnsNothing) {
