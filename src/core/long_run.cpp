@@ -17,13 +17,18 @@ namespace {
 
 }  // namespace
 
+void report_run_error(Context& context, const Error& error, std::string_view routine) {
+  context.host.message(error.text() + "\n代码段为:\n"_gbk + error.statement() + "\n无法正常运行\n将返回程序点"_gbk +
+                       std::string(routine) + "继续运行"_gbk);
+  context.executeready = false;
+}
+
 void errmanage(Context& context, const Error& error, std::string_view routine, OnError mode) {
   if (mode == OnError::Ask) {
     const std::string text = error.text() + "\r代码段为:\r"_gbk + error.statement() + "\n是否中止执行？"_gbk;
     if (context.host.ask({.text = text}) == Answer::No) return;
   } else {
-    context.host.message(error.text() + "\n代码段为:\n"_gbk + error.statement() + "\n无法正常运行\n将返回程序点"_gbk +
-                         std::string(routine) + "继续运行"_gbk);
+    report_run_error(context, error, routine);
   }
   abort_run(context);
 }

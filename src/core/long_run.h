@@ -14,6 +14,9 @@ enum class OnError { Abort, Ask };
 // Reports an error of a long run that returns to the named routine. Returns only when asked and told to go on.
 void errmanage(Context& context, const Error& error, std::string_view routine, OnError mode);
 
+// The same report, for the named routine itself, which has caught the error. Clears executeready.
+void report_run_error(Context& context, const Error& error, std::string_view routine);
+
 // Asks whether to interrupt the script. Returns only when told to go on.
 void escmanage060829(Context& context, ScriptRun run);
 

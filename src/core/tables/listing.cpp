@@ -79,6 +79,12 @@ TextSink sink_of(Writer& out) {
   return [&out](std::string_view text) { out.write(text); };
 }
 
+void fill_file(Context& context, const Path& file, ListingFile mode, const std::function<void(const TextSink&)>& fill) {
+  const FileLock lock = context.locks.acquire(file, Access::Exclusive);
+  if (mode == ListingFile::Append) return append_text(context.files, file, fill);
+  replace_file(context.files, file, [&](Writer& out) { fill(sink_of(out)); });
+}
+
 }  // namespace
 
 void listfields(Context& context, const Table& table, const Listing& listing, Writer& out) {
@@ -92,17 +98,16 @@ bool listfields(Context& context, const Table& table, const Listing& listing, co
     write_listing(context, table, listing, write);
   };
   try {
-    const FileLock lock = context.locks.acquire(file, Access::Exclusive);
-    if (mode == ListingFile::Append) {
-      append_text(context.files, file, fill);
-    } else {
-      replace_file(context.files, file, [&](Writer& out) { fill(sink_of(out)); });
-    }
+    fill_file(context, file, mode, fill);
   } catch (const Error&) {
     if (opened) throw;
     context.host.message("文件:"_gbk + file.text() + "无法被打开"_gbk);
   }
   return opened;
+}
+
+void write_listing_file(Context& context, const Path& file, ListingFile mode, std::string_view text) {
+  fill_file(context, file, mode, [text](const TextSink& write) { write(text); });
 }
 
 }  // namespace quarn

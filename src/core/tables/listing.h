@@ -32,4 +32,7 @@ enum class ListingFile { Create, Append };
 bool listfields(Context& context, const Table& table, const Listing& listing, const Path& file,
                 ListingFile mode = ListingFile::Create);
 
+// Writes a finished text in the same way, but throws every failure.
+void write_listing_file(Context& context, const Path& file, ListingFile mode, std::string_view text);
+
 }  // namespace quarn

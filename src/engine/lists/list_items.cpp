@@ -43,7 +43,7 @@ class ListComputer {
       : engine_(engine), source_(table), rule_(rule), result_{table, {}} {}
 
   void add(std::string_view text, int position) {
-    ListItem item;
+    ListItem item{.text = std::string(text), .index = static_cast<std::size_t>(position - 1)};
     take_mark(text, '*');
     const bool by_appearance = take_mark(text, '%');
     text = trim(text);

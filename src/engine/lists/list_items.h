@@ -17,6 +17,8 @@ struct ListItem {
   bool descending = false;             // [/D]
   bool ignores_case = false;           // [/C]
   bool by_strokes = false;             // [/B]
+  std::string text;                    // as the list has it, with its marks and options
+  std::size_t index = 0;               // in the list, counting the items that were left out
 };
 
 struct ComputedList {

@@ -1,0 +1,204 @@
+#include "queries/outprint.h"
+
+#include "core/files/file_tests.h"
+#include "core/host.h"
+#include "core/screen_log.h"
+#include "core/text/set_references.h"
+#include "engine/failure.h"
+#include "engine/record_sets.h"
+#include "platform/files/file_operations.h"
+#include "platform/text/chars.h"
+#include "platform/text/gbk.h"
+#include "queries/output/card_listing.h"
+#include "queries/output/cross_table.h"
+#include "queries/output/group_folder.h"
+#include "queries/output/report_text.h"
+#include "queries/output/run_steps.h"
+#include "queries/query_options.h"
+
+namespace quarn {
+namespace {
+
+constexpr std::string_view kRoutine = "outprint";
+
+OutputFile output_of(Context& context, const QuerySettings& query) {
+  std::string name(trim(query.cx_scwjm));
+  if (name.empty()) name = desktoptempfile(context).text();
+  if (names_screen(name)) name = screen_file_name(context);
+  if (writes_folder(query)) return OutputFile(context, name);
+  return OutputFile(context, name, output_style(query) == OutputStyle::CrossTable ? "xls" : "txt");
+}
+
+// Whether the records go out just as they are.
+bool is_ungrouped(const QuerySettings& query) {
+  if (output_style(query) == OutputStyle::CrossTable) {
+    return is_blank(query.cx_btfzzd + query.cx_bjfzzd + query.cx_bthjzd);
+  }
+  return is_blank(query.cx_fzhzzd + query.cx_sczd + query.cx_hjzd) && print_mode(query) <= PrintMode::FilePerGroup;
+}
+
+const std::string& format_note(OutputKind kind) {
+  if (kind == OutputKind::Text) return "(文本格式)"_gbk;
+  return kind == OutputKind::Workbook ? "(电子表格excel95-2000格式)"_gbk : "(标准格式数据表格式)"_gbk;
+}
+
+std::string fields_line(const std::string& label, const std::string& fields) {
+  return is_blank(fields) ? "" : label + fields + kCrLf;
+}
+
+class QueryRun {
+ public:
+  QueryRun(Engine& engine, const QuerySettings& query, const OutputRun& run)
+      : engine_(engine), context_(engine.context()), query_(query), run_(run), output_(output_of(context_, query)) {
+    query_.cx_btm = trim(query.cx_btm);
+  }
+
+  std::optional<Path> run() {
+    if (!may_replace_output()) return stop();
+    if (run_.interactive && names_table()) output_.carry_accessory();
+
+    context_.host.wait_message("正在处理数据，请耐心等候"_gbk);
+    std::optional<OutputKind> written;
+    const bool completed = run_step(context_, kRoutine, [&] { written = write(); });
+    context_.host.wait_message("");
+    if (completed && !written) return report_no_records();
+
+    if (!completed) context_.host.message("未形成文件"_gbk + output_.name());
+    if (completed && run_.interactive) report_success(*written);
+    if (names_table() && !table_is_editable()) return stop();
+    if (!completed || (written == OutputKind::Text && !finish_text())) return stop();
+    if (!run_.interactive) {
+      screendisp(context_, "按要求将记录集<<"_gbk + query_.cx_jlj + ">>查询输出为"_gbk + output_.name() + kCrLf);
+    }
+    return run_.interactive && names_table() ? std::optional(output_.file()) : std::nullopt;
+  }
+
+ private:
+  bool names_table() const { return output_.kind() == OutputKind::Table && !writes_folder(query_); }
+
+  std::nullopt_t stop() {
+    context_.executeready = false;
+    return std::nullopt;
+  }
+
+  bool may_replace_output() const {
+    const std::string name = output_.file().text();
+    if (output_.in_use()) {
+      context_.host.message("文件"_gbk + name + "正在使用中，请退出再生成"_gbk);
+      return false;
+    }
+    if (!run_.interactive || !output_.exists()) return true;
+    const std::string question = "已存在此文件："_gbk + name + "\n" + "是否改变该文件"_gbk;
+    return context_.host.ask({.text = question, .default_answer = Answer::No}) == Answer::Yes;
+  }
+
+  Table source_records() const {
+    const Table all = run_.interactive && run_.flk ? *run_.flk
+                                                   : or_fail(evaluate_record_set(engine_, "<<" + query_.cx_jlj + ">>"));
+    const Rows undeleted = all.undeleted_rows();
+    return undeleted.size() == all.row_count() ? all : all.pick(undeleted);
+  }
+
+  // Nothing when there are no records.
+  std::optional<OutputKind> write() {
+    const Table source = source_records();
+    if (source.row_count() == 0) return std::nullopt;
+    if (is_ungrouped(query_)) return write_ungrouped(source);
+    if (output_style(query_) == OutputStyle::CrossTable) return make2table(engine_, source, query_, output_);
+    if (writes_folder(query_)) make_folder();
+    return makecard(engine_, source, query_, output_);
+  }
+
+  void make_folder() const {
+    if (!testmddirectory(context_, output_.file())) throw Failed();
+  }
+
+  OutputKind write_ungrouped(const Table& source) {
+    const bool names_folder = output_.file().extension().empty() || folder_exists(context_.files, output_.file());
+    if (writes_folder(query_) && names_folder) {
+      make_folder();
+      output_ = GroupFolder(context_, output_.file()).file_for("");
+    }
+    if (output_.kind() == OutputKind::Table) return output_.write_table(source);
+    if (output_.kind() != OutputKind::Text) return output_.write_workbook(source);
+    const bool cards = output_style(query_) == OutputStyle::CardListing;
+    return output_.write_text(cards ? listtocardtxt(source) : listing_text(context_, source));
+  }
+
+  std::nullopt_t report_no_records() {
+    if (!run_.interactive) {
+      screendisp(context_, "不存在记录"_gbk);
+      return std::nullopt;
+    }
+    context_.host.message("不存在符合条件的记录，无必要再统计"_gbk);
+    return stop();
+  }
+
+  void report_success(OutputKind kind) const {
+    if (is_ungrouped(query_)) {
+      screendisp(context_,
+                 "记录集:"_gbk + query_.cx_jlj + kCrLf + "已输出文件:"_gbk + output_.name() + format_note(kind));
+      context_.host.message("已输出为"_gbk + output_.name());
+    } else if (output_style(query_) == OutputStyle::CrossTable) {
+      report_cross_table();
+    } else {
+      report_card_listing();
+    }
+  }
+
+  std::string source_line() const {
+    const bool is_editors_view = query_.cx_jlj == "<<" + visible_records_set_name() + ">>";
+    return (is_editors_view ? query_.cx_btm : "记录集:"_gbk + query_.cx_jlj) + kCrLf;
+  }
+
+  void report_cross_table() const {
+    const bool on_desktop = is_blank(query_.cx_scwjm);
+    context_.host.message("已输出文件"_gbk + (on_desktop ? output_.file().name() + "到桌面上"_gbk : output_.name()));
+    const std::string order = query_.cx_dybym & kRowsInFirstAppearance ? "(压缩式分组)"_gbk : "";
+    screendisp(context_, source_line() + fields_line("***表肩分组字段"_gbk + order + ":", query_.cx_bjfzzd) +
+                             fields_line("***表头分组字段:"_gbk, query_.cx_btfzzd) +
+                             fields_line("***表体合计字段:"_gbk, query_.cx_bthjzd) + "输出文件为:"_gbk +
+                             output_.name() + kCrLf);
+  }
+
+  void report_card_listing() const {
+    const std::string outcome = writes_folder(query_) ? "已将文件形成至路径  "_gbk + output_.name() + " 之中"_gbk
+                                                      : "已输出文件"_gbk + output_.name();
+    context_.host.message(outcome);
+    const std::string orders[] = {"", "(自然分组)"_gbk, "(压缩分组)"_gbk, "(重新分组)"_gbk};
+    const std::string& order = orders[static_cast<int>(grouping_order(query_))];
+    screendisp(context_, source_line() + fields_line("**分组字段"_gbk + order + ":", query_.cx_fzhzzd) +
+                             "**输出字段:"_gbk + query_.cx_sczd + kCrLf + "**合计字段:"_gbk + query_.cx_hjzd + kCrLf +
+                             "****" + outcome + kCrLf);
+  }
+
+  bool table_is_editable() const {
+    if (!testfilereadonly(context_, output_.file())) return true;
+    context_.host.message("不能编缉该文件:"_gbk + output_.name() + "可能该文件正被使用或只读或路径不存在"_gbk);
+    return false;
+  }
+
+  // Ends a text file of its own with the source of its records, and presents it.
+  bool finish_text() const {
+    const bool named_as_text = output_.kind() == OutputKind::Text || output_.file().extension().empty();
+    if (!named_as_text || output_.appends() || writes_folder(query_)) return true;
+    const std::string& source = run_.essfrom.empty() ? query_.cx_jlj : run_.essfrom;
+    if (!fileappendtext(context_, output_.file(), kCrLf + "(记录集来源:"_gbk + source + ")" + kCrLf)) return false;
+    present_text(context_, output_.file(), run_.interactive ? run_.view_text : nullptr);
+    return true;
+  }
+
+  Engine& engine_;
+  Context& context_;
+  QuerySettings query_;
+  const OutputRun& run_;
+  OutputFile output_;
+};
+
+}  // namespace
+
+std::optional<Path> outprint(Engine& engine, const QuerySettings& query, const OutputRun& run) {
+  return QueryRun(engine, query, run).run();
+}
+
+}  // namespace quarn

@@ -1,0 +1,86 @@
+#include "queries/output/output_file.h"
+
+#include "core/tables/listing.h"
+#include "core/tables/open_editors.h"
+#include "core/tables/table_files.h"
+#include "core/tables/temp_names.h"
+#include "engine/failure.h"
+#include "platform/files/file_error.h"
+#include "platform/files/file_operations.h"
+#include "platform/table/table_store.h"
+#include "platform/text/chars.h"
+
+namespace quarn {
+namespace {
+
+constexpr std::string_view kEndMarkAlone = "\x1A";
+
+std::size_t suffix_start(std::string_view name) {
+  constexpr std::string_view kSheetTarget = ".xls>";
+  const std::size_t target = find_text(name, kSheetTarget, 0, Case::Ignore);
+  if (target != kNotFound) return target + kSheetTarget.size() - 1;
+  return ends_with(name, ".txt>", Case::Ignore) ? name.size() - 1 : name.size();
+}
+
+}  // namespace
+
+bool names_screen(std::string_view name) { return equal_ignoring_case(trim(name), "<S>"); }
+
+std::string screen_file_name(Context& context, std::string_view prefix) {
+  const std::string stem = Path::from_text(lssjk2015(context, TempName::Unregistered)).stem();
+  return std::string(prefix) + stem.substr(1) + ".TXT";
+}
+
+OutputFile::OutputFile(Context& context, std::string_view name, std::string_view default_extension)
+    : context_(&context), suffix_(name.substr(suffix_start(name))) {
+  name.remove_suffix(suffix_.size());
+  const Path named = Path::from_text(name);
+  file_ = context.files.locate(default_extension.empty() ? named : named.with_default_extension(default_extension));
+}
+
+OutputFile::OutputFile(Context& context, const Path& file) : context_(&context), file_(context.files.locate(file)) {}
+
+std::optional<OutputKind> OutputFile::kind() const {
+  if (file_.has_extension("dbf")) return OutputKind::Table;
+  if (file_.has_extension("txt")) return OutputKind::Text;
+  if (begins_with(file_.extension(), "xls", Case::Ignore)) return OutputKind::Workbook;
+  return std::nullopt;
+}
+
+bool OutputFile::exists() const { return context_->tables.in_memory(file_) || file_exists(context_->files, file_); }
+
+bool OutputFile::in_use() const {
+  // An editor that shows a table read-only holds no lock on it.
+  if (context_->editors && context_->editors->editor_of(file_)) return true;
+  return exists() && !context_->locks.available(file_, Access::Shared);
+}
+
+void OutputFile::carry_accessory() {
+  if (!exists()) return;
+  std::string accessory = fhreadaccessory(*context_, TableStore::name_of(file_));
+  if (!accessory.empty() && accessory != kEndMarkAlone) accessory_ = std::move(accessory);
+}
+
+OutputKind OutputFile::write_table(const Table& table, TableVersion version) const {
+  refuse_when_in_use();
+  context_->tables.write(file_, table, {.version = version, .accessory = accessory_});
+  return OutputKind::Table;
+}
+
+OutputKind OutputFile::write_workbook(const Table& table, const WorkbookOptions& options) const {
+  refuse_when_in_use();
+  if (!copydbftoxls(*context_, TableStore::name_of(file_) + suffix_, table, options)) throw Failed();
+  return OutputKind::Workbook;
+}
+
+OutputKind OutputFile::write_text(std::string_view text) const {
+  refuse_when_in_use();
+  write_listing_file(*context_, file_, appends() ? ListingFile::Append : ListingFile::Create, text);
+  return OutputKind::Text;
+}
+
+void OutputFile::refuse_when_in_use() const {
+  if (in_use()) throw file_error(ErrorCode::FileInUse, file_);
+}
+
+}  // namespace quarn

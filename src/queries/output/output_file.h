@@ -1,0 +1,63 @@
+// A file that an output goes to, as the user has named it.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/context.h"
+#include "core/workbook_export.h"
+#include "platform/table/table.h"
+#include "platform/table/table_version.h"
+
+namespace quarn {
+
+enum class OutputKind { Table, Workbook, Text };
+
+// Whether an output name is "<S>", the screen log.
+bool names_screen(std::string_view name);
+
+// A name, never given before, for the text file through which an output reaches the screen log.
+std::string screen_file_name(Context& context, std::string_view prefix = "~_");
+
+class OutputFile {
+ public:
+  // name is a file, "x.txt>" to append, or "x.xls>sheet…". The extension is for a name without one and without a final
+  // ".".
+  OutputFile(Context& context, std::string_view name, std::string_view default_extension = {});
+  OutputFile(Context& context, const Path& file);
+
+  // A full path.
+  const Path& file() const { return file_; }
+  // That, and whatever followed it from the ">" on.
+  std::string name() const { return file_.text() + suffix_; }
+
+  // What the extension stands for: dbf, xls… or txt.
+  std::optional<OutputKind> kind() const;
+  bool appends() const { return kind() == OutputKind::Text && !suffix_.empty(); }
+
+  bool exists() const;
+  // Whether a window or another program holds the file.
+  bool in_use() const;
+
+  // A table that is written gets this accessory information. Without any, the accessory file stays as it is.
+  void set_accessory(std::string accessory) { accessory_ = std::move(accessory); }
+  // Takes that of the table that is about to be replaced, wherever it is stored.
+  void carry_accessory();
+
+  // Each refuses a file in use and leaves the old one when it fails. They throw Error, or Failed when the failure has
+  // been reported.
+  OutputKind write_table(const Table& table, TableVersion version = TableVersion::Standard) const;
+  OutputKind write_workbook(const Table& table, const WorkbookOptions& options = {}) const;
+  OutputKind write_text(std::string_view text) const;
+
+ private:
+  void refuse_when_in_use() const;
+
+  Context* context_;
+  Path file_;
+  std::string suffix_;
+  std::optional<std::string> accessory_;
+};
+
+}  // namespace quarn
