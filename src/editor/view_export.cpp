@@ -5,7 +5,6 @@
 #include "core/host.h"
 #include "core/settings/settings.h"
 #include "core/tables/temp_names.h"
-#include "engine/extended_fields.h"
 #include "engine/record_sets.h"
 #include "platform/table/table_store.h"
 #include "platform/text/chars.h"
@@ -15,8 +14,6 @@ namespace quarn {
 namespace {
 
 constexpr int kCountWidth = 18;
-constexpr int kDateAsTextWidth = 12;
-constexpr int kDateTimeAsTextWidth = 24;
 
 bool is_chosen(const Document& document, const GridColumn& column, const ViewExport& what) {
   const Marks& marks = document.marks;
@@ -60,15 +57,6 @@ void put_count(std::vector<Column>& columns, const std::string& name, Row count)
   } else {
     *present = std::move(counted);
   }
-}
-
-Column trimmed_text(const Column& column) {
-  const Column text = altertablefieldc(column);
-  std::size_t width = 1;
-  for (Row row = 0; row < text.size(); ++row) width = std::max(width, trim(text.cell(row)).size());
-  Column trimmed(Field::text(text.field().name, static_cast<int>(width)), text.size());
-  for (Row row = 0; row < text.size(); ++row) trimmed.set_cell(row, trim(text.cell(row)));
-  return trimmed;
 }
 
 }  // namespace
@@ -137,20 +125,6 @@ Path jljdbftodbf(Engine& engine, std::string_view text) {
   }
   const Path path = context.tables.locate(name);
   return !name.empty() && context.tables.exists(path) ? path : Path();
-}
-
-Table alterdbftochar(Table table) {
-  for (std::size_t index = 0; index < table.column_count(); ++index) {
-    const Column& column = table.column(index);
-    const Field& field = column.field();
-    if (field.type == FieldType::Date || field.type == FieldType::DateTime) {
-      const int width = field.type == FieldType::Date ? kDateAsTextWidth : kDateTimeAsTextWidth;
-      table.replace_column(index, column.converted(Field::text(field.name, width)));
-    } else if (!field.is_memo()) {
-      table.replace_column(index, trimmed_text(column));
-    }
-  }
-  return table;
 }
 
 }  // namespace quarn

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "editor/document.h"
+#include "engine/text_columns.h"
 
 namespace quarn {
 
@@ -48,8 +49,5 @@ Table current_row_export(const Document& document, ShownCount count = ShownCount
 // The table that a name or a record set stands for; a record set is evaluated into a temporary table, which the caller
 // owns. Empty when there is no such table.
 Path jljdbftodbf(Engine& engine, std::string_view text);
-
-// Every field but the memos as text, no wider than its values need; dates take 12 bytes and date-times 24.
-Table alterdbftochar(Table table);
 
 }  // namespace quarn

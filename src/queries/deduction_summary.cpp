@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "core/screen_log.h"
 #include "core/settings/settings.h"
+#include "core/tables/table_access.h"
 #include "core/text/display_text.h"
 #include "platform/table/conversion.h"
 #include "platform/table/totals.h"
@@ -73,6 +75,15 @@ std::string sumdeduct0(const Context& context, const Table& table, std::string_v
   const std::string summary = records_passes(table) ? "汇总应补(扣)数据表:"_gbk + heading + pass_lines(table)
                                                     : "汇总数据表:"_gbk + heading + field_lines(table);
   return summary + empty_keys_warning(table, context.settings.jbxx_key);
+}
+
+void sumtalkdeduct(Context& context, std::string_view files) {
+  for (const std::string_view file : split_lines(files)) {
+    if (is_blank(file)) continue;
+    const auto readable = checkdbfeditform(context, file, {.snapshot_rows = SnapshotRows::All});
+    screendisp(context, readable ? sumdeduct0(context, readable->table, file)
+                                 : "文件:"_gbk + std::string(file) + "无法被汇总"_gbk + kCrLf);
+  }
 }
 
 }  // namespace quarn

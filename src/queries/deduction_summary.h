@@ -13,4 +13,7 @@ namespace quarn {
 // warning about empty element keys. name, which may be empty, stands in the heading. Deleted records count.
 std::string sumdeduct0(const Context& context, const Table& table, std::string_view name);
 
+// Logs that summary of each table file in a list with one a line, or else that it cannot be summed up.
+void sumtalkdeduct(Context& context, std::string_view files);
+
 }  // namespace quarn

@@ -51,6 +51,7 @@ class QueryRun {
   QueryRun(Engine& engine, const QuerySettings& query, const OutputRun& run)
       : engine_(engine), context_(engine.context()), query_(query), run_(run), output_(output_of(context_, query)) {
     query_.cx_btm = trim(query.cx_btm);
+    if (!run.interactive) output_.ask_nothing();
   }
 
   std::optional<Path> run() {
@@ -93,8 +94,8 @@ class QueryRun {
   }
 
   Table source_records() const {
-    const Table all = run_.interactive && run_.flk ? *run_.flk
-                                                   : or_fail(evaluate_record_set(engine_, "<<" + query_.cx_jlj + ">>"));
+    const Table all =
+        run_.interactive && run_.flk ? *run_.flk : or_fail(evaluate_record_set(engine_, "<<" + query_.cx_jlj + ">>"));
     const Rows undeleted = all.undeleted_rows();
     return undeleted.size() == all.row_count() ? all : all.pick(undeleted);
   }

@@ -32,9 +32,9 @@ template <typename Comparison, typename Visit>
 void for_each_plain_setting(Comparison& settings, Visit visit) {
   auto& first = settings.sets[0];
   auto& second = settings.sets[1];
-  for (auto* text : {&settings.title, &first.record_set, &first.output_list, &second.record_set, &second.output_list,
-                     &first.key, &first.values, &second.key, &second.values, &settings.comparison, &first.name,
-                     &second.name}) {
+  for (auto* text :
+       {&settings.title, &first.record_set, &first.output_list, &second.record_set, &second.output_list, &first.key,
+        &first.values, &second.key, &second.values, &settings.comparison, &first.name, &second.name}) {
     visit(*text);
   }
 }

@@ -83,6 +83,7 @@ void register_query_functions(Engine& engine) {
   add_writer("fileappendtext",
              [&context](Text file, Text text) { return fileappendtext(context, Path::from_text(trim(file)), text); });
 
+  add_writer("sumtalkdeduct", [&context](Text files) { sumtalkdeduct(context, files); });
   add_reader("sumdeduct0",
              [&context](Call& call) { return sumdeduct0(context, selected_table(call), text_argument(call, 0)); });
   add_reader("gather1fieldvalue",

@@ -3,6 +3,7 @@
 #include "core/files/screen_output.h"
 #include "core/host.h"
 #include "core/screen_log.h"
+#include "core/workbook_export.h"
 #include "engine/failure.h"
 #include "engine/grouping.h"
 #include "engine/lists/list_order.h"
@@ -101,7 +102,7 @@ class SortedTotalsRun {
     }
 
     if (output.kind() == OutputKind::Workbook) {
-      output.write_workbook(table, {.headers = headers_});
+      output.write_workbook(table, headers_);
     } else if (output.kind() == OutputKind::Text) {
       output.write_text(listing_text(context_, table));
     } else {

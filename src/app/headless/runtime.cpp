@@ -4,11 +4,13 @@
 #include "editor/editor_functions.h"
 #include "engine/library/definitions_file.h"
 #include "platform/files/standard_folders.h"
+#include "queries/query_functions.h"
 
 namespace quarn {
 
 Runtime::Runtime(FileSystem& files, Host& host, Folders folders)
     : core_(files, host, std::move(folders)), engine_(core_.context()) {
+  register_query_functions(engine_);
   add_editor_functions(engine_);
 }
 

@@ -29,8 +29,10 @@ std::string record_first_section(std::vector<CollectedLine> lines) {
   std::ranges::stable_sort(lines, {}, &CollectedLine::record);
   std::string text;
   add_line(text, std::string(23, '*'));
-  add_line(text, "***********************共有记录的各字段(表达式）对比时“以记录为先”样式的对比报告（列表）,注意：序号是“"_gbk +
-                     "记录集（表）1"_gbk + "”中的记录号*****"_gbk);
+  add_line(
+      text,
+      "***********************共有记录的各字段(表达式）对比时“以记录为先”样式的对比报告（列表）,注意：序号是“"_gbk +
+          "记录集（表）1"_gbk + "”中的记录号*****"_gbk);
   add_line(text, "****************************提示：可将下述内容复制至表中，按括号中的“比较字段列”排序整理*****"_gbk);
   for (const CollectedLine& line : lines) add_line(text, line.text);
   return text + kCrLf;
@@ -141,9 +143,10 @@ class ComparisonReport {
   void compare_items(const std::vector<std::string>& items) {
     text_ += kCrLf + kCrLf;
     add_line(text_, std::string(22, '*'));
-    add_line(text_, "***********************共有记录的各共有字段对比时“以字段为先”样式的对比报告************************"_gbk);
-    add_line(text_, "两个记录集(表)欲对比的共有"_gbk + std::to_string(items.size()) + "个字段的字段值比较情况:比较符("_gbk +
-                        settings_.comparison + ")");
+    add_line(text_,
+             "***********************共有记录的各共有字段对比时“以字段为先”样式的对比报告************************"_gbk);
+    add_line(text_, "两个记录集(表)欲对比的共有"_gbk + std::to_string(items.size()) +
+                        "个字段的字段值比较情况:比较符("_gbk + settings_.comparison + ")");
     for (const std::string& item : items) {
       if (item.starts_with('[') && ends_with(item, "]")) {
         context_.host.wait_message("正在对比"_gbk + item);

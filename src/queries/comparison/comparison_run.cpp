@@ -71,8 +71,8 @@ void write_comparison_report(Engine& engine, const ComparisonSettings& settings,
   if (!is_blank(settings.filter)) text = filtered_report(text, settings.filter);
   if (!run_step(context, "command4", [&] { report.write_text(text); })) return;
 
-  log_event(context, query + "对比记录集为:"_gbk + settings.sets[0].record_set + "和"_gbk + settings.sets[1].record_set +
-                         kCrLf + "生成文本文件"_gbk + report.name());
+  log_event(context, query + "对比记录集为:"_gbk + settings.sets[0].record_set + "和"_gbk +
+                         settings.sets[1].record_set + kCrLf + "生成文本文件"_gbk + report.name());
   const bool on_desktop = is_blank(settings.report_file);
   context.host.message("已形成文件"_gbk + (on_desktop ? report.file().name() + "在桌面上"_gbk : report.name()));
   present_text(context, report.file(), run.view_text);

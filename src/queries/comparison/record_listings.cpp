@@ -151,8 +151,8 @@ std::string missing_records(const ComparedSet& a, const ComparedSet& b, const Ro
   }
   RecordListing listing(missing);
   listing.add(columns);
-  return kCrLf + "在记录集(表)"_gbk + a.label() + "中有在记录集(表)"_gbk + b.label() + "中找不到的元素记录为"_gbk + " " +
-         std::to_string(missing.size()) + " 个"_gbk + own_notes(a) + listing.text();
+  return kCrLf + "在记录集(表)"_gbk + a.label() + "中有在记录集(表)"_gbk + b.label() + "中找不到的元素记录为"_gbk +
+         " " + std::to_string(missing.size()) + " 个"_gbk + own_notes(a) + listing.text();
 }
 
 std::string cmpdbf1dbf2(MatchedSets& sets, const ComparedColumn& left, const ComparedColumn& right, Compared what) {
@@ -175,7 +175,8 @@ std::string cmpdbf1dbf2(MatchedSets& sets, const ComparedColumn& left, const Com
   listing.add(right_columns(a, b, right), partners);
   const bool names_both = what == Compared::Values && left.expression != right.expression;
   const std::string label = "\t(" + left.expression + (names_both ? sets.comparison + right.expression : "") + ")";
-  for (Row index = 0; index < found.size(); ++index) sets.collected.push_back({found[index], listing.line(index) + label});
+  for (Row index = 0; index < found.size(); ++index)
+    sets.collected.push_back({found[index], listing.line(index) + label});
 
   std::string text = kCrLf + "在记录集(表)"_gbk + a.label() + "中找到的符合字段表达式比较条件的元素记录是"_gbk + " " +
                      std::to_string(found.size()) + " 个,与记录集(表)"_gbk + b.label() +

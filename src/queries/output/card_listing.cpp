@@ -2,7 +2,7 @@
 
 #include "core/long_run.h"
 #include "core/screen_log.h"
-#include "core/tables/text_columns.h"
+#include "engine/text_columns.h"
 #include "platform/text/chars.h"
 #include "platform/text/gbk.h"
 #include "queries/output/card_selection.h"
@@ -30,18 +30,17 @@ std::string label_text(const Table& records, const QuerySettings& query) {
   return text;
 }
 
-OutputKind write_records(const Table& records, const CardSelection& selection, OutputKind kind, const OutputFile& output,
-                         bool offer_to_open) {
+OutputKind write_records(const Table& records, const CardSelection& selection, OutputKind kind,
+                         const OutputFile& output) {
   if (kind == OutputKind::Table) return output.write_table(records, TableVersion::Dbase3);
-  return output.write_workbook(records.pick_columns(selection.listed_columns),
-                               {.headers = selection.headers, .offer_to_open = offer_to_open});
+  return output.write_workbook(records.pick_columns(selection.listed_columns), selection.headers);
 }
 
 void write_group_files(Engine& engine, const Table& source, const QuerySettings& query, GroupFolder& folder) {
   const CardSelection selection = select_card_columns(engine, source, query);
   const auto write = [&](std::string_view group_text, const Table& records) {
     const OutputFile file = folder.file_for(group_text);
-    write_records(records, selection, folder.kind(), file, false);
+    write_records(records, selection, folder.kind(), file);
     screendisp(engine.context(), "生成文件:"_gbk + file.name() + kCrLf);
     poll_long_run(engine.context());
   };
@@ -63,7 +62,7 @@ OutputKind write_selection(Engine& engine, const Table& source, const QuerySetti
   if (labels || mode == PrintMode::List) records = alterdbftochar(std::move(records));
 
   const OutputKind kind = output.kind().value_or(OutputKind::Text);
-  if (kind != OutputKind::Text) return write_records(records, selection, kind, output, true);
+  if (kind != OutputKind::Text) return write_records(records, selection, kind, output);
   if (labels) return output.write_text(label_text(records, query));
   return output.write_text(listing_text(engine.context(), records.pick_columns(selection.listed_columns),
                                         {.plain = mode == PrintMode::PlainData}));

@@ -112,7 +112,8 @@ class CrossBuilder {
     if (!has_column_groups()) return;
     const std::vector<Row> sizes = rows_.sizes();
     const Field field = Field::number(next_num(row_list_.table), kRowCountWidth);
-    columns_.push_back({field.name, "合计个数"_gbk, column_of_sums(field, std::vector<Decimal>(sizes.begin(), sizes.end()))});
+    columns_.push_back(
+        {field.name, "合计个数"_gbk, column_of_sums(field, std::vector<Decimal>(sizes.begin(), sizes.end()))});
   }
 
   void add_body_columns(std::size_t item) {
@@ -165,7 +166,7 @@ class CrossBuilder {
     std::vector<Column> columns;
     if (is_copied(spread, total)) {
       using Last = std::optional<Row>;
-      for (const std::vector<Last>& lasts : gathered<Last>(spread, [](Last& last, Row record) { last = record; })) {
+      for (const std::vector<Last>&lasts : gathered<Last>(spread, [](Last&last, Row record) { last = record; })) {
         Rows records;
         for (const Last last : lasts) records.push_back(last.value_or(kNoRow));
         columns.push_back(values.pick(records));

@@ -64,9 +64,9 @@ OutputKind make2table(Engine& engine, const Table& source, const QuerySettings& 
   const OutputKind kind =
       output.kind().value_or(output.file().extension().empty() ? OutputKind::Table : OutputKind::Workbook);
   if (kind == OutputKind::Workbook) {
-    WorkbookOptions options;
-    for (const CrossColumn& column : columns) options.headers.push_back(column.header);
-    return output.write_workbook(table, options);
+    std::vector<std::string> headers;
+    for (const CrossColumn& column : columns) headers.push_back(column.header);
+    return output.write_workbook(table, headers);
   }
 
   const std::string notes = name_by_headers(table, columns, query);

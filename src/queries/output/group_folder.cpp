@@ -19,7 +19,9 @@ OutputFile GroupFolder::file_for(std::string_view group_text) {
   const std::string stem = is_blank(group_text) ? "temp" : legalfilename(trim_right(group_text));
   Path file = folder_ / (stem + "." + extension_);
   while (!given_.insert(upper(file.name())).second) file = nextfilename(context_.files, file);
-  return OutputFile(context_, file);
+  OutputFile output(context_, file);
+  output.ask_nothing();
+  return output;
 }
 
 }  // namespace quarn

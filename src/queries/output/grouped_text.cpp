@@ -5,6 +5,7 @@
 #include "core/host.h"
 #include "core/long_run.h"
 #include "core/text/display_text.h"
+#include "core/workbook_export.h"
 #include "engine/grouping.h"
 #include "engine/lists/joined_column.h"
 #include "platform/table/totals.h"

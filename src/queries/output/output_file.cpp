@@ -4,6 +4,7 @@
 #include "core/tables/open_editors.h"
 #include "core/tables/table_files.h"
 #include "core/tables/temp_names.h"
+#include "core/workbook_export.h"
 #include "engine/failure.h"
 #include "platform/files/file_error.h"
 #include "platform/files/file_operations.h"
@@ -67,8 +68,9 @@ OutputKind OutputFile::write_table(const Table& table, TableVersion version) con
   return OutputKind::Table;
 }
 
-OutputKind OutputFile::write_workbook(const Table& table, const WorkbookOptions& options) const {
+OutputKind OutputFile::write_workbook(const Table& table, std::vector<std::string> headers) const {
   refuse_when_in_use();
+  const WorkbookOptions options{.headers = std::move(headers), .offer_to_open = offer_to_open_};
   if (!copydbftoxls(*context_, TableStore::name_of(file_) + suffix_, table, options)) throw Failed();
   return OutputKind::Workbook;
 }

@@ -4,9 +4,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/context.h"
-#include "core/workbook_export.h"
 #include "platform/table/table.h"
 #include "platform/table/table_version.h"
 
@@ -44,11 +44,13 @@ class OutputFile {
   void set_accessory(std::string accessory) { accessory_ = std::move(accessory); }
   // Takes that of the table that is about to be replaced, wherever it is stored.
   void carry_accessory();
+  // Keeps a workbook from being offered for opening once it is written.
+  void ask_nothing() { offer_to_open_ = false; }
 
   // Each refuses a file in use and leaves the old one when it fails. They throw Error, or Failed when the failure has
   // been reported.
   OutputKind write_table(const Table& table, TableVersion version = TableVersion::Standard) const;
-  OutputKind write_workbook(const Table& table, const WorkbookOptions& options = {}) const;
+  OutputKind write_workbook(const Table& table, std::vector<std::string> headers = {}) const;
   OutputKind write_text(std::string_view text) const;
 
  private:
@@ -58,6 +60,7 @@ class OutputFile {
   Path file_;
   std::string suffix_;
   std::optional<std::string> accessory_;
+  bool offer_to_open_ = true;
 };
 
 }  // namespace quarn

@@ -1,0 +1,120 @@
+#include "queries/outprint.h"
+
+#include "core/tables/table_files.h"
+#include "queries/query_file.h"
+#include "queries/query_functions.h"
+#include "queries/query_options.h"
+#include "support/queries/output_test.h"
+
+namespace quarn {
+namespace {
+
+class Outprint : public OutputTest {
+ protected:
+  std::optional<Path> run_interactively(std::string output) {
+    query.cx_scwjm = std::move(output);
+    context.executeready = true;
+    return outprint(engine, query, {.interactive = true, .view_text = [this](const Path& file) { viewed = file; }});
+  }
+
+  QuerySettings query{.cx_jlj = "<<pay>>(BH='01')"};
+  Path viewed;
+};
+
+TEST_F(Outprint, IsCallableByNameAndShowsScreenOutputInTheLog) {
+  register_query_functions(engine);
+  eval(R"e(outprint("T","<<pay>>",1,"","部门","奖金",1,1,"","","",3,0,1,"<s>",1))e");
+  EXPECT_THAT(take_log(),
+              testing::MatchesRegex("该文本文件内容如下：§§T§部门\t奖金§销售部\t10§财务部\t104§"
+                                    "§.记录集来源:<<pay>>.§按要求将记录集<<<<pay>>>>查询输出为~_.{9}.TXT§"));
+}
+
+TEST_F(Outprint, AnEmptyNameWritesCardsToTheDesktopAndOffersThem) {
+  store("one", "A C(3), B N(4,1)", {"x|2"});
+  query = {.cx_jlj = "<<one>>", .cx_pagenumber = 2};
+  host.answers = {Answer::Yes};
+  EXPECT_FALSE(run_interactively(""));
+  EXPECT_EQ(viewed, context.folders.desktop / "TEMP.txt");
+  EXPECT_EQ(shown(contents(viewed)), "§记录号:1§[A]: x§[B]: 2.0§§(记录集来源:<<one>>)§");
+  EXPECT_THAT(take_log(), testing::EndsWith("TEMP.txt(文本格式)"));
+}
+
+TEST_F(Outprint, AsksBeforeReplacingATableAndKeepsItsAccessory) {
+  const Path file = store("out", "X N(1)", {"1"});
+  fhwriteaccessory(context, "out", "formulas");
+  host.answers = {Answer::No, Answer::Yes};
+  EXPECT_FALSE(run_interactively("out.dbf"));
+  EXPECT_FALSE(context.executeready);
+  EXPECT_EQ(text_of(stored("out")), "1");
+
+  EXPECT_EQ(run_interactively("out.dbf"), file);
+  EXPECT_EQ(text_of(stored("out")), "01|张三|销售部|0|1000.50|10");
+  EXPECT_EQ(fhreadaccessory(context, "out"), "formulas");
+  EXPECT_EQ(take_messages(), "已输出为out.dbf");
+}
+
+TEST_F(Outprint, ReportsTheFieldsOfAGroupedRun) {
+  query.cx_bjfzzd = query.cx_fzhzzd = "XM";
+  query.cx_dybym = query.cx_fzscxpx = 1;
+  run_interactively("a.dbf");
+  EXPECT_EQ(take_log(), "记录集:<<pay>>(BH='01')§***表肩分组字段(压缩式分组):XM§输出文件为:a.dbf§");
+  query.cx_pagenumber = 2;
+  query.cx_dyfs = 3;
+  run_interactively("b");
+  EXPECT_EQ(take_log(),
+            "记录集:<<pay>>(BH='01')§**分组字段(自然分组):XM§**输出字段:§**合计字段:§****已将文件形成至路径  b 之中§");
+}
+
+TEST_F(Outprint, NeverTouchesATableInUseNorAnnouncesAFailedWrite) {
+  const Path file = store("out", "X N(1)", {"1"});
+  {
+    const FileLock editor = context.locks.acquire(file, Access::Window);
+    EXPECT_FALSE(run_interactively("out.dbf"));
+    EXPECT_EQ(take_messages(), "文件out.dbf正在使用中，请退出再生成");
+  }
+  context.files.set_permissions(file, 0444);
+  query.cx_scwjm = "out.dbf";
+  context.executeready = true;
+  outprint(engine, query);
+  EXPECT_THAT(take_messages(), testing::HasSubstr("未形成文件out.dbf | 不能编缉该文件:out.dbf"));
+  EXPECT_FALSE(context.executeready);
+  EXPECT_EQ(take_log(), "");
+  EXPECT_EQ(text_of(stored("out")), "1");
+}
+
+TEST_F(Outprint, WithoutRecordsOnlyAnInteractiveRunFails) {
+  query = {.cx_jlj = "<<pay>>(BH='05')", .cx_scwjm = "out.txt"};
+  outprint(engine, query);
+  EXPECT_EQ(take_log(), "不存在记录");
+  EXPECT_TRUE(context.executeready);
+  run_interactively("out.txt");
+  EXPECT_EQ(take_messages(), "不存在符合条件的记录，无必要再统计");
+  EXPECT_FALSE(context.executeready || exists("out.txt"));
+}
+
+TEST_F(Outprint, QueryFilesKeepBothKindsAndRefuseAnyOther) {
+  const Path file = program_folder / "q.inq";
+  const SavedQuery single = QuerySettings{"t", "<<a>>", 2, "a", "b", "c", 3, "d", "e", "f", 0, 2, 8, "o"};
+  const SavedQuery comparison =
+      ComparisonSettings{"t", {{{"a", "b", "c", "d", "e"}, {"f", "g", "h", "i", "j"}}}, ">", "r", "x\r\ny", {1, 4}};
+  for (const SavedQuery& saved : {comparison, single}) {
+    write_query_file(context.files, file, saved);
+    EXPECT_EQ(read_query_file(context.files, file), saved);
+  }
+  std::string bytes = contents(file);
+  EXPECT_EQ(bytes.substr(0, 26), std::string("CX_VAR\0\0\0\0\0A\0\0\0\0\0\0\0\0\0\0\0\0\x01z", 26));
+  write_file(context.files, file, bytes.substr(0, 50));
+  EXPECT_THROW(read_query_file(context.files, file), Error);
+  bytes[24] = 0;
+  write_file(context.files, file, bytes);
+  EXPECT_FALSE(read_query_file(context.files, file));
+}
+
+TEST(QueryStatement, SpellsChoicesAsScriptConstants) {
+  const std::string values = query_statement_values(with_defaults({.cx_btm = " t ", .cx_dybym = 2, .cx_dyfs = 3}));
+  EXPECT_EQ(to_utf8(replace_all(replace_all(values, std::string(1, '\0'), "|"), "\x01", "^")),
+            "^|[t]|[]|^表式汇总|[]|[]|[]|^否|^是|[]|[]|[]|3|^0|^形成分组值文件|[]|");
+}
+
+}  // namespace
+}  // namespace quarn
