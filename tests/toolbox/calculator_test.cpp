@@ -1,0 +1,65 @@
+#include "support/core/core_test.h"
+#include "toolbox/calculator/calculation.h"
+#include "toolbox/calculator/data_tidying.h"
+
+namespace quarn {
+namespace {
+
+using Calculator = CoreTest;
+
+TEST_F(Calculator, SumsTheTermsSinceTheLastEmptyLine) {
+  const std::pair<std::string, std::string> sums[] = {
+      {"9\r\n\r\n1\r\n2 3*4", "15.000 结果为数字型 共3个数字相加"},
+      {"10 - 3 nothing", "13.000 结果为数字型 共2个数字相加"},
+      {"(10 -3)/3", "2.333 结果为数字型 共1个数字相加"},
+      {"'a' 'b' 'c'", "abc 结果为字符型 共3个数字相加"},
+      {"{^2024.01.31}+1", "2024.02.01 结果为日期型 共2个数字相加"},
+      {"1>2", "F 结果为逻辑型 共1个数字相加"},
+      {"1 'a'", " 结果非法无效 共2个数字相加"}};
+  for (const auto& [typed, shown] : sums) {
+    const Calculation sum = calculate(context, lines_to_sum(typed));
+    EXPECT_EQ(to_utf8(sum.result_text(3) + " " + sum.type_caption() + " " + sum.terms_caption()), shown);
+  }
+  EXPECT_EQ(sent_value_text("12", "5"), "\r\n5");
+  EXPECT_EQ(sent_value_text("12*", "5"), "5");
+}
+
+TEST_F(Calculator, SummarisesASelection) {
+  EXPECT_EQ(to_utf8(selection_summary(context, "12 abc 3.5", 2)),
+            "共1行2个数字相加，所选10个字符，包含+-号的纯数字之和为15.5,共10个字节,asc码列表:49,50,32,97,98,99,32,51,46,53");
+  EXPECT_EQ(to_utf8(selection_summary(context, " a\r b\rc", 0)), "共2行7个字节,asc码列表:32,97,13,32,98,13,99");
+}
+
+TEST(CapitalAmounts, AreWrittenAsOnACheque) {
+  const std::pair<std::string, std::string> amounts[] = {{"1234.56", "壹仟贰佰叁拾肆元伍角陆分"},
+                                                         {"1001", "壹仟零壹元"},
+                                                         {"10500.00", "壹万零伍佰元"},
+                                                         {"20.05", "贰拾元伍分"},
+                                                         {"10", "壹拾元"},
+                                                         {"100000000", "壹亿元"},
+                                                         {"100000001", "壹亿零壹元"},
+                                                         {"1000000000000", "壹万亿元"},
+                                                         {"0.50", "伍角"},
+                                                         {"0.00", "零元"},
+                                                         {"-5", "负伍元"},
+                                                         {"1000000000000000", "?"},
+                                                         {"abc", "?"}};
+  for (const auto& [number, capitals] : amounts) EXPECT_EQ(to_utf8(bigwrite(number).value_or("?")), capitals);
+}
+
+TEST(DataTidying, SeparatesTextsFromNumbers) {
+  EXPECT_EQ(transtringnumber("张三100李四-2.5"_gbk, NumberSplit::Pairs), "张三\t100\r李四\t-2.5\r"_gbk);
+  EXPECT_EQ(transtringnumber("100张三200\t李四"_gbk, NumberSplit::Pairs), "100\t张三\r200\t李四"_gbk);
+  EXPECT_EQ(transtringnumber("a.5b\r\n7\tc1", NumberSplit::Cells), "a\t.5\tb\r7\tc\t1");
+}
+
+TEST(DataTidying, EditsColumns) {
+  const std::string text = "a\t一二三\tc\r\nd\txyz\r\ne"_gbk;
+  EXPECT_EQ(eraseandleft(text, ColumnEdit::KeepFirst, 0, 0), "a\rd\re\r");
+  EXPECT_EQ(eraseandleft(text, ColumnEdit::DeleteColumn, 14, 0), "a\tc\rd\re\r");
+  EXPECT_EQ(eraseandleft(text, ColumnEdit::DeletePositions, 4, 2), "a\t一三\tc\rd\txz\re\r"_gbk);
+  EXPECT_EQ(without_cell_quotes(" a\t\"b\n\"\"c\"\"d\"\r\n\"e\nf\"\t5\" x"), "a\tb\n\"\"c\"\"d\r\ne\nf\t5\" x");
+}
+
+}  // namespace
+}  // namespace quarn
