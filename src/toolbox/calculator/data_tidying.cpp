@@ -90,7 +90,7 @@ std::string without_cell_quotes(std::string_view clipboard) {
     if (text[at] != '"') continue;
     if (closing == kNotFound) {
       if (at + 1 == text.size() || ends_cell(text[at + 1])) closing = at;
-    } else if (at == 0 || ends_cell(text[at - 1]) || text[at - 1] == '\n') {
+    } else if (at == 0 || ends_cell(text[at - 1]) || text.substr(0, at).ends_with(kCrLf)) {
       dropped[at] = dropped[closing] = true;
       closing = kNotFound;
     }

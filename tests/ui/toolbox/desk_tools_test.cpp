@@ -32,7 +32,6 @@ TEST_F(DeskTools, TheCalculatorSumsTidiesAndTakesValues) {
   click("确认替换");
   EXPECT_EQ(to_utf8(area.value()), "张三\t7\r李四\t200\r");
   click("？");
-  screenshot("/tmp/calc.png");
   press("Ctrl+Q");
   EXPECT_FALSE(is_open("computenumberform"));
 }
@@ -51,7 +50,6 @@ TEST_F(DeskTools, ATaskIsKeptRemindedOfAndSubmitted) {
 
   restart();
   expect_message("注意，今天有1件事情需要去做");
-  screenshot("/tmp/task.png");
   click("提报完成");
   EXPECT_THAT(log(), HasSubstr("2024.03.15 10:00:00:工资#(起始日期20240315):报税"));
   EXPECT_EQ(text_in("date"), "2024.04.15");
@@ -70,7 +68,6 @@ TEST_F(DeskTools, TheReplacerCarriesALoggedRenamingIntoAnotherWindow) {
   QWidget& handle = find("change_filename");
   drag(handle, {5, 5}, handle.mapFromGlobal(find("Edit2").mapToGlobal(QPoint(20, 20))));
   expect_message("已替换操作累计1次");
-  screenshot("/tmp/repl.png");
   EXPECT_EQ(text_in("Edit2"), "see " + new_name.native());
   EXPECT_THAT(text_in("edit1"), testing::StartsWith("已替换完成1次{" + old_name.native() + "}=>{"));
 }
