@@ -8,14 +8,13 @@ namespace {
 using Calculator = CoreTest;
 
 TEST_F(Calculator, SumsTheTermsSinceTheLastEmptyLine) {
-  const std::pair<std::string, std::string> sums[] = {
-      {"9\r\n\r\n1\r\n2 3*4", "15.000 结果为数字型 共3个数字相加"},
-      {"10 - 3 nothing", "13.000 结果为数字型 共2个数字相加"},
-      {"(10 -3)/3", "2.333 结果为数字型 共1个数字相加"},
-      {"'a' 'b' 'c'", "abc 结果为字符型 共3个数字相加"},
-      {"{^2024.01.31}+1", "2024.02.01 结果为日期型 共2个数字相加"},
-      {"1>2", "F 结果为逻辑型 共1个数字相加"},
-      {"1 'a'", " 结果非法无效 共2个数字相加"}};
+  const std::pair<std::string, std::string> sums[] = {{"9\r\n\r\n1\r\n2 3*4", "15.000 结果为数字型 共3个数字相加"},
+                                                      {"10 - 3 nothing", "13.000 结果为数字型 共2个数字相加"},
+                                                      {"(10 -3)/3", "2.333 结果为数字型 共1个数字相加"},
+                                                      {"'a' 'b' 'c'", "abc 结果为字符型 共3个数字相加"},
+                                                      {"{^2024.01.31}+1", "2024.02.01 结果为日期型 共2个数字相加"},
+                                                      {"1>2", "F 结果为逻辑型 共1个数字相加"},
+                                                      {"1 'a'", " 结果非法无效 共2个数字相加"}};
   for (const auto& [typed, shown] : sums) {
     const Calculation sum = calculate(context, lines_to_sum(typed));
     EXPECT_EQ(to_utf8(sum.result_text(3) + " " + sum.type_caption() + " " + sum.terms_caption()), shown);
@@ -25,8 +24,9 @@ TEST_F(Calculator, SumsTheTermsSinceTheLastEmptyLine) {
 }
 
 TEST_F(Calculator, SummarisesASelection) {
-  EXPECT_EQ(to_utf8(selection_summary(context, "12 abc 3.5", 2)),
-            "共1行2个数字相加，所选10个字符，包含+-号的纯数字之和为15.5,共10个字节,asc码列表:49,50,32,97,98,99,32,51,46,53");
+  EXPECT_EQ(
+      to_utf8(selection_summary(context, "12 abc 3.5", 2)),
+      "共1行2个数字相加，所选10个字符，包含+-号的纯数字之和为15.5,共10个字节,asc码列表:49,50,32,97,98,99,32,51,46,53");
   EXPECT_EQ(to_utf8(selection_summary(context, " a\r b\rc", 0)), "共2行7个字节,asc码列表:32,97,13,32,98,13,99");
 }
 

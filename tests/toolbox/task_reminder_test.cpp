@@ -15,7 +15,8 @@ class TaskReminderTest : public CoreTest {
  protected:
   std::vector<std::string> listed() const {
     std::vector<std::string> rows;
-    for (const Task& task : settings.jb_task) rows.push_back(to_utf8(task.due.text() + "|" + replace_all(task.text, "\x01", "#")));
+    for (const Task& task : settings.jb_task)
+      rows.push_back(to_utf8(task.due.text() + "|" + replace_all(task.text, "\x01", "#")));
     return rows;
   }
   void save(const std::string& date, const std::string& mode, const std::string& label, const std::string& content) {
@@ -28,14 +29,16 @@ class TaskReminderTest : public CoreTest {
 
 TEST(RepeatModes, CountFromTheTasksOwnDate) {
   const std::tuple<std::string, std::string, std::string> cases[] = {
-      {"2024.01.31", "每月", "2024.02.29"}, {"2023.11.30", "每季", "2024.02.29"}, {"2024.03.15", "w12345", "2024.03.18"},
-      {"2024.03.15", "W0", "2024.03.17"},   {"2024.03.15", "W5", "2024.03.22"},   {"2024.03.15", "3", "2024.03.18"},
-      {"2024.03.15", "-1", "2024.03.14"},   {"2024.03.15", "9999999999", ""}};
+      {"2024.01.31", "每月", "2024.02.29"},   {"2023.11.30", "每季", "2024.02.29"},
+      {"2024.03.15", "w12345", "2024.03.18"}, {"2024.03.15", "W0", "2024.03.17"},
+      {"2024.03.15", "W5", "2024.03.22"},     {"2024.03.15", "3", "2024.03.18"},
+      {"2024.03.15", "-1", "2024.03.14"},     {"2024.03.15", "9999999999", ""}};
   for (const auto& [date, mode, next] : cases) {
     EXPECT_TRUE(is_repeat_mode(to_gbk(mode))) << mode;
     EXPECT_EQ(next_due_date(Date::parse(date), repeat_mode_from_text(to_gbk(mode))).text(), next) << mode;
   }
-  for (const char* refused : {"W", "W7", "+1", "01", "1.5", "", "12345678901"}) EXPECT_FALSE(is_repeat_mode(refused)) << refused;
+  for (const char* refused : {"W", "W7", "+1", "01", "1.5", "", "12345678901"})
+    EXPECT_FALSE(is_repeat_mode(refused)) << refused;
 }
 
 TEST_F(TaskReminderTest, SubmittingLogsATaskAndMovesItOn) {
@@ -61,8 +64,9 @@ TEST_F(TaskReminderTest, LinesAndGroupsGoInInTheirOrder) {
   EXPECT_EQ(reminder.entry().content, "甲"_gbk);
   reminder.refreshsort();
   EXPECT_EQ(reminder.position(), 0u);
-  EXPECT_THAT(listed(), ElementsAre("2018.01.01 00:00:05|#甲", "2018.02.05 00:00:05|健身#乙", "2024.03.15 00:00:07|工资#[三月]一(a|b)",
-                                    "2024.03.15 00:00:08|工资#[三月]二", "2024.03.15 00:00:09|家#买1.5斤米"));
+  EXPECT_THAT(listed(), ElementsAre("2018.01.01 00:00:05|#甲", "2018.02.05 00:00:05|健身#乙",
+                                    "2024.03.15 00:00:07|工资#[三月]一(a|b)", "2024.03.15 00:00:08|工资#[三月]二",
+                                    "2024.03.15 00:00:09|家#买1.5斤米"));
 
   const TaskReminder reopened(context);
   reopened.announce_todays_tasks();

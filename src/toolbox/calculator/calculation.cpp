@@ -36,7 +36,8 @@ Decimal sum_of_plain_numbers(Context& context, std::string_view text) {
 std::string byte_list(std::string_view text) {
   constexpr std::size_t kLongestList = 120;
   std::string list;
-  for (const unsigned char byte : text.substr(0, kLongestList)) list += (list.empty() ? "" : ",") + std::to_string(byte);
+  for (const unsigned char byte : text.substr(0, kLongestList))
+    list += (list.empty() ? "" : ",") + std::to_string(byte);
   return list.size() > kLongestList ? list.substr(0, kLongestList) + "..." : list;
 }
 
@@ -50,7 +51,9 @@ std::string without_final_zeros(std::string text) {
 }
 
 std::string capital_yuan(std::string_view digits) {
-  const auto is_group = [](std::string_view text) { return begins_with(text, "万"_gbk) || begins_with(text, "亿"_gbk); };
+  const auto is_group = [](std::string_view text) {
+    return begins_with(text, "万"_gbk) || begins_with(text, "亿"_gbk);
+  };
   std::string text;
   for (std::size_t place = 0; place < digits.size(); ++place) {
     const char digit = digits[digits.size() - 1 - place];
@@ -150,7 +153,8 @@ std::optional<std::string> bigwrite(std::string_view text) {
   const std::string digits = number->abs().text();
   const std::vector<std::string_view> halves = split(digits, ".");
   if (halves[0].size() > kMostDigits) return std::nullopt;
-  return (number->is_negative() ? "负"_gbk : "") + capital_yuan(halves[0]) + capital_fraction(halves.size() > 1 ? halves[1] : "");
+  return (number->is_negative() ? "负"_gbk : "") + capital_yuan(halves[0]) +
+         capital_fraction(halves.size() > 1 ? halves[1] : "");
 }
 
 }  // namespace quarn

@@ -56,7 +56,8 @@ const std::string& repeat_mode_help() {
 
 Date next_due_date(Date date, const Value& mode) {
   const std::string text = repeat_mode_text(mode);
-  const std::pair<std::string_view, int> months[] = {{"每月"_gbk, 1}, {"每季"_gbk, 3}, {"每半年"_gbk, 6}, {"每年"_gbk, 12}};
+  const std::pair<std::string_view, int> months[] = {
+      {"每月"_gbk, 1}, {"每季"_gbk, 3}, {"每半年"_gbk, 6}, {"每年"_gbk, 12}};
   for (const auto& [name, count] : months) {
     if (text == name) return date.plus_months(count);
   }

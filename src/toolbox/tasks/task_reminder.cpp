@@ -86,8 +86,9 @@ bool TaskReminder::submit() {
     return true;
   }
 
-  screendisp(context_, context_.host.now().text() + ":" + label + "#" + (task.repeat == kInstantNote ? "" : start_date_note(task)) +
-                           ":" + replace_all(replace_all(content, "\n", ""), "\r", "<br>") + kCrLf);
+  screendisp(context_, context_.host.now().text() + ":" + label + "#" +
+                           (task.repeat == kInstantNote ? "" : start_date_note(task)) + ":" +
+                           replace_all(replace_all(content, "\n", ""), "\r", "<br>") + kCrLf);
   if (repeats) {
     tasks_.push_back(make_task(task.repeat, label, without_step_marks(content)));
     tasks_.erase(tasks_.begin() + static_cast<std::ptrdiff_t>(position_));
@@ -103,8 +104,11 @@ bool TaskReminder::submit() {
 void TaskReminder::read_or_cancel() {
   settle();
   const Task& task = tasks_[position_];
-  if (context_.host.ask({.text = "本任务已阅（或取消）\n"_gbk + task.title, .default_answer = Answer::No}) != Answer::Yes) return;
-  screendisp(context_, context_.host.now().text() + ":已阅或取消任务"_gbk + start_date_note(task) + ":" + logged_text(task) + kCrLf);
+  if (context_.host.ask({.text = "本任务已阅（或取消）\n"_gbk + task.title, .default_answer = Answer::No}) !=
+      Answer::Yes)
+    return;
+  screendisp(context_, context_.host.now().text() + ":已阅或取消任务"_gbk + start_date_note(task) + ":" +
+                           logged_text(task) + kCrLf);
   remove_shown();
 }
 
@@ -140,7 +144,8 @@ void TaskReminder::refreshsort() {
   const Task shown = tasks_[position_];
   jbtasksortrefresh(tasks_);
   save_tasks(context_);
-  const auto found = std::ranges::find_if(tasks_, [&](const Task& task) { return task.due == shown.due && task.text == shown.text; });
+  const auto found =
+      std::ranges::find_if(tasks_, [&](const Task& task) { return task.due == shown.due && task.text == shown.text; });
   show(found == tasks_.end() ? 0 : found - tasks_.begin());
 }
 

@@ -34,7 +34,8 @@ NewTask parse_task_line(std::string_view line) {
 
 std::vector<NewTask> TaskGroup::tasks(std::string_view instance_name) const {
   std::vector<NewTask> tasks;
-  for (const std::string& step : steps) tasks.push_back({.label = label, .content = "[" + std::string(instance_name) + "]" + step});
+  for (const std::string& step : steps)
+    tasks.push_back({.label = label, .content = "[" + std::string(instance_name) + "]" + step});
   return tasks;
 }
 

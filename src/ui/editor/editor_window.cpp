@@ -1,4 +1,5 @@
 #include "ui/editor/editor_window.h"
+#include "ui/editor/dialogs/export_dialog.h"
 
 #include <QApplication>
 #include <QMdiSubWindow>
@@ -103,7 +104,7 @@ void EditorWindow::savefile() {
 
 void EditorWindow::savetoanotherfile() {
   shell().windows.minicomputepointer();
-  if (editors_.export_window) operate([this] { editors_.export_window(*this); });
+  operate([this] { quarn::savetoanotherfile(*document_); });
 }
 
 void EditorWindow::choose_background() {

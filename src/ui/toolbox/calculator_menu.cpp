@@ -75,7 +75,8 @@ MenuEntries column_entries(TextBox& area, const CalculatorActions& actions) {
           {"转换：字符串与数字之间用制表符分开"_gbk, numbers(NumberSplit::Cells), has_text},
           {"留头列：制表符分隔的表数据只留头列数据"_gbk, columns(ColumnEdit::KeepFirst), has_text},
           {"删除列：制表符分隔的表数据删除光标所在列"_gbk, columns(ColumnEdit::DeleteColumn), in_one_cell},
-          {"删除位置字符：制表符分隔的表数据删除列中光标所选位置处字符"_gbk, columns(ColumnEdit::DeletePositions), in_one_cell}};
+          {"删除位置字符：制表符分隔的表数据删除列中光标所选位置处字符"_gbk, columns(ColumnEdit::DeletePositions),
+           in_one_cell}};
 }
 
 MenuEntries replacing_entries(Context& context, TextBox& area, const CalculatorActions& actions) {
@@ -96,9 +97,12 @@ MenuEntries replacing_entries(Context& context, TextBox& area, const CalculatorA
 
 MenuEntries selection_entries(Shell& shell, TextBox& area) {
   const auto order = [&area](std::string_view separator, ItemOrder way) {
-    return [&area, separator, way] { area.replace_selection(decendseperatetext(area.selected_text(), separator, way)); };
+    return
+        [&area, separator, way] { area.replace_selection(decendseperatetext(area.selected_text(), separator, way)); };
   };
-  const auto table = [&](TextLayout layout) { return [&shell, &area, layout] { openlssjk(shell, area.selected_text(), layout); }; };
+  const auto table = [&](TextLayout layout) {
+    return [&shell, &area, layout] { openlssjk(shell, area.selected_text(), layout); };
+  };
   return {sub_menu("选中区域数据排序"_gbk,
                    {{"以逗号(,)为分隔符的各数据倒序"_gbk, order(",", ItemOrder::Reversed)},
                     {"以加号(+)为分隔符的各数据倒序"_gbk, order("+", ItemOrder::Reversed)},
@@ -106,8 +110,10 @@ MenuEntries selection_entries(Shell& shell, TextBox& area) {
                     {"回车换行为分隔符的各数据按拼音顺序"_gbk, order("\r", ItemOrder::Pinyin)},
                     {"回车换行为分隔符的各数据按笔划顺序"_gbk, order("\r", ItemOrder::Strokes)}},
                    area.has_selection()),
-          {"选中区域数据(列分隔符为逗号、制表符、空格)形成临时数据表"_gbk, table(TextLayout::AsWritten), area.has_selection()},
-          {"选中区域数据(列分隔符为逗号、制表符、空格)转置后形成临时数据表"_gbk, table(TextLayout::Transposed), area.has_selection()}};
+          {"选中区域数据(列分隔符为逗号、制表符、空格)形成临时数据表"_gbk, table(TextLayout::AsWritten),
+           area.has_selection()},
+          {"选中区域数据(列分隔符为逗号、制表符、空格)转置后形成临时数据表"_gbk, table(TextLayout::Transposed),
+           area.has_selection()}};
 }
 
 }  // namespace

@@ -19,14 +19,21 @@ constexpr int kWorkAreaFontSize = 16;
 QWidget* make_help_panel() {
   return make_panel(
       "help",
-      vbox({make_note("Label1", "本程序适用于数字小键盘输入数字求累加值。特点:(1)可在一行中写入表达式如:(数字1+数字2*数字3-数字4/数字5)/数字6。"
-                                "（2）打入回车则代表回车之前的连续多行的表达式（数字）相加,也可对鼠标选中的多行表达式求和。(3)Ctrl+Q快捷键退出"_gbk),
-            make_note("Label2", "除+-*/()之外的运算符:(1)**或^为乘方.如a**b或a^b为a的b次乘方.(2)%为求余,如a%b为a除以b后求余."
-                                "(3)函数log10()为求以10为底的对数,log()为求以e为底的对数.int()为取整,exp(m)为e为底的m次乘方数,"
-                                "三角函数sin(),cos(),tan(),asin(),acos(),圆周率为PI().逻辑符AND,OR,NOT "_gbk),
-            make_note("Label3", "1:日期常数格式:{^yyyy.mm.dd}  2：鼠标右键可对数据整理(分隔,排序,字符替换) 3:字符包含符:$ 字符1$字符2 "
-                                "即测试字符1是否被包含于字符2中  4:连字符:- 字符1-字符2 即连接两个字符时去掉字符1多余空格 "
-                                "5:当函数参数包含“[,参数X]”时,录入时或删除该项,或去掉[]写入参数"_gbk)}));
+      vbox(
+          {make_note(
+               "Label1",
+               "本程序适用于数字小键盘输入数字求累加值。特点:(1)可在一行中写入表达式如:(数字1+数字2*数字3-数字4/数字5)/"
+               "数字6。"
+               "（2）打入回车则代表回车之前的连续多行的表达式（数字）相加,也可对鼠标选中的多行表达式求和。(3)Ctrl+Q快捷键退出"_gbk),
+           make_note("Label2",
+                     "除+-*/()之外的运算符:(1)**或^为乘方.如a**b或a^b为a的b次乘方.(2)%为求余,如a%b为a除以b后求余."
+                     "(3)函数log10()为求以10为底的对数,log()为求以e为底的对数.int()为取整,exp(m)为e为底的m次乘方数,"
+                     "三角函数sin(),cos(),tan(),asin(),acos(),圆周率为PI().逻辑符AND,OR,NOT "_gbk),
+           make_note(
+               "Label3",
+               "1:日期常数格式:{^yyyy.mm.dd}  2：鼠标右键可对数据整理(分隔,排序,字符替换) 3:字符包含符:$ 字符1$字符2 "
+               "即测试字符1是否被包含于字符2中  4:连字符:- 字符1-字符2 即连接两个字符时去掉字符1多余空格 "
+               "5:当函数参数包含“[,参数X]”时,录入时或删除该项,或去掉[]写入参数"_gbk)}));
 }
 
 class CalculatorWindow : public QWidget {
@@ -78,7 +85,9 @@ class CalculatorWindow : public QWidget {
 
 CalculatorWindow::CalculatorWindow(Shell& shell) : shell_(shell) {
   setObjectName("computenumberform");
-  set_title(this, "累加式回车计算器(录入数字后回车即累加;可用空格代替加号;可字符、逻辑、日期运算)。右键弹出数据整理快捷菜单"_gbk);
+  set_title(
+      this,
+      "累加式回车计算器(录入数字后回车即累加;可用空格代替加号;可字符、逻辑、日期运算)。右键弹出数据整理快捷菜单"_gbk);
   lay_out();
   set_up_work_area();
   set_up_palette();
@@ -221,7 +230,8 @@ void CalculatorWindow::confirm_replacement() {
 void CalculatorWindow::set_replacing(std::string text) {
   comment_ = std::move(text);
   const bool replacing = !comment_.empty();
-  for (QWidget* usual : std::array<QWidget*, 4>{decimals_label_, decimals_, result_type_, help_button_}) usual->setHidden(replacing);
+  for (QWidget* usual : std::array<QWidget*, 4>{decimals_label_, decimals_, result_type_, help_button_})
+    usual->setHidden(replacing);
   replace_->setVisible(replacing);
   go_back_->setVisible(replacing);
   area_->setEnabled(!replacing);

@@ -24,7 +24,8 @@ constexpr std::size_t kGroupCaptionWidth = 80;
 void on_leaving(QWidget* box, Action action) {
   intercept_event(box, QEvent::FocusOut, [box, action = std::move(action)](QEvent& event) {
     const Qt::FocusReason reason = static_cast<QFocusEvent&>(event).reason();
-    if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason && box->isVisible()) run_later(box, action);
+    if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason && box->isVisible())
+      run_later(box, action);
     return false;
   });
 }
@@ -37,7 +38,9 @@ class TaskWindow : public QWidget {
   QSize sizeHint() const override { return {520, 540}; }
 
  protected:
-  void closeEvent(QCloseEvent*) override { guarded([this] { reminder_.close(); }); }
+  void closeEvent(QCloseEvent*) override {
+    guarded([this] { reminder_.close(); });
+  }
 
  private:
   void lay_out();
@@ -91,10 +94,12 @@ void TaskWindow::lay_out() {
   QPushButton* insert = make_button("insert", "插入记录(右键更多...)"_gbk, [this] { insert_blank(); });
   set_tip(insert, "右键快捷菜单可批量录入、录入事务组"_gbk);
   set_popup(insert, [this] { return group_menu(); });
-  setLayout(vbox({grow(list_), grid({{date_label_, "提醒方式"_gbk, "标签词"_gbk}, {grow(date_), grow(mode_), grow(label_)}}),
-                  "录入事务"_gbk, grow(content_),
-                  hbox({insert, submit_, make_button("cancel", "已阅(取消)"_gbk, then_refresh([this] { reminder_.read_or_cancel(); })),
-                        make_button("labels", "标签词事务组设置"_gbk, [this] { inputtaskkey(); })})}));
+  setLayout(
+      vbox({grow(list_), grid({{date_label_, "提醒方式"_gbk, "标签词"_gbk}, {grow(date_), grow(mode_), grow(label_)}}),
+            "录入事务"_gbk, grow(content_),
+            hbox({insert, submit_,
+                  make_button("cancel", "已阅(取消)"_gbk, then_refresh([this] { reminder_.read_or_cancel(); })),
+                  make_button("labels", "标签词事务组设置"_gbk, [this] { inputtaskkey(); })})}));
 }
 
 void TaskWindow::set_up_list() {
@@ -116,7 +121,9 @@ void TaskWindow::set_up_boxes() {
   for (TextInput* box : std::array<TextInput*, 4>{date_, mode_->make_editable(), label_text, content_}) {
     box->on_edit([this] { take_edit(); });
   }
-  set_tip(mode_, "1:录入整数时,为相隔天数后提醒 2:星期几提醒,格式W0123456,其中数字0-6代表星期天至星期六,可任意组合。如W12，表示逢星期一、二提醒"_gbk);
+  set_tip(
+      mode_,
+      "1:录入整数时,为相隔天数后提醒 2:星期几提醒,格式W0123456,其中数字0-6代表星期天至星期六,可任意组合。如W12，表示逢星期一、二提醒"_gbk);
   on_leaving(mode_, [this] { check_mode(); });
   set_tip(label_, "可手工录入或下拉框选择。"_gbk);
   on_leaving(label_, [this] {
@@ -130,7 +137,8 @@ void TaskWindow::set_up_boxes() {
   on_event(content_, QEvent::FocusOut, [this] { set_background(content_, palette().window().color()); });
   on_event(content_, QEvent::FocusIn, [this] { set_background(content_, palette().base().color()); });
   on_event(content_->viewport(), QEvent::Wheel, [this] { set_background(content_, palette().base().color()); });
-  on_event(content_->viewport(), QEvent::MouseButtonDblClick, [this] { run_later(this, [this] { edit_content_in_dialog(); }); });
+  on_event(content_->viewport(), QEvent::MouseButtonDblClick,
+           [this] { run_later(this, [this] { edit_content_in_dialog(); }); });
   content_->set_popup([this] { return content_menu(); });
   accept_replacer_drop(*content_, [this](ReplacementLines& lines) {
     reminder_.replace_in_content(lines);
@@ -220,35 +228,38 @@ void TaskWindow::insert_group(const TaskGroup& group) {
 }
 
 void TaskWindow::batchinputtask() {
-  const auto lines = inputform(
-      shell_, {.title = "多行批量录入任务"_gbk,
-               .explanation = "每行格式：[日期|]事项[|标签词]\n日期格式:yyyy.mm.dd或yyyy.mm\n"
-                              "每行一个事项，多个事项之间换行。其中分隔符|可用制表符代替\n\n"
-                              "例:\n2018.01|参加烹调生活培训班\n2018.02.05|参加智能气功培训班|健身"_gbk,
-               .ok_caption = "确认"_gbk});
+  const auto lines =
+      inputform(shell_, {.title = "多行批量录入任务"_gbk,
+                         .explanation = "每行格式：[日期|]事项[|标签词]\n日期格式:yyyy.mm.dd或yyyy.mm\n"
+                                        "每行一个事项，多个事项之间换行。其中分隔符|可用制表符代替\n\n"
+                                        "例:\n2018.01|参加烹调生活培训班\n2018.02.05|参加智能气功培训班|健身"_gbk,
+                         .ok_caption = "确认"_gbk});
   if (lines) reminder_.batchinputtask(*lines);
   refresh();
 }
 
 void TaskWindow::inputtaskkey() {
   const auto definitions = inputform(
-      shell_, {.title = "标签词列表或事务组录入"_gbk,
-               .explanation = "每行一个标签词或事务组，标签词要尽量简短。\n"
-                              "标签词用于标记每个事务，可用于在查看完成任务记录文本文件时（可双击“任务提醒/完成器”最下部的文本框），"
-                              "右键调出按标签词对所选内容进行分组查看。\n"
-                              "事务组用于生成系列事务\n语法：\n标签词1[#]\n标签词2[#]\n.....\n"
-                              "[标签词名#]事务组名称|第1事|第2事|;....|第N件事 \n例如：\n"
-                              "吃饭步骤|1刷卡|2拿饭|3用餐|4收拾桌碗\n工资#打印工会费报表|第1步骤|第2步骤|第3步骤\n"
-                              "注意：事务组名称不可超过128个半角字符,分隔符“|”可用制表符代替。"
-                              "每个事务组可设置一个标签词，作为事务组名称的前缀用#联结\n"_gbk,
-               .value = context_.settings.jb_taskkey,
-               .ok_caption = "确认"_gbk});
+      shell_,
+      {.title = "标签词列表或事务组录入"_gbk,
+       .explanation =
+           "每行一个标签词或事务组，标签词要尽量简短。\n"
+           "标签词用于标记每个事务，可用于在查看完成任务记录文本文件时（可双击“任务提醒/完成器”最下部的文本框），"
+           "右键调出按标签词对所选内容进行分组查看。\n"
+           "事务组用于生成系列事务\n语法：\n标签词1[#]\n标签词2[#]\n.....\n"
+           "[标签词名#]事务组名称|第1事|第2事|;....|第N件事 \n例如：\n"
+           "吃饭步骤|1刷卡|2拿饭|3用餐|4收拾桌碗\n工资#打印工会费报表|第1步骤|第2步骤|第3步骤\n"
+           "注意：事务组名称不可超过128个半角字符,分隔符“|”可用制表符代替。"
+           "每个事务组可设置一个标签词，作为事务组名称的前缀用#联结\n"_gbk,
+       .value = context_.settings.jb_taskkey,
+       .ok_caption = "确认"_gbk});
   set_task_definitions(context_, definitions.value_or(context_.settings.jb_taskkey));
   list_label_words();
 }
 
 void TaskWindow::edit_content_in_dialog() {
-  const auto edited = inputform(shell_, {.title = "编缉事务内容"_gbk, .value = content_->value(), .ok_caption = "确认"_gbk});
+  const auto edited =
+      inputform(shell_, {.title = "编缉事务内容"_gbk, .value = content_->value(), .ok_caption = "确认"_gbk});
   if (!edited || *edited == content_->value()) return;
   content_->set_value(*edited);
   take_edit();
@@ -296,7 +307,8 @@ MenuEntries TaskWindow::content_menu() {
           {"粘贴"_gbk, [this] { content_->paste_clipboard(); }, clipboard_has_text()},
           {"插入当前日期时间"_gbk + now, [this, now] { content_->replace_selection(now); }},
           menu_separator(),
-          {"打开选定文本字串所示文件(目录/记录集)"_gbk, [this] { openafile22(shell_, content_->selected_text()); }, content_->has_selection()},
+          {"打开选定文本字串所示文件(目录/记录集)"_gbk, [this] { openafile22(shell_, content_->selected_text()); },
+           content_->has_selection()},
           {"录入一个文件名"_gbk, [this] { inputafile(); }}};
 }
 
