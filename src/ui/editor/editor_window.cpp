@@ -11,6 +11,7 @@
 #include "core/settings/settings.h"
 #include "core/tables/table_files.h"
 #include "editor/closing.h"
+#include "editor/name_replacement.h"
 #include "editor/window_texts.h"
 #include "platform/table/table_store.h"
 #include "platform/text/error.h"
@@ -89,6 +90,16 @@ void EditorWindow::showlabeledittext() {
   if (!show) grid_->setFocus();
   note_->setVisible(show);
   if (show) note_->setFocus();
+}
+
+void EditorWindow::replace_names(ReplacementLines& lines) {
+  const auto is_formula_window = [this](const QWidget* other) {
+    return editors_.grid_commands.is_formula_window(*this, other);
+  };
+  if (std::ranges::any_of(QApplication::allWidgets(), is_formula_window)) {
+    return show_message("请先关闭正在打开的公式编缉表单"_gbk);
+  }
+  operate([&] { quarn::replace_names(*document_, lines); });
 }
 
 // A correction that has been typed over refused input is checked when it is saved.

@@ -19,6 +19,7 @@ namespace quarn {
 
 class NoteBox;
 class PictureWindows;
+class ReplacementLines;
 class TableEditors;
 
 // Where the focus must be for a hot key to work.
@@ -61,6 +62,8 @@ class EditorWindow final : public DocumentWindow, private DocumentListener {
   void add_top_bar(QWidget* bar);
   // Shows the note box and gives it the focus, or hides it.
   void showlabeledittext();
+  // What dropping the batch name replacer on the window does. It is refused while the formula window is open.
+  void replace_names(ReplacementLines& lines);
 
   // The window's feature of that type, which is made when there is none yet.
   template <typename Feature>

@@ -2,6 +2,9 @@
 
 #include <filesystem>
 
+#include "core/text/replacement_lines.h"
+#include "editor/formulas/auto_formulas.h"
+#include "engine/library/definitions_library.h"
 #include "engine/record_sets.h"
 #include "support/journey/editor_journey.h"
 #include "support/table/readers.h"
@@ -138,6 +141,43 @@ TEST_F(TableFileJourney, ClosingChecksConditionsThenOpensTheListedTables) {
   ASSERT_EQ(editors().windows().size(), 2u);
   EXPECT_EQ(editors().windows().front()->file(), next);
   EXPECT_EQ(shown(), "2");
+}
+
+TEST_F(TableFileJourney, ClosingReportsTheSavedValuesThatNoGroupTakes) {
+  shell().engine.definitions().value_groupings = {{"部门"_gbk, "片区"_gbk, {{"甲"_gbk, "东"_gbk}}}};
+  Accessory accessory;
+  accessory.options.set(EditOption::ReportGroupsOnClose);
+  open("部门 C(4)", {"甲", "乙", "乙", "丙"}, accessory);
+  type("甲");
+  close_editor();
+  answer("已经修改", Answer::No);
+  EXPECT_THAT(log(), HasSubstr("[字段.部门.片区]:发现2个值未被分组<=测试表达式:<<$<<" + data_folder.text()));
+}
+
+TEST_F(TableFileJourney, DecliningToSaveTradedElementsClosesBothTables) {
+  use_element_fields();
+  for (const char* name : {"a.ry", "b.ry"}) {
+    open(store(name, make_table("姓名 C(8), 编号 C(6)", {std::string("张三|") + name})));
+    type("李四\t");
+    document().edit.jbxxrychanged = true;
+  }
+  close_editor();
+  answer("b.ry已经修改", Answer::No);
+  EXPECT_TRUE(editors().windows().empty());
+  EXPECT_EQ(text_of(stored(data_folder / "a.ry")), "张三|a.ry");
+}
+
+TEST_F(TableFileJourney, NameReplacerReachesFormulasNoteAndRecords) {
+  open("单位 C(8), 简称 C(8)", {"一厂"},
+       {.efx = {formula(FormulaTrigger::CurrentRecord, "简称='一厂'")}, .note = "一厂工资"_gbk});
+  ReplacementLines lines("{一厂}=>{总厂}"_gbk);
+  act([&] { editor().replace_names(lines); });
+  answer("是否检查替换字符型字段", Answer::Yes);
+  expect_message("已替换操作累计3次");
+  EXPECT_EQ(text_in("LABELEDITTEXT"), "总厂工资");
+  EXPECT_EQ(shown(), "总厂|");
+  act([&] { run_all_formulas(document(), RowSpan::all()); });
+  EXPECT_EQ(shown(), "总厂|总厂");
 }
 
 TEST_F(TableFileJourney, ModalEditorSavesByItsOwnKey) {
