@@ -45,7 +45,9 @@ bool compare_step(const char* what, void (*step)(EditorWindow&, int), EditorWind
 bool run(Shell& shell) {
   TableEditors& editors = TableEditors::of(shell);
   const Path file = store_payroll(shell.context, "large", kLarge);
-  const double copying = milliseconds([&] { jljtj(shell.engine, "<<large>>", "out"); });
+  const double copying = milliseconds([&] {
+    if (!jljtj(shell.engine, "<<" + file.text() + ">>", "out")) throw std::runtime_error("the table was not copied");
+  });
   const double opening = milliseconds([&] {
     EditorWindow* window = editors.open_file(file);
     window->repaint();
