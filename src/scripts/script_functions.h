@@ -7,7 +7,7 @@
 
 namespace quarn {
 
-// What only a program with windows can do for a script. A command whose part is missing fails with an Error.
+// What only a program with windows can do for a script. Without them, 编缉数据表 fails with an Error.
 struct ScriptWindows {
   // For 编缉数据表: shows the table in a modal editor, and returns when that is closed.
   std::function<void(const Path& table)> edit_table;

@@ -33,6 +33,9 @@ struct CalculationStatement {
 enum class DeductionMode { Deduct = 1, Supplement = 2 };
 enum class FileAction { Copy = 1, Delete = 2, Move = 3 };
 
+// Throws Error for a number that stands for no action.
+FileAction file_action_of(int number);
+
 struct DeductionStatement {
   DeductionMode mode = DeductionMode::Supplement;
   std::string target_table;
