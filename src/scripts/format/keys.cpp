@@ -122,8 +122,9 @@ std::vector<StatementKey> keys_of(KeyedStatement& statement) {
 }
 
 std::optional<KeyedStatement> blank_statement(StatementKind kind) {
-  for (const KeyedStatement& blank : std::initializer_list<KeyedStatement>{
-           AppendStatement(), CalculationStatement(), DeductionStatement(), SortedTotals(), QuerySettings(), FileStatement()}) {
+  for (const KeyedStatement& blank :
+       std::initializer_list<KeyedStatement>{AppendStatement(), CalculationStatement(), DeductionStatement(),
+                                             SortedTotals(), QuerySettings(), FileStatement()}) {
     if (kind_of(blank) == kind) return blank;
   }
   return std::nullopt;

@@ -37,7 +37,8 @@ std::vector<PartPlace> find_parts(std::string_view line) {
 // Whether two neighbours make one name or number once their values are filled in.
 bool joins(const Token& left, const Token& right) {
   const auto is_word = [](const Token& token) {
-    return token.kind == TokenKind::Name || token.kind == TokenKind::Number || token.kind == TokenKind::Invalid || token.is(".");
+    return token.kind == TokenKind::Name || token.kind == TokenKind::Number || token.kind == TokenKind::Invalid ||
+           token.is(".");
   };
   return left.end() == right.position && is_word(left) && is_word(right);
 }

@@ -34,7 +34,8 @@ std::string text_expression(const SlottedText& text) {
   for (const std::string_view piece : split(text.text, kSlotText)) {
     if (!piece.empty()) terms.push_back(to_literal(piece));
     if (value == text.values.end()) break;
-    terms.push_back(value->origin == EmbeddedValue::Origin::Loop ? value->expression : "e_s2(" + value->expression + ")");
+    terms.push_back(value->origin == EmbeddedValue::Origin::Loop ? value->expression
+                                                                 : "e_s2(" + value->expression + ")");
     ++value;
   }
   return terms.empty() ? to_literal("") : join(terms, "+");
@@ -60,8 +61,10 @@ std::string source_expression(SlottedText expression) {
   for (auto token = tokens.rbegin(); token != tokens.rend(); ++token) {
     // Square brackets may hold the name of a definition.
     if (token->kind != TokenKind::Text || token->text.starts_with('[') || !holds_slot(*token)) continue;
-    const std::string literal = std::string(kLiteralFunction) + "(" + text_expression(content_of(written, *token)) + ")";
-    expression.replace(token->position, token->text.size(), SlottedText::of({EmbeddedValue::Origin::ComputedPart, literal}));
+    const std::string literal =
+        std::string(kLiteralFunction) + "(" + text_expression(content_of(written, *token)) + ")";
+    expression.replace(token->position, token->text.size(),
+                       SlottedText::of({EmbeddedValue::Origin::ComputedPart, literal}));
   }
   return text_expression(expression);
 }

@@ -57,7 +57,8 @@ ScriptLines lines_to_detect(ScriptLines lines, std::span<const std::string> pref
   for (ScriptLine& line : lines) {
     if (line.kind == Kind::Statement && is_detected(line.content.text, prefixes)) line.kind = Kind::Detected;
   }
-  std::erase_if(lines, [](const ScriptLine& line) { return line.kind == Kind::Statement || line.kind == Kind::Remark; });
+  std::erase_if(lines,
+                [](const ScriptLine& line) { return line.kind == Kind::Statement || line.kind == Kind::Remark; });
   return lines;
 }
 

@@ -1,0 +1,144 @@
+#include "scripts/commands/file_operation.h"
+
+#include <optional>
+
+#include "core/files/path_texts.h"
+#include "core/host.h"
+#include "core/long_run.h"
+#include "core/screen_log.h"
+#include "engine/functions/wildcard_transform.h"
+#include "platform/files/file_operations.h"
+#include "platform/files/walk.h"
+#include "platform/table/table_store.h"
+#include "platform/text/error.h"
+#include "platform/text/gbk.h"
+
+namespace quarn {
+namespace {
+
+[[noreturn]] void refuse(std::string reason) { throw Error(ErrorCode::WriteFailed, std::move(reason)); }
+
+// Why work failed, if it did.
+template <typename Work>
+std::optional<std::string> failure_of(Work work) {
+  try {
+    work();
+    return std::nullopt;
+  } catch (const Error& error) {
+    return error.text();
+  }
+}
+
+void log_outcome(Context& context, const std::string& subject, const std::string& action,
+                 const std::optional<std::string>& failure) {
+  const std::string outcome = failure ? "未能"_gbk + action + " 操作失败原因是"_gbk + *failure : action;
+  screendisp(context, subject + outcome + kCrLf);
+}
+
+std::string action_text(FileAction action, const std::string& target) {
+  if (action == FileAction::Delete) return " 被删除 "_gbk;
+  if (action == FileAction::Move) return " 重命名或移动为 "_gbk + target;
+  return target.empty() ? "显示文件信息"_gbk : " 复制至  "_gbk + target;
+}
+
+std::string information(const FileInfo& file) {
+  return "[修改时间]"_gbk + file.modified.text() + "[长度]"_gbk + std::to_string(file.size);
+}
+
+void remove_folder(Context& context, const std::string& name) {
+  const auto failure = failure_of([&] { context.files.remove(Path::from_text(name)); });
+  const std::string outcome =
+      failure ? " 未能"_gbk + "被删除"_gbk + ",操作失败原因是"_gbk + *failure : " " + "被删除"_gbk;
+  screendisp(context, name + outcome + kCrLf);
+}
+
+void make_folder(Context& context, const std::string& name) {
+  const Path folder = Path::from_text(name);
+  if (context.files.info(folder)) return;
+  const auto failure = failure_of([&] { context.files.create_folders(folder); });
+  screendisp(context,
+             (failure ? "新建目录:"_gbk + name + "  失败,原因"_gbk + *failure : "新建一个目录:"_gbk + name) + kCrLf);
+}
+
+bool may_overwrite(Host& host, const FileInfo& file, const std::string& target, const FileInfo& existing) {
+  const std::string text = target + "\n[修改时间:"_gbk + existing.modified.text() + " 长度:"_gbk +
+                           std::to_string(existing.size) + "]文件已存在\n是否用文件\n"_gbk + file.path.text() + "\n" +
+                           information(file) + "\n覆盖?"_gbk;
+  return host.ask({.text = text}) == Answer::Yes;
+}
+
+void copy_to(Context& context, const FileInfo& file, const std::string& target) {
+  const Path to = context.files.locate(Path::from_text(target));
+  if (same_file(context.files, file.path, to)) refuse("目标文件就是源文件"_gbk);
+  const std::optional<FileInfo> existing = context.files.info(to);
+  if (existing && existing->is_file() && !may_overwrite(context.host, file, target, *existing)) refuse("取消覆盖"_gbk);
+  context.files.create_folders(to.parent());
+  const FileLock reading = context.locks.acquire(file.path, Access::Shared);
+  const FileLock writing = context.locks.acquire(to, Access::Exclusive);
+  copy_file(context.files, file.path, to);
+}
+
+void move_to(Context& context, const FileInfo& file, const std::string& target) {
+  const Path to = context.files.locate(Path::from_text(target));
+  if (context.files.info(to)) refuse("文件:"_gbk + target + "已存在,无法命名或移动操作"_gbk);
+  const FileLock lock = context.locks.acquire(file.path, Access::Exclusive);
+  context.files.create_folders(to.parent());
+  move_file(context.files, file.path, to);
+}
+
+void delete_unless_in_use(Context& context, const FileInfo& file) {
+  const FileLock lock = context.locks.acquire(file.path, Access::Exclusive);
+  delete_file(context.files, file.path);
+}
+
+void operate_on(Context& context, const FileInfo& file, const FileStatement& statement) {
+  if (statement.action == FileAction::Copy && statement.target.empty())
+    return log_outcome(context, file.path.text(), information(file), std::nullopt);
+  const std::string target =
+      transtringwildcardto(file.path.name(), justmyfilename(statement.source), statement.target, Case::Ignore);
+  const auto failure = failure_of([&] {
+    switch (statement.action) {
+      case FileAction::Copy:
+        return copy_to(context, file, target);
+      case FileAction::Delete:
+        return delete_unless_in_use(context, file);
+      case FileAction::Move:
+        return move_to(context, file, target);
+    }
+  });
+  log_outcome(context, file.path.text(), action_text(statement.action, target), failure);
+}
+
+// Temporary tables that match become files first.
+std::vector<FileInfo> matching_files(Context& context, const std::string& source) {
+  if (source.empty()) return {};
+  const Path pattern = Path::from_text(source);
+  const Path folder = context.files.locate(pattern).parent();
+  for (const Path& table : context.tables.memory_tables()) {
+    if (table.parent() == folder && matches_mask(pattern.name(), table.name())) context.tables.materialize(table);
+  }
+  return find_files(context.files, pattern);
+}
+
+void operate(Context& context, const FileStatement& statement) {
+  const auto& [source, action, target] = statement;
+  const bool deletes = action == FileAction::Delete;
+  if (source.empty() && !deletes && !target.empty()) return make_folder(context, target);
+  if (!source.empty() && deletes && folder_exists(context.files, Path::from_text(source)))
+    return remove_folder(context, source);
+  const std::vector<FileInfo> files = matching_files(context, source);
+  if (files.empty())
+    log_outcome(context, source, action_text(action, target), "源文件"_gbk + source + "找不到符合条件的文件"_gbk);
+  for (const FileInfo& file : files) {
+    operate_on(context, file, statement);
+    poll_long_run(context);
+  }
+}
+
+}  // namespace
+
+void fileoperate(Context& context, const FileStatement& statement) {
+  operate(context, {std::string(trim(statement.source)), statement.action, std::string(trim(statement.target))});
+}
+
+}  // namespace quarn

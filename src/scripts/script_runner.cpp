@@ -1,0 +1,142 @@
+#include "scripts/script_runner.h"
+
+#include <utility>
+
+#include "core/files/screen_output.h"
+#include "core/host.h"
+#include "core/long_run.h"
+#include "core/screen_log.h"
+#include "core/tables/temp_names.h"
+#include "engine/failure.h"
+#include "platform/files/file_operations.h"
+#include "platform/language/interpreter.h"
+#include "platform/text/chars.h"
+#include "platform/text/gbk.h"
+#include "scripts/translator/translator.h"
+
+namespace quarn {
+namespace {
+
+// Whatever way a run ends, this takes away its wait message, its run record and its temporary tables.
+class RunCleanUp {
+ public:
+  explicit RunCleanUp(Context& context)
+      : context_(context),
+        outer_list_(std::exchange(context.temp_names.window_list, [this] { return &names_; })),
+        outer_record_(std::exchange(context.log.run_record, nullptr)) {}
+  RunCleanUp(const RunCleanUp&) = delete;
+  RunCleanUp& operator=(const RunCleanUp&) = delete;
+  ~RunCleanUp() {
+    context_.host.wait_message("");
+    context_.log.run_record = std::move(outer_record_);
+    context_.temp_names.window_list = std::move(outer_list_);
+    try {
+      clean_up(context_, names_);
+    } catch (const Error&) {
+      // What cannot be deleted now goes at shutdown.
+    }
+  }
+
+ private:
+  Context& context_;
+  CleanUpList names_;
+  std::function<CleanUpList*()> outer_list_;
+  std::function<void(std::string_view)> outer_record_;
+};
+
+// Nothing when the user will not run a program that has bad lines. Throws the Error of a file that cannot be written.
+std::optional<Program> compiled(Context& context, const std::string& source) {
+  write_file(context.files, context.folders.program / "~060829.prg", source);
+  Program program(source);
+  if (program.errors().empty()) return program;
+  const Path error_file = compiler_error_file(context);
+  write_file(context.files, error_file, program.error_listing());
+  const std::string text = "错误信息已形成为文本文件"_gbk + error_file.text() + "\n\n" +
+                           "注意：该文中的错误行是指编译后的~060829.prg中的错误行"_gbk + "\n" + "是否继续运行?"_gbk;
+  if (context.host.ask({.text = text, .default_answer = Answer::No}) != Answer::Yes) return std::nullopt;
+  return program;
+}
+
+struct ProgramRun {
+  ScriptRun kind;
+  std::string wait_message;
+  std::function<void(std::string_view)> print;
+};
+
+void run_program(Context& context, const Program& program, const ProgramRun& run) {
+  const auto on_error = [&](const Error& error) {
+    errmanage(context, error, "mpr_doprogram", OnError::Ask);
+    return ErrorAction::GoOn;
+  };
+  const auto on_escape = [&] {
+    escmanage060829(context, run.kind);
+    return false;
+  };
+  context.executeready = true;
+  context.host.wait_message(run.wait_message);
+  const InterruptibleRun interruptible(context, run.kind);
+  try {
+    context.interpreter.run(program, {.on_error = on_error, .on_escape = on_escape, .print = run.print});
+  } catch (const Aborted&) {
+    context.executeready = false;
+  }
+}
+
+enum class Outcome { NotTranslated, Stopped, Finished };
+
+template <typename Translate>
+Outcome translate_and_run(Engine& engine, Translate translate, const ProgramRun& run) {
+  Context& context = engine.context();
+  const RunCleanUp clean_up(context);
+  std::optional<Program> program;
+  const bool translated = completes(engine, [&] {
+    delete_file(context.files, compiler_error_file(context));
+    program = compiled(context, or_fail(translate()));
+  });
+  context.executeready = false;
+  if (!translated) return Outcome::NotTranslated;
+  if (program) run_program(context, *program, run);
+  return context.executeready ? Outcome::Finished : Outcome::Stopped;
+}
+
+void report_success(Context& context, const std::string& name, const DateTime& start, RunExtent extent) {
+  const DateTime end = context.host.now();
+  screendisp(context, "程序"_gbk + name + "于时间"_gbk + end.text() + "结束运行,耗时"_gbk +
+                          std::to_string(end.seconds_since(start)) + "秒"_gbk + kCrLf + kCrLf);
+  context.host.message(extent == RunExtent::ToEnd ? "报告:全部过程程序"_gbk + name + "执行完毕"_gbk
+                                                  : "报告:!!!已将该过程执行至当前光标所在的位置"_gbk);
+}
+
+}  // namespace
+
+bool mpr_doprogram(Engine& engine, std::string_view script, std::string_view name, RunExtent extent) {
+  Context& context = engine.context();
+  const std::string title = "程序"_gbk + std::string(name);
+  const DateTime start = context.host.now();
+  screendisp(context, title + "于时间:"_gbk + start.text() + "开始编译并运行"_gbk + kCrLf);
+  context.host.wait_message("正在编译程序文件"_gbk + std::string(name) + ",请耐心等待"_gbk);
+  const ProgramRun run{ScriptRun::Execution, title + "正在运行....(按ESC键中止运行.)"_gbk,
+                       [&](std::string_view output) { text_to_screen(context, output); }};
+  const Outcome outcome = translate_and_run(
+      engine, [&] { return translate_script(engine, script); }, run);
+  if (outcome == Outcome::Finished) report_success(context, std::string(name), start, extent);
+  if (outcome == Outcome::Stopped) context.host.message("请调试有关程序"_gbk);
+  return outcome == Outcome::Finished;
+}
+
+std::optional<std::vector<std::string>> mpr_doprogram(Engine& engine, std::string_view script,
+                                                      std::span<const std::string> prefixes) {
+  std::vector<std::string> lines;
+  // A custom function in a computed part may print as well.
+  const auto collect = [&](std::string_view line) {
+    if (is_detected(line, prefixes)) lines.emplace_back(line);
+  };
+  const ProgramRun run{ScriptRun::Detection, "本程序正在检测相关数据....(按ESC键停止检测.)"_gbk, collect};
+  const auto translate = [&] { return translate_for_detection(engine, script, prefixes); };
+  if (translate_and_run(engine, translate, run) != Outcome::Finished) return std::nullopt;
+  return lines;
+}
+
+Path compiler_error_file(const Context& context) { return context.folders.program / "~060829.err"; }
+
+}  // namespace quarn
