@@ -68,15 +68,11 @@ void run_program(Context& context, const Program& program, const ProgramRun& run
     errmanage(context, error, "mpr_doprogram", OnError::Ask);
     return ErrorAction::GoOn;
   };
-  const auto on_escape = [&] {
-    escmanage060829(context, run.kind);
-    return false;
-  };
   context.executeready = true;
   context.host.wait_message(run.wait_message);
   const InterruptibleRun interruptible(context, run.kind);
   try {
-    context.interpreter.run(program, {.on_error = on_error, .on_escape = on_escape, .print = run.print});
+    context.interpreter.run(program, {.on_error = on_error, .print = run.print});
   } catch (const Aborted&) {
     context.executeready = false;
   }

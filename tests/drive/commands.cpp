@@ -4,8 +4,11 @@
 #include <iostream>
 
 #include "engine/record_sets.h"
+#include "platform/files/file_operations.h"
 #include "platform/language/interpreter.h"
+#include "platform/text/chars.h"
 #include "platform/text/gbk.h"
+#include "scripts/script_runner.h"
 
 namespace quarn {
 namespace {
@@ -20,9 +23,16 @@ bool set(Runtime& runtime, std::span<const std::string> arguments) {
   return jljtj(runtime.engine(), to_gbk(arguments[0]), command_line_path(arguments[1]).text());
 }
 
+bool script(Runtime& runtime, std::span<const std::string> arguments) {
+  const Path file = command_line_path(arguments[0]);
+  const std::string text = with_crlf(read_file(runtime.context().files, file));
+  return mpr_doprogram(runtime.engine(), text, file.text(), RunExtent::ToEnd);
+}
+
 constexpr DriveCommand kCommands[] = {
     {"eval", 1, "eval EXPR      print the display text of an expression", eval},
     {"set", 2, "set EXPR FILE  evaluate a record-set expression into a table file", set},
+    {"script", 1, "script FILE    run a process script to its end", script},
 };
 
 }  // namespace

@@ -17,3 +17,6 @@ expect() {
 expect 0 $'0.6\n编号' --data data --key 编号 eval '加倍(0.1+0.2)' eval jbxx_key
 expect 1 2 eval '加倍(1)' eval 1+1
 expect 2 '' eval
+
+printf 'x=1\nbad()\n' >bad.prg
+"$drive" --answers n script bad.prg && ! "$drive" script bad.prg

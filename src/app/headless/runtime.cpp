@@ -5,6 +5,7 @@
 #include "engine/library/definitions_file.h"
 #include "platform/files/standard_folders.h"
 #include "queries/query_functions.h"
+#include "scripts/script_functions.h"
 
 namespace quarn {
 
@@ -12,6 +13,7 @@ Runtime::Runtime(FileSystem& files, Host& host, Folders folders)
     : core_(files, host, std::move(folders)), engine_(core_.context()) {
   register_query_functions(engine_);
   add_editor_functions(engine_);
+  register_script_functions(engine_);
 }
 
 void Runtime::load_data_folder() {

@@ -14,7 +14,9 @@ namespace {
 const std::string& make_empty(Context& context, const Path& file) {
   const FileLock lock = context.locks.acquire(file, Access::Exclusive);
   try {
-    context.tables.rewrite(file, context.tables.read_first(file, 0, &lock), &lock);
+    Table table = context.tables.read(file, &lock);
+    table.truncate(0);
+    context.tables.rewrite(file, table, &lock);
     return "清空文件:"_gbk;
   } catch (const Error& error) {
     if (error.code() != ErrorCode::NotATable) throw;

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "core/long_run.h"
+#include "core/context.h"
 #include "engine/formula_runs.h"
 #include "platform/language/interpreter.h"
 #include "platform/text/chars.h"
@@ -51,7 +51,6 @@ void run(Engine& engine, const FileStatement& file) { fileoperate(engine.context
 }  // namespace
 
 void run_keyed_statement(Engine& engine, StatementKind kind) {
-  poll_long_run(engine.context());
   KeyedStatement statement = blank_statement(kind).value();
   for (const StatementKey& key : keys_of(statement)) key.set(engine.context().interpreter.evaluate(key.name));
   std::visit([&](const auto& held) { run(engine, held); }, statement);

@@ -1,6 +1,5 @@
 #include "scripts/translator/program_support.h"
 
-#include "core/long_run.h"
 #include "core/screen_log.h"
 #include "core/text/display_text.h"
 #include "core/text/lists.h"
@@ -96,10 +95,7 @@ void makeprogramparseenumexp(Engine& engine, Array& items) {
 void register_program_support(Engine& engine) {
   Context& context = engine.context();
   Registry& functions = context.interpreter.functions();
-  const auto sayremark = [&context](const std::string& text) {
-    screendisp(context, text + kCrLf);
-    poll_long_run(context);
-  };
+  const auto sayremark = [&context](const std::string& text) { screendisp(context, text + kCrLf); };
   const auto ev_tj_by_name = [&engine](std::string_view expression, bool as_text) {
     const Value value = ev_tj(engine, expression);
     return as_text ? e_s(value) : value;

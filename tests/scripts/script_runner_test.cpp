@@ -1,0 +1,108 @@
+#include "platform/files/file_operations.h"
+#include "platform/language/interpreter.h"
+#include "platform/language/registry.h"
+#include "platform/table/table_store.h"
+#include "scripts/script_test.h"
+
+namespace quarn {
+namespace {
+
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::HasSubstr;
+
+using ScriptRunnerTest = ScriptTest;
+
+TEST_F(ScriptRunnerTest, ReportsAFinishedRun) {
+  EXPECT_TRUE(mpr_doprogram(engine, "*a", "t", RunExtent::ToEnd));
+  EXPECT_TRUE(mpr_doprogram(engine, "", "t", RunExtent::ToCursor));
+  EXPECT_THAT(take_log(), testing::StartsWith("程序t于时间:2024.03.15 09:30:00开始编译并运行\na\n"
+                                              "程序t于时间2024.03.15 09:30:00结束运行,耗时0秒\n\n"));
+  EXPECT_THAT(host.messages, ElementsAre("报告:全部过程程序t执行完毕", "报告:!!!已将该过程执行至当前光标所在的位置"));
+  EXPECT_EQ(host.wait_messages.back(), "");
+}
+
+TEST_F(ScriptRunnerTest, AnErrorAsksWhetherToGoOn) {
+  host.answers = {Answer::No, Answer::No, Answer::Yes};
+  EXPECT_EQ(run("if(bad)\n*甲\nelse\n*乙\nendif\n文件操作\n*丙\nx=1+'a'\n*丁"), "丙\n");
+  EXPECT_THAT(host.questions[1], HasSubstr("源文件名"));
+  EXPECT_THAT(host.questions[2], EndsWith("\r代码段为:\rx=1+'a'\n是否中止执行？"));
+  EXPECT_THAT(host.messages, ElementsAre("请调试有关程序"));
+}
+
+TEST_F(ScriptRunnerTest, ABadLineIsListedBeforeAnythingRuns) {
+  host.answers = {Answer::No};
+  EXPECT_EQ(run("*甲\n乱 写"), "");
+  EXPECT_THAT(host.messages, ElementsAre("请调试有关程序"));
+  EXPECT_THAT(to_utf8(contents(compiler_error_file(context))), HasSubstr("乱 写"));
+
+  host.answers = {Answer::Yes, Answer::No};
+  EXPECT_EQ(run("*甲\n乱 写\n*乙"), "甲\n乙\n");
+  EXPECT_TRUE(finished);
+  run("");
+  EXPECT_FALSE(file_exists(context.files, compiler_error_file(context)));
+}
+
+TEST_F(ScriptRunnerTest, EscapeAndPauseStopOnlyWhenConfirmed) {
+  context.interpreter.functions().add("escape", [&] { ++host.escapes; }).with_side_effects();
+  host.answers = {Answer::No, Answer::Yes};
+  EXPECT_EQ(run("escape()\n*甲\nescape()\n*乙"), "甲\n\n****本程序执行被中断\n");
+  EXPECT_FALSE(finished);
+
+  host.answers = {Answer::Yes, Answer::No};
+  EXPECT_EQ(run("暂停执行程序('一')\n*甲\n暂停执行程序('二')\n*乙"), "甲\n");
+  EXPECT_EQ(host.questions.back(), "二\n\n是否继续执行程序?");
+  EXPECT_THAT(host.messages, ElementsAre("请调试有关程序"));
+}
+
+TEST_F(ScriptRunnerTest, KeyVariablesLastForTheRunAndAreSeenByFormulas) {
+  store("a", "BH C(2), X N(4)", {"01|1", "02|2"});
+  run("step=10\n数据表名称=[a]\n计算范围=[x<step/5]\n数据表与计算范围中所含表的关联字段表达式=[]\n"
+      "若有重复的记录只处理第一个=否\n计算公式=[x=x+step]\n数据表与计算公式中所含表的关联字段表达式=[]\n生成文件=[]\n"
+      "表字段计算\n计算范围=[]\n表字段计算");
+  EXPECT_EQ(text_of(stored("a")), "01|21; 02|12");
+  EXPECT_THROW(eval("计算公式"), Error);
+}
+
+TEST_F(ScriptRunnerTest, TheRunRecordEndsOnEveryPath) {
+  host.answers = {Answer::No};
+  EXPECT_EQ(run("设定运行记录文件('no/r.txt')\n设定运行记录文件('a.txt')\n*1\n终止运行记录文件\n*2\n"
+                "设定运行记录文件('b.txt')\n*3\n设定运行记录文件('c.txt')\n*4\n暂停执行程序('')"),
+            "无法设定运行记录文件:no/r.txt\n运行记录文件设定为:a.txt\n1\n2\n运行记录文件设定为:b.txt\n3\n"
+            "运行记录文件设定为:c.txt\n4\n");
+  run("*5");
+  EXPECT_EQ(
+      contents(program_folder / "a.txt") + contents(program_folder / "b.txt") + contents(program_folder / "c.txt"),
+      "1\r\n3\r\n4\r\n");
+}
+
+TEST_F(ScriptRunnerTest, EmptyingNeverTruncatesATable) {
+  context.tables.write_accessory(store("a", "X N(4)", {"1"}), "formulas");
+  const FileLock lock = context.locks.acquire(store("held", "X N(4)", {"1"}), Access::Window);
+  const Path without_memo = store("memo", "X M", {"text"});
+  delete_file(context.files, program_folder / "memo.fpt");
+  const std::string bytes = contents(without_memo);
+  write_file(context.files, program_folder / "t.txt", "text");
+
+  EXPECT_THAT(run("枚举开始(a.dbf,t.txt,no.txt,held.dbf,memo.dbf)\n清空文件(\"a.dbf\")"),
+              testing::MatchesRegex("清空文件:a.dbf\n已清空或新建文件:t.txt\n\\*+文件:no.txt不存在\n"
+                                    "\\*+文件:held.dbf未能清空.*\\*+文件:memo.dbf未能清空.*"));
+  EXPECT_EQ(described(stored("a")), "X N(4): ");
+  EXPECT_EQ(context.tables.read_accessory(program_folder / "a.dbf"), "formulas");
+  EXPECT_EQ(contents(program_folder / "t.txt"), "");
+  EXPECT_EQ(context.tables.header(program_folder / "held.dbf").row_count, 1);
+  EXPECT_EQ(contents(without_memo), bytes);
+}
+
+TEST_F(ScriptRunnerTest, ReachesTheWindows) {
+  std::vector<std::string> calls;
+  register_script_functions(engine, {.edit_table = [&](const Path& table) { calls.push_back(table.name()); },
+                                     .request_exit = [&] { calls.push_back("exit"); }});
+  store("a", "X N(4)");
+  EXPECT_EQ(run("编缉数据表('a')\n编缉数据表('b')\n 程序结束\n*甲"), "编缉数据表:a\n编缉数据表:b\n");
+  EXPECT_THAT(calls, ElementsAre("a.dbf", "b.dbf", "exit"));
+  EXPECT_EQ(host.messages.front(), "不能编缉该文件:b可能该文件正被使用或只读");
+}
+
+}  // namespace
+}  // namespace quarn
