@@ -1,5 +1,5 @@
-// Copying, pasting, filling and deleting 100,000 rows, against the same on 10,000, each in a table of ten times as many.
-// It fails when ten times the rows take over twenty times as long, or show more than a wait message per 200 rows.
+// Copying, pasting, filling and deleting 100,000 rows, against the same on 10,000, each in a table of ten times as
+// many. It fails when ten times the rows take over twenty times as long, or show more than a wait message per 200 rows.
 #include "core/core.h"
 #include "editops/clipboard/copying.h"
 #include "editops/clipboard/insert_paste.h"

@@ -42,10 +42,12 @@ void edit_column_under_mouse(EditorWindow& window) {
   if (const PressedColumn column = window.grid().gridkey(QCursor::pos()).column) ask_and_edit_column(window, *column);
 }
 
-// Typed text stays uncommitted, so that a part of it can be copied or cut.
+// Unless marks are copied, typed text stays uncommitted, so that a part of it can be copied or cut.
 EditorKey clipboard_key(EditorWindow& window, const char* key, CopyKind kind) {
   const auto copy = [&window, kind] {
-    copycut(window.document(), &window.grid().activetext(), kind, CopyTrigger::Key);
+    DataGrid& grid = window.grid();
+    if (marks_win(window.document(), &grid.activetext(), CopyTrigger::Key) && !grid.commit()) return;
+    copycut(window.document(), &grid.activetext(), kind, CopyTrigger::Key);
   };
   return {key, copy, KeyScope::Grid, false};
 }

@@ -21,11 +21,6 @@ namespace {
 std::string selection_in(const TextInput* cell) { return cell ? cell->selected_text() : std::string(); }
 ByteRange selected_range(const TextInput* cell) { return cell ? cell->selection() : ByteRange(); }
 
-bool marks_win(const Document& document, const TextInput* cell, CopyTrigger trigger) {
-  if (document.marks.markroworcolumn == MarkMode::None) return false;
-  return trigger == CopyTrigger::Menu || selection_in(cell).empty() || cell_is_marked(document, document.current());
-}
-
 std::string_view without_final_line_end(std::string_view text) {
   if (text.ends_with('\n')) text.remove_suffix(1);
   if (text.ends_with('\r')) text.remove_suffix(1);
@@ -56,6 +51,11 @@ void replace_at_position(Shell& shell, Document& document, ByteRange range) {
 }
 
 }  // namespace
+
+bool marks_win(const Document& document, const TextInput* cell, CopyTrigger trigger) {
+  if (document.marks.markroworcolumn == MarkMode::None) return false;
+  return trigger == CopyTrigger::Menu || selection_in(cell).empty() || cell_is_marked(document, document.current());
+}
 
 void copycut(Document& document, TextInput* cell, CopyKind kind, CopyTrigger trigger) {
   if (marks_win(document, cell, trigger)) {

@@ -1,5 +1,6 @@
 // The editing operations that need the desktop's clipboard, a dialog or the selection in a cell. cell is the box of the
-// current cell, or null when it has none. Whoever calls them has committed the pending edit, except for copycut.
+// current cell, or null when it has none. Whoever calls them has committed the pending edit, unless it is only the
+// selection in the cell that is copied or cut.
 #pragma once
 
 #include <cstddef>
@@ -14,8 +15,10 @@ struct Shell;
 
 enum class CopyTrigger { Key, Menu };
 
-// Copies or cuts the marks or the text selected in the cell. From the menu the marks win; from a key they do when
-// nothing is selected or the current cell is marked.
+// Whether a copy takes the marks rather than the text selected in the cell. From the menu it always does; from a key,
+// when nothing is selected or the current cell is marked.
+bool marks_win(const Document& document, const TextInput* cell, CopyTrigger trigger);
+// Copies or cuts the one or the other.
 void copycut(Document& document, TextInput* cell, CopyKind kind, CopyTrigger trigger);
 
 // Pastes the clipboard's text from the current row and that column on; a single value replaces the cell's selection.

@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include "editops/clipboard/copying.h"
+#include "editops/marks/marking.h"
 #include "editor/input/cell_text.h"
 #include "editor/input/protection.h"
 #include "platform/text/chars.h"
@@ -20,20 +22,14 @@ const Field* field_of(const Document& document, std::size_t column) {
   return document.column(column).bound() ? &document.table().field(document.column(column).field) : nullptr;
 }
 
-bool is_marked(const Document& document, Cell cell) {
-  const ColumnMark mark = document.column(cell.column).mark;
-  const bool by_record = document.marks.markroworcolumn == MarkMode::Rows || mark == ColumnMark::Block;
-  return by_record ? document.marks.records.contains(cell.record) : mark == ColumnMark::Whole;
-}
-
 }  // namespace
 
 QColor cell_background(const Document& document, const GridStyle& style, Cell cell) {
-  return is_marked(document, cell) ? kMarked : style.background;
+  return cell_is_marked(document, cell) ? kMarked : style.background;
 }
 
 QColor cell_text_colour(const Document& document, Cell cell) {
-  return document.marks.copied && is_marked(document, cell) ? kCopiedText : QColor(Qt::black);
+  return cell_is_copied(document, cell) ? kCopiedText : QColor(Qt::black);
 }
 
 Qt::Alignment cell_alignment(const Document& document, std::size_t column, PaneView view) {

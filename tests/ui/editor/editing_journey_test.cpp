@@ -1,0 +1,131 @@
+#include <QApplication>
+#include <QClipboard>
+
+#include "support/journey/editor_journey.h"
+
+namespace quarn {
+namespace {
+
+using testing::ElementsAre;
+
+const std::string kRowMenu = "行(块)操作";
+const std::string kColumnMenu = "列(块)操作";
+
+class EditingJourney : public EditorJourney {
+ protected:
+  void SetUp() override { start(); }
+  void choose_at(const GridHit& place, const MenuPath& path) {
+    right_click_on(place);
+    choose(path);
+  }
+  void select_in_cell(Row row, std::string_view field, ByteRange range) {
+    click_on(cell(row, field));
+    editor().grid().activetext().select(range);
+  }
+  static std::string clipboard() { return QApplication::clipboard()->text().toStdString(); }
+  static void set_clipboard(const char* text) { QApplication::clipboard()->setText(text); }
+};
+
+TEST_F(EditingJourney, CopiedMarksHoldWhatHasJustBeenTyped) {
+  open("A C(2), B N(2)", {"a|1"});
+  press("Ctrl+Left");
+  type("z");
+  press("Ctrl+C");
+  EXPECT_EQ(clipboard(), "z\t1\r\n");
+}
+
+TEST_F(EditingJourney, TheSelectionInACellIsCutAndReplaced) {
+  open("A C(8), B N(2)", {"甲乙丙|1", "丁|2"});
+  select_in_cell(0, "A", {2, 2});
+  press("Ctrl+X");
+  EXPECT_EQ(clipboard(), "乙");
+  EXPECT_EQ(cell_box_text(), "甲丙");
+
+  set_clipboard("戊\n");
+  select_in_cell(1, "A", {2, 0});
+  choose_at(cell(1, "A"), {"无源粘贴"});
+  EXPECT_EQ(shown(), "甲丙|1; 丁戊|2");
+  EXPECT_EQ(cell_box_text(), "丁戊");
+
+  set_clipboard("\"上\n下\"\t3\n");
+  choose_at(cell(0, "A"), {"无源粘贴"});
+  EXPECT_EQ(shown(), "上下|3; 丁戊|2");
+}
+
+TEST_F(EditingJourney, ColumnTextsAreReplacedAndSplitByTheSelection) {
+  open("A C(8)", {"a-1", "b-2"});
+  set_clipboard("");
+  select_in_cell(0, "A", {0, 0});
+  choose_at(cell(0, "A"), {kColumnMenu, "所选字符或复制字符替换"});
+  expect_message("请先复制欲替换的字符");
+
+  select_in_cell(0, "A", {1, 1});
+  choose_at(cell(0, "A"), {kColumnMenu, "所选字符或复制字符替换"});
+  type("至");
+  click("替换");
+  select_in_cell(1, "A", {0, 1});
+  choose_at(cell(1, "A"), {kColumnMenu, "所选字符位置处字符替换"});
+  type("xy");
+  click("替换");
+  select_in_cell(0, "A", {2, 2});
+  choose_at(cell(0, "A"), {kColumnMenu, "分列：以所选字符"});
+  EXPECT_EQ(shown(), "xy至1|xy至|1; xy至2|xy至|2");
+}
+
+TEST_F(EditingJourney, AnotherTablesRecordsAndColumnsComeInThroughDialogs) {
+  const Path extra = store("extra.dbf", make_table("K C(1), V N(2)", {"b|2", "a|1"}));
+  const Path own = open("K C(1)", {"a"});
+  choose_at(cell(0, "K"), {kRowMenu, "     追加全部记录,不追加字段"});
+  type("<<" + to_utf8(extra.text()) + ">>(V=2)");
+  click("好了");
+  answer("准备录入记录1个", Answer::Yes);
+  EXPECT_EQ(shown(), "a; b");
+
+  open(extra);
+  click_on(header("V"));
+  choose_at(cell(0, "V"), {"复制"});
+  open(own);
+  choose_at(cell(0, "K"), {"有源插入粘贴于当前行（列）之后"});
+  fill("Combo1", "K");
+  fill("Combo2", "K");
+  click("确认");
+  EXPECT_EQ(shown(), "a|1; b|2");
+}
+
+TEST_F(EditingJourney, OperationsComposeOnASortedFilteredViewWithHiddenAndAddedColumns) {
+  const Path file =
+      open("名 C(4), 密 C(2), 额 N(4)", {"甲1|s1|10", "乙2|s2|20", "丙3|s3|30", "丁4|s4|40", "戊5|s5|50"});
+  act([&] { document().set_order({4, 3, 2, 1, 0}); });
+  click_on(selector(2));
+  press("Ctrl+H");
+  click_on(header("密"));
+  press("Ctrl+H");
+  click_on(cell(0, "名"));
+  choose_at(cell(0, "名"), {kColumnMenu, "分列：首个汉字"});
+  ASSERT_EQ(shown(), "戊5|戊|5|s5|50; 丁4|丁|4|s4|40; 乙2|乙|2|s2|20; 甲1|甲|1|s1|10");
+
+  // Across the hidden column and the hidden row.
+  click_on(cell(1, "名2"));
+  click_on(cell(2, "额"), Qt::ShiftModifier);
+  choose_at(cell(2, "额"), {kColumnMenu, "列块值增1填充"});
+  answer("名2,额", Answer::Yes);
+  set_clipboard("8\t80\n9\t90\n");
+  choose_at(cell(3, "名2"), {"无源粘贴"});
+  ASSERT_EQ(shown(), "戊5|戊|5|s5|50; 丁4|丁|4|s4|40; 乙2|乙|5|s2|41; 甲1|甲|8|s1|80; ||9||90");
+
+  click_on(selector(3));
+  press("Ctrl+X");
+  choose_at(cell(0, "名"), {"有源插入粘贴于当前行（列）之前"});
+  click_on(selector(2));
+  choose_at(cell(2, "名"), {kRowMenu, "删除所选记录"});
+  answer("已标记1个记录", Answer::Yes);
+  expect_message("已经删除");
+  press("Ctrl+S");
+
+  EXPECT_EQ(structure_of(stored(file)), "名 C(4), 名1 C(2), 名2 C(1), 密 C(2), 额 N(4)");
+  EXPECT_THAT(rows_of(stored(file)),
+              ElementsAre("甲1|甲|8|s1|80", "戊5|戊|5|s5|50", "丙3|||s3|30", "乙2|乙|5|s2|41", "||9||90"));
+}
+
+}  // namespace
+}  // namespace quarn
