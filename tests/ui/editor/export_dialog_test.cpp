@@ -22,7 +22,6 @@ TEST_F(ExportJourney, TheTargetFollowsTheTypeAndReceivesTheView) {
   click("文本(.txt)-分隔符为逗号");
   EXPECT_EQ(text_in("Edit1"), (data_folder / "out.txt").native());
   click("Check2");
-  screenshot("/tmp/export.png");
   click("确认保存");
   expect_message("已存为:");
   EXPECT_FALSE(is_open("savetoanotherfile"));
