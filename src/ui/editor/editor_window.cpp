@@ -18,6 +18,7 @@
 #include "ui/core/appearance.h"
 #include "ui/core/file_dialogs.h"
 #include "ui/core/picture_windows.h"
+#include "ui/core/replacer_drop.h"
 #include "ui/editor/note_box.h"
 #include "ui/editor/table_editors.h"
 #include "ui/widgets/widgets.h"
@@ -45,6 +46,7 @@ EditorWindow::EditorWindow(TableEditors& editors, std::unique_ptr<Document> docu
   show_caption();
   show_background();
   add_keys({{"Ctrl+Tab", [this] { shell().windows.changeintonextwindow(); }, KeyScope::Window, false}});
+  accept_replacer_drop(*this, [this](ReplacementLines& lines) { replace_names(lines); });
   connect(qApp, &QApplication::focusChanged, grid_, [this](QWidget*, QWidget* focused) { follow_focus(focused); });
 }
 

@@ -47,8 +47,6 @@ class TableEditors final : public QObject {
   // The editor that is seen at a position on the screen, or null.
   EditorWindow* window_at(QPoint position) const;
 
-  // What 导出另存 opens, once the typed text has been committed.
-  std::function<void(EditorWindow&)> export_window;
   GridCommands grid_commands;
 
  private:
