@@ -32,6 +32,7 @@ void set_up_qt(QApplication& qt) {
     QApplication::installTranslator(translator);
   }
   QApplication::setWindowIcon(program_icon());
+  QApplication::setDesktopFileName("quarn");
   QApplication::setQuitOnLastWindowClosed(false);
 }
 

@@ -66,6 +66,9 @@ void FaultyFileSystem::heal() {
 }
 
 void FaultyFileSystem::count_call(std::string_view method, const Path& path) {
+  if (!confinement_.empty() && method != "info" && !(real_.real_path(path).native() + "/").starts_with(confinement_)) {
+    throw file_error(ErrorCode::ReadFailed, path);
+  }
   const bool due = calls_until_fault_ > 0 && --calls_until_fault_ == 0;
   const bool chosen =
       method == failing_method_ && (failing_path_part_.empty() || contains(path.text(), failing_path_part_));
@@ -97,6 +100,7 @@ std::unique_ptr<Writer> FaultyFileSystem::open_write(const Path& path, WriteMode
 }
 
 void FaultyFileSystem::rename(const Path& from, const Path& to) {
+  if (!confinement_.empty()) count_call("rename", from);
   count_call("rename", to);
   real_.rename(from, to);
 }

@@ -27,6 +27,8 @@ class FaultyFileSystem final : public FileSystem {
   // Fails every call of the named method, such as "write" or "rename", on a path that contains path_part.
   void fail_always(std::string method, std::string path_part = {});
   void heal();
+  // From now on, whatever is outside folder can be seen to exist, but neither read nor changed.
+  void confine_to(const Path& folder) { confinement_ = real_.real_path(folder).native() + "/"; }
   bool fault_happened() const { return fault_happened_; }
 
   Path locate(const Path& path) override { return real_.locate(path); }
@@ -57,6 +59,7 @@ class FaultyFileSystem final : public FileSystem {
   bool fault_happened_ = false;
   std::string failing_method_;
   std::string failing_path_part_;
+  std::string confinement_;
 };
 
 // Runs prepare, action and check once for each fault at each call that action makes, and once without a fault. check

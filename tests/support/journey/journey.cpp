@@ -88,7 +88,8 @@ Journey::State::State() {
   for (const Path& folder : {folders.program, folders.desktop, folders.documents, root / "data"}) {
     root.files().create_folders(folder);
   }
-  files = make_disk_file_system(folders.program);
+  disk = make_disk_file_system(folders.program);
+  files = std::make_unique<FaultyFileSystem>(*disk);
 }
 
 Journey::Journey()

@@ -7,6 +7,7 @@
 
 #include "app/application.h"
 #include "platform/text/gbk.h"
+#include "support/files/faulty_file_system.h"
 #include "support/files/temp_folder.h"
 #include "support/journey/application_loop.h"
 #include "support/journey/journey.h"
@@ -36,7 +37,8 @@ struct Journey::State {
 
   TempFolder root;
   Folders folders{root / "program", root / "desktop", root / "documents"};
-  std::unique_ptr<FileSystem> files;
+  std::unique_ptr<FileSystem> disk;
+  std::unique_ptr<FaultyFileSystem> files;
   JourneyHost host;
   ApplicationLoop loop;
   std::unique_ptr<Application> application;
