@@ -1,6 +1,7 @@
 #include "app/list_menus.h"
 
 #include "core/settings/settings.h"
+#include "core/text/text_start.h"
 #include "platform/text/chars.h"
 #include "ui/core/folder_bars.h"
 #include "ui/core/open_dispatch.h"
@@ -27,12 +28,6 @@ Action history_action(Shell& shell, HistoryKind kind, const std::string& entry) 
       break;
   }
   return [&shell, entry] { openafile22(shell, entry); };
-}
-
-std::string first_characters(std::string_view text, std::size_t count) {
-  std::size_t end = 0;
-  for (; count > 0 && end < text.size(); --count) end += char_size(text, end);
-  return std::string(text.substr(0, end));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "core/text/literals.h"
 #include "core/text/scanning.h"
 #include "core/text/set_references.h"
+#include "core/text/text_start.h"
 #include "editor/open_documents.h"
 #include "engine/evaluation.h"
 
@@ -33,11 +34,7 @@ std::string offset_reference(const Document& document, const std::vector<std::st
 }  // namespace
 
 std::string condition_label(const SavedCondition& condition) {
-  if (!is_blank(condition.note)) return condition.note;
-  const std::string& text = condition.condition;
-  std::size_t size = 0;
-  for (std::size_t count = 0; count < kLabelCharacters && size < text.size(); ++count) size += char_size(text, size);
-  return text.substr(0, size);
+  return is_blank(condition.note) ? first_characters(condition.condition, kLabelCharacters) : condition.note;
 }
 
 std::optional<Row> econdixmmss(Document& document, const SavedCondition& condition) {

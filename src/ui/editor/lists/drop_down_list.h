@@ -39,8 +39,8 @@ class DropDownList final : public ListBox {
   bool press_character(char character);
   void click_row();
   void select_non_empty_values();
-  void activate(int row);
-  void turn_page(DropDownRowKind direction);
+  void activate(int index);
+  bool turn_page(DropDownRowKind direction);
   void close_list();
   void show_rows(int current);
   void editdbflocatelist1();

@@ -20,7 +20,7 @@ class TypingAids final : public EditorFeature {
   void inputmissle();
   void configsourcerecord();
 
-  // Drops down the values for the current cell. False when it has none to offer.
+  // Drops down the values for the current cell, leaving the focus there. False when it has none to offer.
   bool createeditdmlist();
   DropDownList& list() const { return *list_; }
 
@@ -39,6 +39,8 @@ class TypingAids final : public EditorFeature {
  private:
   // Alt+Up and Alt+Down.
   void ctrljpoplist();
+  // Enter in a name cell; true when the key is used up.
+  bool look_up_entered_name();
   // Looks typed up in the source record set, for the current cell.
   void showxmdmlist(std::string_view typed);
   void offer_names(NameMatches matches, DropDownClient client, const QRect& place);

@@ -1,0 +1,70 @@
+#include "editor/lists/name_source.h"
+
+#include "core/host.h"
+#include "core/settings/settings.h"
+#include "editor/open_documents.h"
+#include "engine/record_sets.h"
+#include "platform/text/chars.h"
+#include "platform/text/gbk.h"
+
+namespace quarn {
+namespace {
+
+bool has_lookup_fields(const Settings& settings, const Table& records) {
+  return records.find(settings.jbxx_recordname) && (settings.jbxx_basicinput0 > 0 || records.find(settings.jbxx_key));
+}
+
+}  // namespace
+
+void NameSource::load_stored() {
+  const std::string& text = document_.accessory.editfromdbf;
+  if (is_blank(text)) return;
+  const AsCurrentEditor acting(document_);
+  load_if_usable(evaluate_record_set(document_.engine(), text));
+}
+
+void NameSource::configsourcerecord(std::string_view text, const std::optional<Table>& records) {
+  if (text != document_.accessory.editfromdbf) {
+    document_.accessory.editfromdbf = text;
+    document_.set_changed();
+  }
+  if (is_blank(text)) {
+    doeditfromdbf(std::nullopt);
+  } else {
+    load_if_usable(records);
+  }
+}
+
+bool NameSource::serves(std::size_t column) const { return source_ && is_element_name_column(document_, column); }
+
+const NameLookup& NameSource::xmdmdbfeditfrom() {
+  if (!source_names_) source_names_ = createxmdmdbf(document_.context(), source_.value());
+  return *source_names_;
+}
+
+const NameLookup& NameSource::xmdmdbfedit() {
+  if (!own_names_ || document_.edit.xmdmneedreindex) own_names_ = createxmdmdbf(document_.context(), document_.table());
+  document_.edit.xmdmneedreindex = false;
+  return *own_names_;
+}
+
+void NameSource::doeditfromdbf(std::optional<Table> records) {
+  source_ = std::move(records);
+  source_names_.reset();
+}
+
+void NameSource::load_if_usable(const std::optional<Table>& records) {
+  const Settings& settings = document_.context().settings;
+  if (records && has_lookup_fields(settings, *records)) return doeditfromdbf(records);
+  doeditfromdbf(std::nullopt);
+  const std::string problem =
+      records ? "因不含有“"_gbk + settings.jbxx_recordname + "”或“"_gbk + settings.jbxx_key + "”，故不能生成"_gbk
+              : "不能生成,如果正在使用与该记录集相关的记录表，请关闭之"_gbk;
+  document_.context().host.message("源记录集"_gbk + document_.accessory.editfromdbf + problem);
+}
+
+bool is_element_name_column(const Document& document, std::size_t column) {
+  return document.kind.dbfisryb && document.column(column).name == document.context().settings.jbxx_recordname;
+}
+
+}  // namespace quarn

@@ -1,0 +1,111 @@
+#include "core/name_code_table.h"
+#include "editor/lists/drop_down_rows.h"
+#include "editor/lists/name_source.h"
+#include "editor/lists/quick_lists.h"
+#include "platform/table/table_store.h"
+#include "support/editor/editor_test.h"
+
+namespace quarn {
+namespace {
+
+using testing::ElementsAre;
+
+std::string listed(const DropDownRows& rows) {
+  std::string text;
+  for (const DropDownRow& row : rows.selectxm()) text += to_utf8(row.text) + ";";
+  return text;
+}
+
+class ListsTest : public EditorTest {
+ protected:
+  static std::string offered(Document& document, std::string_view field) {
+    return listed({choices_for_cell(document, column_of(document, field)), EmptinessRows::Without});
+  }
+  Rows found(const Table& elements, std::string_view typed) {
+    return find_names(context, createxmdmdbf(context, elements), to_gbk(typed)).records;
+  }
+};
+
+TEST_F(ListsTest, EachKindOfDefinitionGivesItsValues) {
+  store("units.dbf", make_table("U C(4)", {"乙", "甲", "乙"}));
+  Document& table = open("A C(4), B C(4), N N(3)", {"x||30", "x||4", "w||30"});
+  const std::pair<const char*, const char*> cases[] = {
+      {"B=字符串列表(\"男,女,男\")", "男;女;男;"},
+      {"B=*字符串列表(\"d,c,b,a,d\")", "a;b;c;d;"},
+      {"B=<<units>>.U", "甲;乙;"},
+      {"*B=*<<units>>.U", "甲;乙;"},
+      {"B=upper(A)", "W;X;"},
+      {"B=*N+1", "5;31;"},
+      {"b=A,A=A, B=A", ";"},
+  };
+  for (const auto& [definitions, values] : cases) {
+    define_quick_lists(table, to_gbk(definitions));
+    EXPECT_EQ(offered(table, "B"), values) << definitions;
+  }
+}
+
+TEST_F(ListsTest, OnlyStaticListsKeepTheirValues) {
+  Document& table = open("A C(1), S C(1), D C(1)", {"x"});
+  define_quick_lists(table, "S=A,D=*A");
+  EXPECT_EQ(choices_for_cell(table, 0), choices_for_cell(table, 0)) << "a column's own values are collected once";
+  type(table, 0, "A", "y");
+  EXPECT_EQ(offered(table, "S") + offered(table, "D") + offered(table, "A"), "x;y;y;");
+}
+
+TEST_F(ListsTest, AFailingItemLeavesTheOthers) {
+  Document& table = open("A C(1), B C(1)", {"x"});
+  define_quick_lists(table, "*A=<<missing>>.U,B=A");
+  EXPECT_THAT(host.messages, testing::IsSupersetOf({"不能使用来自该记录集<<missing>>的字段值快捷输入序列",
+                                                    "字段值快捷输入序列表达式:A=<<missing>>.U无法解析"}));
+  EXPECT_FALSE(table.column(0).quick_list);
+  EXPECT_EQ(offered(table, "B"), "x;");
+}
+
+TEST_F(ListsTest, NamesAreFoundByCodePartOrKey) {
+  use_element_fields();
+  context.tables.write(name_code_working_copy(context), make_table("名称 C(8), 代码 C(3)", {"曾三|zs"}));
+  const Table staff = make_table("姓名 C(8), 编号 C(6)", {"*张山|1", "张三丰|2", "曾三|3", "Al Bo|4", "张三丰|5"});
+  EXPECT_THAT(found(staff, "zs"), ElementsAre(1, 2, 4));
+  EXPECT_THAT(found(staff, "z f"), ElementsAre(1, 4));
+  EXPECT_THAT(found(staff, "三"), ElementsAre(1, 2, 4));
+  EXPECT_EQ(text_of(context.tables.read(name_code_working_copy(context))), "曾三|zs; 张三丰|zsf; Al Bo|alb");
+
+  context.settings.jbxx_basicinput0 = kKeysAsCodes;
+  EXPECT_THAT(found(staff, "4"), ElementsAre(3));
+  context.settings.jbxx_basicinput0 = 0;
+  EXPECT_THAT(found(staff, "4"), ElementsAre());
+  EXPECT_THAT(host.messages, ElementsAre("无此姓名的输入代码"));
+}
+
+TEST_F(ListsTest, ASourceWithoutNamesIsRefused) {
+  use_element_fields();
+  store("units.dbf", make_table("U C(4)", {"甲"}));
+  NameSource& source = open("姓名 C(8), 编号 C(6)", {}, {.editfromdbf = "<<units>>"}).attachment<NameSource>();
+  source.load_stored();
+  EXPECT_THAT(host.messages, ElementsAre("源记录集<<units>>因不含有“姓名”或“编号”，故不能生成"));
+  EXPECT_FALSE(source.editfromdbf());
+}
+
+TEST(DropDownRowsTest, NamesComeTenToAPage) {
+  DropDownRows rows({rows_up_to(25), Column(Field::text("N", 2), 25)});
+  EXPECT_EQ(rows.selectxm().size(), 11);
+  EXPECT_FALSE(rows.turn_page(DropDownRowKind::PreviousPage));
+  rows.turn_page(DropDownRowKind::NextPage);
+  EXPECT_EQ(rows.selectxm().at(rows.row_of_digit(0).value()).record, 19);
+  rows.turn_page(DropDownRowKind::NextPage);
+  EXPECT_EQ(listed(rows), "(上翻);1 ;2 ;3 ;4 ;5 ;");
+  EXPECT_FALSE(rows.row_of_digit(6));
+}
+
+TEST(DropDownRowsTest, LettersNarrowTheValuesOfAllPages) {
+  Column numbers(Field::number("N", 4), 2500);
+  for (Row row = 0; row < numbers.size(); ++row) numbers.set(row, row);
+  DropDownRows rows(distinct_choices(numbers, rows_up_to(2500)), EmptinessRows::With);
+  EXPECT_EQ(rows.selectxm().size(), 1003);
+  for (const char letter : {'4', '9', '9'}) rows.type_letter(letter);
+  EXPECT_FALSE(rows.type_letter('x'));
+  EXPECT_EQ(listed(rows), "--(空值);--(非空值);499;1499;2499;");
+}
+
+}  // namespace
+}  // namespace quarn
