@@ -1,5 +1,5 @@
-// Copying, pasting, filling and deleting 100,000 rows, against the same on 10,000, each in a table of ten times as
-// many. It fails when ten times the rows take over twenty times as long, or show more than a wait message per 200 rows.
+// Copying, pasting, filling and deleting 100,000 of 1,000,000 rows, against the same for 10,000 of them. It fails when
+// ten times the rows take over twenty times as long, or show more than a wait message per 200 rows.
 #include "core/core.h"
 #include "editops/clipboard/copying.h"
 #include "editops/clipboard/insert_paste.h"
@@ -65,10 +65,9 @@ bool run(FileSystem& files, const Path& folder) {
   const Table payroll = make_payroll();
 
   const auto cost = [&](void (*edit)(Document&, Row), Row rows) {
-    const Table table = payroll.pick(rows_up_to(rows * kScale));
     return milliseconds([&] {
       host.wait_messages = 0;
-      Document document(documents, table);
+      Document document(documents, payroll);
       document.accessory.efx = {{.trigger = FormulaTrigger::CurrentRecord, .items = "EXTRA=PAY*0.1"}};
       rebuild_formula_plan(document);
       edit(document, rows);
