@@ -24,6 +24,7 @@ std::string tip_for(const DropDownRows& rows, bool multiple) {
 DropDownList::DropDownList(QWidget& window) : ListBox("List1") {
   setParent(&window);
   hide();
+  setFrameStyle(Box | Plain);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setAttribute(Qt::WA_InputMethodEnabled, false);
   intercept_event(this, QEvent::KeyPress, [this](QEvent& event) { return press_key(static_cast<QKeyEvent&>(event)); });

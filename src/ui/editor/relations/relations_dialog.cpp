@@ -29,7 +29,7 @@ class RelationsDialog final : public Dialog {
         link_at_once_(std::move(link_at_once)) {
     pages_->addWidget(list_page_);
     pages_->addWidget(input_page_);
-    setLayout(pages_);
+    setLayout(vbox({pages_}));
     set_initial_size(760, 400);
     list_relations(static_cast<int>(editing_.relations().size()) - 1);
   }
