@@ -1,0 +1,17 @@
+// When the query windows look at what has been typed.
+#pragma once
+
+#include "ui/widgets/guard.h"
+
+class QWidget;
+
+namespace quarn {
+
+// Runs action after the focus has gone from box to another control, once the key or press that moved it has been
+// handled. A pop-up menu or a message does not count, nor does closing the window.
+void on_leave(QWidget* box, Action action);
+
+// Keeps Enter from starting a new line in box, and runs action instead.
+void replace_enter(QWidget* box, Action action = {});
+
+}  // namespace quarn

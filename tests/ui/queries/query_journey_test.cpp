@@ -1,0 +1,189 @@
+#include <QMdiSubWindow>
+
+#include "core/text/replacement_lines.h"
+#include "platform/files/file_operations.h"
+#include "queries/query_file.h"
+#include "support/journey/editor_journey.h"
+#include "ui/core/replacer_drop.h"
+#include "ui/queries/query_statement.h"
+#include "ui/widgets/widgets.h"
+
+namespace quarn {
+namespace {
+
+using testing::EndsWith;
+using testing::HasSubstr;
+
+class QueryJourney : public EditorJourney {
+ protected:
+  Path store_pay() {
+    return store("pay.dbf", make_table("部门 C(4), 工资 N(4)", {"乙|1", "甲|20", "乙|300", "*甲|4000"}));
+  }
+
+  void open_query(const Path& file) {
+    act([&] { shell().services.openinquire(file); });
+  }
+  void close_front() {
+    act([&] { shell().windows.curef()->close(); });
+  }
+  void run_grid_command(GridCommand command) {
+    act([&] { editors().grid_commands.run(command, editor(), {}); });
+  }
+};
+
+TEST_F(QueryJourney, DefinesRunsSavesAndReopensAQuery) {
+  store_pay();
+  menu({"数据/过程/查询文件", "新建单记录集查询"});
+  EXPECT_FALSE(find("输出至文件或浏览").isEnabled());
+  fill("cx_jlj", "pay\n");
+  EXPECT_EQ(text_in("cx_jlj"), "<<pay>>");
+  fill("cx_bjfzzd", "部门");
+  fill("cx_bthjzd", "工资");
+  click("jzhzgs");
+  fill("cx_scwjm", "<S>");
+  click("输出至文件或浏览");
+  expect_message("已输出文件");
+  EXPECT_THAT(log(), HasSubstr("部门\t工资\r\n甲\t20\r\n乙\t301\r\n"));
+
+  close_front();
+  answer("数据已有变动，是否存储？", Answer::Yes);
+  press("Esc");
+  ASSERT_TRUE(is_open("INQUIRE")) << "a cancelled save must keep the window";
+  const Path file = write_data_file("q.inq", "another query");
+  click("确定参数并退出");
+  choose_file(data_folder / "q.x");
+  answer("已存在相同的文件名", Answer::Yes);
+  EXPECT_FALSE(is_open("INQUIRE"));
+
+  store("pay.dbf", make_table("部门 C(4), 工资 N(4)", {"丙|7"}));
+  open_query(file);
+  EXPECT_THAT(text_in("INQUIRE"), testing::StartsWith("q.inq<路径:"));
+  fill("cx_scwjm", "out.dbf");
+  click("输出至文件或浏览");
+  expect_message("已输出文件");
+  EXPECT_EQ(shown(), "丙|7");
+
+  open_query(file);
+  click("输出至文件或浏览");
+  expect_message("正在使用中，请退出再生成");
+}
+
+TEST_F(QueryJourney, OnlyASaveToItsOwnFileMakesAWindowUnchanged) {
+  store_pay();
+  const Path file = data_folder / "q.inq";
+  write_query_file(context().files, file, QuerySettings{.cx_btm = "old", .cx_jlj = "<<pay>>", .cx_pagenumber = 2});
+  open_query(file);
+  act([&] { find("cx_dyfs").setFocus(); });
+  press("End");
+  expect_message("使用多级分组编号时必须有多个分组字段表达式");
+  EXPECT_EQ(text_in("cx_dyfs"), "不分页打印");
+
+  ReplacementLines lines("{old}=>{new}");
+  act([&] { drop_replacer_on(&find("cx_jlj"), lines); });
+  expect_message("已替换操作累计1次");
+  press("Ctrl+W");
+  choose_file(data_folder / "copy.inq");
+  EXPECT_THAT(text_in("INQUIRE"), EndsWith(">*"));
+  context().files.set_permissions(file, 0444);
+  press("Ctrl+S");
+  expect_message("q.inq");
+  EXPECT_THAT(text_in("INQUIRE"), EndsWith(">*"));
+  context().files.set_permissions(file, 0644);
+  press("Ctrl+S");
+  close_front();
+  EXPECT_FALSE(is_open("INQUIRE"));
+  EXPECT_EQ(std::get<QuerySettings>(read_query_file(context().files, file).value()).cx_btm, "new");
+}
+
+TEST_F(QueryJourney, KeepsQueriesWithATable) {
+  const Path file = store_pay();
+  open(file);
+  run_grid_command(GridCommand::StoredQueries);
+  click("新增");
+  fill("cx_btm", "按部门");
+  fill("cx_bjfzzd", "部门");
+  fill("cx_scwjm", "out.dbf");
+  click("确定参数并退出");
+  press("Ctrl+S");
+  close_editor();
+
+  open(file);
+  type_into(0, "部门", "丙\n");
+  run_grid_command(GridCommand::StoredQueries);
+  click("复制新增");
+  EXPECT_EQ(find<ListBox>("list1").current_item(), "复制:按部门"_gbk);
+  click("edit");
+  click("输出至文件或浏览");
+  expect_message("已输出文件");
+  EXPECT_FALSE(is_open("INQUIRE"));
+  EXPECT_EQ(shown(), "丙|1; 甲|1; 乙|1");
+}
+
+TEST_F(QueryJourney, AScriptStatementGetsItsSettingsBackOnlyWhenTheyChanged) {
+  store_pay();
+  std::optional<QuerySettings> edited;
+  const auto edit = [&] {
+    edited = edit_query_statement(shell(), {.cx_jlj = "<<*记录集.p>>"_gbk}, {{"<<*记录集.p>>"_gbk, "<<pay>>"}});
+  };
+  act(edit);
+  EXPECT_FALSE(is_open("run"));
+  click("确定参数并退出");
+  EXPECT_FALSE(edited);
+  act(edit);
+  click("bjysfz");
+  click("确定参数并退出");
+  EXPECT_EQ(edited.value().cx_dybym, 1);
+}
+
+TEST_F(QueryJourney, ComparesAnEditorsRowsWithATable) {
+  store_pay();
+  open("部门 C(4), 工资 N(4)", {"甲|21", "丁|5"});
+  EditorWindow& source = editor();
+  menu({"数据/过程/查询文件", "新建双记录集记录的对比查询"});
+  WindowList::frame_of(source)->move(0, 0);
+  WindowList::frame_of(find("INQUIRE"))->move(60, 150);
+  QWidget& box = find("chkdbfedit1");
+  drag(box, {5, 5}, box.mapFromGlobal(source.mapToGlobal(QPoint(20, 60))));
+  expect_message("该数据表所有可见记录2个已被吸取");
+  fill("chkdbfedit2", "pay\t");
+  EXPECT_EQ(text_in("chkdbfedit2"), "<<pay.dbf>>");
+  fill("combo1", "部门");
+  fill("combo3", "部门");
+  click("command6");
+  click("command8");
+  find<ListBox>("list1").select_rows({1});
+  click("command8");
+  EXPECT_EQ(text_in("command8"), "选择多项(已1项)共有字段以对比");
+  fill("text3", "<S>");
+  click("生成对比报告文本");
+  expect_message("已形成文件");
+  EXPECT_THAT(log(), HasSubstr("1\t甲\t21\t=>\t20\r\n"));
+
+  fill("chkdbfedit1", "<<pay>>\t");
+  click("生成对比报告文本");
+  expect_message("已形成文件");
+  EXPECT_THAT(log(), HasSubstr("所有记录集(表)1中的元素记录在记录集(表)2中都能找到"));
+
+  click("确定存盘退出");
+  choose_file(data_folder / "c.inq");
+  open_query(data_folder / "c.inq");
+  EXPECT_EQ(text_in("combo3"), "部门");
+  EXPECT_EQ(text_in("command8"), "选择多项(已1项)共有字段以对比");
+  close_front();
+  EXPECT_FALSE(is_open("INQUIRE"));
+}
+
+TEST_F(QueryJourney, SumsUpAFileWithItsDeletedRecordsAndAViewWithout) {
+  const Path file = store_pay();
+  open(file);
+  press("F4");
+  choose_file(file);
+  expect_message("汇总结果已显示于背景屏幕上");
+  EXPECT_THAT(log(), EndsWith("[部门]非空值个数:4  [工资](非零个数4):4321  \r\n"));
+  press("Ctrl+T");
+  expect_message("汇总结果已显示于背景屏幕上");
+  EXPECT_THAT(log(), EndsWith("  中可见记录的汇总,共3个记录\r\n[部门]非空值个数:3  [工资](非零个数3):321  \r\n"));
+}
+
+}  // namespace
+}  // namespace quarn
