@@ -100,6 +100,13 @@ void show_tree_base(Document& document) {
   widen_view(document, tree ? tree->treeviewfilter0() : RowFilter{});
 }
 
+void show_tree_selection(Document& document, RowFilter selection) {
+  document.set_filter(std::move(selection));
+  resume_row_marks(document);
+  delfilterdbffindsomeone(document);
+  document.go_to_record(document.view().record_at(0));
+}
+
 bool filtercondi(Document& document, std::string_view condition, FilterUse use, std::string_view key_pair) {
   end_duplicate_view(document);
   const std::optional<Rows> meeting = records_meeting(document, condition, key_pair);

@@ -52,6 +52,8 @@ void end_duplicate_view(Document& document);
 void show_all_rows(Document& document);
 // Unchecks a grouping tree and shows the rows that it was built over. Without a tree, removes the filter.
 void show_tree_base(Document& document);
+// Shows what the checked nodes of a grouping tree stand for, and goes to the first row.
+void show_tree_selection(Document& document, RowFilter selection);
 
 // What is done with the records that meet a condition.
 enum class FilterUse {

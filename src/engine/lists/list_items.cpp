@@ -54,6 +54,7 @@ class ListComputer {
     const Target target = target_of(text, std::to_string(position));
     if (target.expression && !compute(target)) return;
     item.column = target.column;
+    item.expression = trim(target.expression.value_or(target.column));
     if (by_appearance) {
       item.appearance_column = "_pxxh" + std::to_string(position);
       put_column(result_.table, first_appearances(result_.table.column(item.column), item.appearance_column));

@@ -12,6 +12,7 @@ namespace quarn {
 
 struct ListItem {
   std::string column;                  // as the list spells it
+  std::string expression;              // what computes it, without the name and the options
   std::string appearance_column;       // of an item after "%": the record number at which its value first appears
   std::optional<std::string> literal;  // the text of an item that is a quoted literal
   bool descending = false;             // [/D]

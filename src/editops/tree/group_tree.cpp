@@ -1,0 +1,127 @@
+#include "editops/tree/group_tree.h"
+
+#include <algorithm>
+
+#include "core/text/display_text.h"
+#include "platform/table/distinct_keys.h"
+#include "platform/table/totals.h"
+#include "platform/text/chars.h"
+#include "platform/text/gbk.h"
+
+namespace quarn {
+namespace {
+
+std::vector<Decimal> non_empty_counts(const Column& values, const Groups& groups) {
+  std::vector<Decimal> counts(groups.count());
+  for (std::size_t at = 0; at < groups.rows.size(); ++at) {
+    if (!is_blank(values.value(groups.rows[at]).display_text())) counts[groups.group_of[at]] += 1;
+  }
+  return counts;
+}
+
+}  // namespace
+
+GroupTree::GroupTree(std::vector<TreeLevel> levels, Rows records, const std::optional<TreeTotal>& total,
+                     std::string title)
+    : treeviewstr_(std::move(levels)), title_(std::move(title)) {
+  std::vector<Column> keys;
+  for (const TreeLevel& level : treeviewstr_) keys.push_back(level.values);
+  const Groups leaves = group_rows_sorted(keys, std::move(records), Collation::Pinyin);
+
+  add_nodes(leaves.first_rows);
+  checks_.resize(nodes_.size(), NodeCheck::Clear);
+  const auto first_leaf = static_cast<Node>(nodes_.size() - leaves.count());
+  count_records(leaves, first_leaf);
+  if (total) add_totals(*total, leaves, first_leaf);
+}
+
+std::string GroupTree::text(Node node) const {
+  const std::string size = " (" + std::to_string(nodes_[node].size) + ")";
+  const std::string total = totals_.empty() ? "" : e_s(totals_[node]);
+  if (node == kRoot) return "全部记录"_gbk + size + total_label_ + total + ":" + title_;
+  return std::string(trim_right(value(node).display_text())) + size + total;
+}
+
+void GroupTree::treeviewaddrecords(Row first, Row count, Row neighbour) {
+  const Node leaf = leaf_of(neighbour);
+  treeviewdbf_.resize(first, kNoNode);
+  treeviewdbf_.insert(treeviewdbf_.end(), count, leaf);
+}
+
+void GroupTree::set_checked(Node node, bool checked) {
+  nodechildrencheck(node, checked ? NodeCheck::Checked : NodeCheck::Clear);
+  nodeparentcheck(node);
+}
+
+void GroupTree::nodesothercheck() {
+  for (NodeCheck& check : checks_) {
+    if (check != NodeCheck::Partly) check = check == NodeCheck::Clear ? NodeCheck::Checked : NodeCheck::Clear;
+  }
+}
+
+// For each leaf, the depth from which its path differs from that of the leaf before it; 0 for the first.
+std::vector<std::uint32_t> GroupTree::opening_depths(const Rows& first_records) const {
+  std::vector<std::uint32_t> depths(first_records.size());
+  std::string scratch;
+  std::string other_scratch;
+  for (std::size_t leaf = 1; leaf < depths.size(); ++leaf) {
+    const auto differs = [&](const TreeLevel& level) {
+      return key_bytes(level.values, first_records[leaf], scratch) !=
+             key_bytes(level.values, first_records[leaf - 1], other_scratch);
+    };
+    const auto differing = std::find_if(treeviewstr_.begin(), treeviewstr_.end() - 1, differs);
+    depths[leaf] = static_cast<std::uint32_t>(differing - treeviewstr_.begin()) + 1;
+  }
+  return depths;
+}
+
+void GroupTree::add_nodes(const Rows& first_records) {
+  const std::vector<std::uint32_t> opens_at = opening_depths(first_records);
+  nodes_.reserve(first_records.size() + 1);
+  nodes_.emplace_back();
+  Node next_parent = kRoot;
+  for (std::uint32_t depth = 1; depth <= treeviewstr_.size(); ++depth) {
+    Node parent = kNoNode;
+    for (std::size_t leaf = 0; leaf < first_records.size(); ++leaf) {
+      if (opens_at[leaf] > depth) continue;
+      const auto node = static_cast<Node>(nodes_.size());
+      if (opens_at[leaf] < depth) {
+        parent = next_parent++;
+        nodes_[parent].first_child = node;
+      }
+      nodes_[parent].children_end = node + 1;
+      nodes_.push_back({.parent = parent, .record = first_records[leaf], .depth = depth});
+    }
+  }
+}
+
+void GroupTree::count_records(const Groups& leaves, Node first_leaf) {
+  treeviewdbf_.assign(treeviewstr_.front().values.size(), kNoNode);
+  for (std::size_t at = 0; at < leaves.rows.size(); ++at) {
+    const Node leaf = first_leaf + leaves.group_of[at];
+    treeviewdbf_[leaves.rows[at]] = leaf;
+    ++nodes_[leaf].size;
+  }
+  for (auto node = static_cast<Node>(nodes_.size()); --node > kRoot;) nodes_[parent(node)].size += nodes_[node].size;
+}
+
+void GroupTree::add_totals(const TreeTotal& total, const Groups& leaves, Node first_leaf) {
+  total_label_ = total.values.field().name + (total.counts ? "的非空值汇总个数："_gbk : "数值汇总值："_gbk);
+  totals_ = total.counts ? non_empty_counts(total.values, leaves) : group_sums(total.values, leaves);
+  totals_.insert(totals_.begin(), first_leaf, Decimal());
+  for (auto node = static_cast<Node>(nodes_.size()); --node > kRoot;) totals_[parent(node)] += totals_[node];
+}
+
+void GroupTree::nodechildrencheck(Node node, NodeCheck state) {
+  checks_[node] = state;
+  for (const Node child : children(node)) nodechildrencheck(child, state);
+}
+
+void GroupTree::nodeparentcheck(Node node) {
+  for (; node != kRoot; node = parent(node)) {
+    const auto agrees = [&](Node sibling) { return checks_[sibling] == checks_[node]; };
+    checks_[parent(node)] = std::ranges::all_of(children(parent(node)), agrees) ? checks_[node] : NodeCheck::Partly;
+  }
+}
+
+}  // namespace quarn
