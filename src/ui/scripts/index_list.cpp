@@ -1,5 +1,6 @@
 #include "ui/scripts/index_list.h"
 
+#include "platform/text/chars.h"
 #include "scripts/editing/script_commands.h"
 #include "ui/core/input_form.h"
 #include "ui/widgets/widgets.h"
@@ -27,7 +28,7 @@ void ScriptIndexList::follow_caret() {
 MenuEntries ScriptIndexList::popup_entries() {
   const std::string file = current() < 0 ? "" : remarkindex_[current()].file;
   return {{"导出"_gbk, [this] { outputlist1(); }},
-          {"汇总文件至屏幕"_gbk, [this, file] { totaldbfinjljfromlist(shell_.context, file); }, !file.empty()},
+          {.caption = "汇总文件至屏幕"_gbk, .action = [this, file] { totaldbfinjljfromlist(shell_.context, file); }, .shown = !file.empty()},
           {"隐藏"_gbk, [this] { hide(); }}};
 }
 

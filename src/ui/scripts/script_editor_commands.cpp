@@ -3,6 +3,7 @@
 
 #include "core/text/replacement_lines.h"
 #include "platform/files/file_operations.h"
+#include "platform/text/chars.h"
 #include "scripts/changed_files.h"
 #include "scripts/editing/script_commands.h"
 #include "scripts/script_runner.h"

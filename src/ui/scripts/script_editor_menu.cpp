@@ -36,6 +36,8 @@ MenuEntries ScriptEditorWindow::popup_entries() {
     entries.push_back(menu_separator());
     entries.insert(entries.end(), section.begin(), section.end());
   }
+  // The menu is long enough without the entries that cannot be chosen.
+  std::erase_if(entries, [](const MenuEntry& entry) { return !entry.enabled(); });
   return entries;
 }
 

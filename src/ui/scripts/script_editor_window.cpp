@@ -40,7 +40,6 @@ ScriptEditorWindow::ScriptEditorWindow(Shell& shell, ScriptFile file, std::strin
   edittext_->set_popup([this] { return popup_entries(); });
   new BracketHighlight(edittext_, BracketHighlight::Trigger::Click);
   add_hot_key(this, "Ctrl+F", [this] { search_->searchreplace(); });
-  add_hot_key(this, "Ctrl+Tab", [this] { shell_.windows.changeintonextwindow(); });
 }
 
 void ScriptEditorWindow::show_caption() { set_title(this, file_.caption()); }

@@ -6,6 +6,7 @@
 #include "core/screen_log.h"
 #include "core/settings/recent.h"
 #include "platform/files/file_operations.h"
+#include "platform/text/chars.h"
 #include "platform/text/error.h"
 #include "ui/core/file_dialogs.h"
 #include "ui/core/input_form.h"

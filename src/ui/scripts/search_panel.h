@@ -1,6 +1,7 @@
 // The script editor's search and replace panel. It respects no statement block.
 #pragma once
 
+#include "platform/text/chars.h"
 #include "ui/scripts/script_box.h"
 #include "ui/widgets/widgets.h"
 

@@ -93,7 +93,6 @@ void DeductionDialog::lay_out() {
       {edit_source_range_, source_range_},
       {"扣补处理号"_gbk, hbox({pass_, kStretch})},
   });
-  pass_->setMinimumWidth(pass_->sizeHint().width());
   setLayout(vbox({grow(rows), make_buttons("确认"_gbk)}));
   set_initial_size(720, 520);
 }

@@ -4,9 +4,11 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "definitions/builder/request.h"
+#include "platform/text/chars.h"
 #include "scripts/editing/statement_tables.h"
 #include "scripts/format/statements.h"
 #include "ui/core/shell.h"

@@ -1,0 +1,198 @@
+#include "ui/scripts/script_journey.h"
+
+namespace quarn {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::Not;
+
+std::string calculation(const std::string& remark, const std::string& formulas) {
+  return "\n*" + remark + "\n数据表名称=[$/工资.dbf]\n计算范围=[]\n数据表与计算范围中所含表的关联字段表达式=[]\n" +
+         "若有重复的记录只处理第一个=否\n计算公式=[" + formulas +
+         "]\n数据表与计算公式中所含表的关联字段表达式=[]\n生成文件=[]\n表字段计算\n*";
+}
+
+class ScriptEditor : public ScriptJourney {
+ protected:
+  void open_payroll() {
+    open_script(calculation("扣", "扣除=<<$/扣款.dbf>>.应处理额") + calculation("发", "实发=应发-扣除"));
+  }
+  std::string payroll() { return text_of(context().tables.read(file("工资.dbf"))); }
+  void close_editor() {
+    act([this] { find("MAKEPROGRAMFM0").close(); });
+  }
+};
+
+TEST_F(ScriptEditor, ANewScriptIsSavedAndHeld) {
+  menu({"文件", "新建过程脚本程序"});
+  EXPECT_EQ(caption(), "程序录入");
+  type("*甲\nx=1");
+  EXPECT_THAT(caption(), EndsWith("*"));
+  press("Ctrl+S");
+  choose_file(file("new"));
+  EXPECT_EQ(saved("new.prg"), "*甲\r\nx=1");
+  EXPECT_EQ(caption(), placed("new.prg<路径:$>"));
+  EXPECT_FALSE(context().locks.available(file("new.prg"), Access::Shared));
+
+  menu({"文件", "(所见记录)导出另存"});
+  choose_file(file("copy.txt"));
+  EXPECT_EQ(saved("copy.txt"), "*甲\r\nx=1");
+  hand_over(file("new.prg"));
+  EXPECT_EQ(shell().windows.documents().size(), 1);
+  close_editor();
+  EXPECT_TRUE(context().locks.available(file("new.prg"), Access::Exclusive));
+}
+
+TEST_F(ScriptEditor, ClosingNeverLosesTextThatWasToBeSaved) {
+  write_data_file("old.prg", "old");
+  menu({"文件", "新建过程脚本程序"});
+  type("new");
+  close_editor();
+  answer("已经修改,是否存储该文件?", Answer::Yes);
+  choose_file(file("old.prg"));
+  answer("是否覆盖?", Answer::No);
+  EXPECT_EQ(script(), "new");
+
+  context().files.set_permissions(file("old.prg"), 0444);
+  close_editor();
+  answer("已经修改", Answer::Yes);
+  choose_file(file("old.prg"));
+  answer("是否覆盖?", Answer::Yes);
+  expect_message("old.prg");
+  EXPECT_THAT(caption(), EndsWith("*"));
+  EXPECT_THAT(log(), Not(HasSubstr("已存为")));
+
+  close_editor();
+  answer("已经修改", Answer::Yes);
+  choose_file(file("other.prg"));
+  EXPECT_FALSE(is_open("MAKEPROGRAMFM0"));
+  EXPECT_EQ(saved("other.prg"), "new");
+
+  hand_over(file("old.prg"));
+  EXPECT_THAT(caption(), EndsWith("(只读)"));
+  type("x");
+  close_editor();
+  EXPECT_EQ(saved("old.prg"), "old");
+}
+
+TEST_F(ScriptEditor, BlocksAreProtectedFromTypingButNotFromPasting) {
+  const std::string text = "x\n*\n清空文件(\"a\")\n*";
+  open_script(text);
+  put_caret_behind("\"a");
+  type("b汉\n");
+  press("Backspace");
+  press("Del");
+  EXPECT_EQ(script(), text);
+  set_clipboard_text("1\r2");
+  right_click(box());
+  EXPECT_THAT(popup_bars(), Not(Contains("粘贴")));
+  choose({"if()"});
+  answer("请把表达式放在if()的括号里面", Answer::No);
+  EXPECT_EQ(script(), text + "\n**\nif(  )\n\nelse\n\nendif **\n*\n\n*");
+
+  put_caret_behind("\"a");
+  press("Ctrl+V");
+  box().select({0, 1});
+  type("汉");
+  EXPECT_THAT(script(), testing::StartsWith("汉x\n*\n清空文件(\"a1\n2\")"));
+}
+
+TEST_F(ScriptEditor, SearchesAndReplaces) {
+  open_script("abc ABC abc");
+  press("Ctrl+F");
+  type("abc\n");
+  click("find");
+  EXPECT_EQ(box().selection(), (ByteRange{4, 3}));
+  EXPECT_EQ(text_in("find"), "查找并选中(2次)");
+  fill("replacement", "甲");
+  click("选中内容替换");
+  click("find");
+  expect_message("已找到文件尾，没有发现");
+  click("全部替换");
+  EXPECT_EQ(script(), "甲 甲 甲");
+  EXPECT_EQ(text_in("count"), "2");
+}
+
+TEST_F(ScriptEditor, RunsToTheCursorAndToTheEndOnceTheChangesAreAgreed) {
+  open_payroll();
+  const std::string before = payroll();
+  put_caret_behind("*扣");
+  command("★当前光标在第2行");
+  answer(placed("是否需要继续执行\n$/工资.dbf"), Answer::No);
+  EXPECT_EQ(payroll(), before);
+
+  command("★当前光标在第2行");
+  answer("将要变动如下数据表:", Answer::Yes);
+  expect_message("已将该过程执行至当前光标所在的位置");
+  EXPECT_EQ(payroll(), "01|张三|100.00|30.00|0.00; 02|李四|200.00|0.00|0.00");
+
+  command("★★运行过程程序至程序结束");
+  answer("将要变动如下数据表:", Answer::Yes);
+  expect_message("执行完毕");
+  EXPECT_EQ(payroll(), "01|张三|100.00|30.00|70.00; 02|李四|200.00|0.00|200.00");
+}
+
+TEST_F(ScriptEditor, BacksUpTheTablesThatWillChange) {
+  open_payroll();
+  command("备份当前程序中将被修改的数据表");
+  choose_file(file("safe"));
+  expect_message("已形成备份文件:");
+  EXPECT_TRUE(file_exists(context().files, file("safe.hmxbkf")));
+}
+
+TEST_F(ScriptEditor, TheIndexLeadsToItsLinesAndSummarisesItsFiles) {
+  open_payroll();
+  command("显示/隐藏备注及数据表情况目录");
+  auto& list = find<ListBox>("List1");
+  std::vector<std::string> rows;
+  for (int row = 0; row < list.count(); ++row) rows.push_back(to_utf8(list.item(row)));
+  ASSERT_THAT(rows, ElementsAre("本脚本中需要被修改的文件为：", placed("$/工资.dbf"), "本脚本中数据表处理过程简示：",
+                                "扣", "表:工资.dbf", "<-:扣款.dbf", "发", "表:工资.dbf"));
+  const QPoint on_table = list.visualRect(list.model()->index(4, 0)).center();
+  click(list, on_table);
+  EXPECT_EQ(to_utf8(box().text_before_caret()), "\r\n*扣\r\n");
+  right_click(list, on_table);
+  choose({"汇总文件至屏幕"});
+  EXPECT_THAT(log(), HasSubstr("300.00"));
+}
+
+TEST_F(ScriptEditor, RenamesAFileOnTheDiskAndInTheText) {
+  open_payroll();
+  press("Ctrl+A");
+  command("重命名（移动）");
+  press("Ctrl+A");
+  type(placed("$/罚款.dbf\n$/薪金.dbf"));
+  click("确认");
+  expect_message("该文件的名称和程序文本中相应文件名已修改");
+  EXPECT_EQ(script(), to_utf8(replace_all(
+                          to_gbk(calculation("扣", "扣除=<<$/罚款.dbf>>.应处理额") + calculation("发", "实发=应发-扣除")),
+                          "工资"_gbk, "薪金"_gbk)));
+  EXPECT_EQ(context().tables.read(file("薪金.dbf")).row_count(), 2);
+}
+
+TEST_F(ScriptEditor, DecomposesTheFormulasOfATable) {
+  open_payroll();
+  command("解析程序中所计算数据表");
+  click("显示为逗号分隔的字段(表达式)列表");
+  EXPECT_THAT(text_in("lines"), HasSubstr("扣除,__其中001_扣款=<<"));
+  click("export");
+  choose_file(file("parts.dbf"));
+  expect_message("已形成文件");
+  EXPECT_FALSE(is_open("decomposition"));
+}
+
+TEST_F(ScriptEditor, ARunCanShowATableAndEndTheProgram) {
+  open_script("编缉数据表(\"$/工资.dbf\")\n 程序结束");
+  command("★★运行过程程序至程序结束");
+  if (!box_text().empty()) answer("将要变动如下数据表:", Answer::Yes);
+  ASSERT_EQ(shell().windows.documents(DocumentKind::Table).size(), 1);
+  act([this] { shell().windows.curef()->close(); });
+  if (running()) expect_message("执行完毕");
+  EXPECT_FALSE(running());
+}
+
+}  // namespace
+}  // namespace quarn

@@ -1,0 +1,157 @@
+#include "ui/scripts/script_journey.h"
+
+namespace quarn {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class StatementDialogs : public ScriptJourney {
+ protected:
+  void begin(const std::string& bar) {
+    menu({"文件", "新建过程脚本程序"});
+    command(bar);
+  }
+
+  // Confirms the open dialog, and then the one that reads its statement back.
+  void expect_written_twice(const std::string& expected) {
+    click("ok");
+    EXPECT_EQ(script(), expected);
+    put_caret_behind("*");
+    command("编缉光标处内容");
+    click("ok");
+    EXPECT_FALSE(is_open("MAKEPROGRAMFM1"));
+    EXPECT_EQ(script(), expected);
+  }
+};
+
+TEST_F(StatementDialogs, Append) {
+  begin("追加记录集");
+  fill("remark", "新人;;");
+  click("数据表名称");
+  choose_file(file("工资.dbf"));
+  fill("record_set", placed("<<$/扣款>>\n"));
+  click("new_only");
+  click("merge_fields");
+  fill("formulas", "应发=应处理额");
+  expect_written_twice(
+      "\n*新人\n数据表名称=[$/工资.dbf]\n欲追加的记录集=[<<<<$/扣款>>>>(!IN<<$/工资.dbf>>)]\n"
+      "是否计算并追加后按主键值汇总=否\n是否将所追加的记录集的所有字段合并到数据表中=是\n"
+      "限定追加记录集的字段列表=[]\n公式列表=[应发=应处理额]\n追加记录集\n*");
+}
+
+TEST_F(StatementDialogs, Calculation) {
+  begin("表字段计算");
+  EXPECT_FALSE(find("计算范围").isEnabled());
+  fill("table", "没有\t");
+  expect_message("没有.dbf不存在或无法打开");
+  fill("table", placed("$/工资\t"));
+  click("当计算范围中出现数据表时，设定关联字段表达式");
+  expect_message("计算公式内无法析出记录集");
+  fill("range", "姓名=[张三]");
+  click("first_per_key");
+  fill("formulas", "实发=应发\n");
+  expect_written_twice(
+      "\n*\n数据表名称=[$/工资]\n计算范围='姓名=[张三]'\n数据表与计算范围中所含表的关联字段表达式=[]\n"
+      "若有重复的记录只处理第一个=是\n计算公式=[实发=应发]\n数据表与计算公式中所含表的关联字段表达式=[]\n"
+      "生成文件=[]\n表字段计算\n*");
+}
+
+TEST_F(StatementDialogs, DeductionKeepsTheNextPass) {
+  begin("扣补处理");
+  click("扣减操作");
+  fill("table", placed("$/工资"));
+  fill("expression", "应发(扣除)实发");
+  fill("limit", "10");
+  click("扣补来源表");
+  choose_file(file("工资.dbf"));
+  expect_message("不是应补或应扣数据表");
+  fill("source", placed("$/扣款\t"));
+  EXPECT_EQ(find<QSpinBox>("pass").maximum(), 3);
+  find<QSpinBox>("pass").setValue(3);
+  expect_written_twice(
+      "\n*\n操作类型=扣减\n扣补目的表=[$/工资]\n扣补目的表范围=[]\n扣补构成字段表达式=[应发(扣除)实发#结果字段限额#10]\n"
+      "扣补来源表=[$/扣款]\n扣补来源表范围=[]\n扣补处理号=3\n扣补处理\n*");
+}
+
+TEST_F(StatementDialogs, SortedTotals) {
+  begin("记录集（排序汇总）形成数据表");
+  EXPECT_FALSE(find("排序字段表达式列表").isEnabled());
+  fill("record_set", placed("<<$/工资>>\n"));
+  EXPECT_TRUE(find("排序字段表达式列表").isEnabled());
+  fill("output_list", "*姓名,年薪=应发*12");
+  fill("group_list", ",");
+  fill("output", "<S>");
+  expect_written_twice(
+      "\n*\n记录集=[<<$/工资>>]\n输出字段表达式=[*姓名,年薪=应发*12]\n排序字段表达式=[]\n汇总分组字段表达式=[,]\n"
+      "输出表名称=[<S>]\n记录集（排序汇总）形成数据表\n*");
+}
+
+TEST_F(StatementDialogs, FileOperation) {
+  begin("文件操作");
+  fill("source", "*.bak\n");
+  click("删除(注意备份)");
+  EXPECT_FALSE(find("target").isEnabled());
+  expect_written_twice("\n*\n源文件名=\"*.bak\"\n操作方式=删除\n目标文件名=\"\"\n文件操作\n*");
+}
+
+TEST_F(StatementDialogs, Enumeration) {
+  begin("枚举开始");
+  fill("edit1", "(1,2,3)\n(x,y)");
+  click("first_is_marker");
+  expect_written_twice("\n*\n枚举开始(\\(1,2,3),(x,y,))\n*");
+}
+
+TEST_F(StatementDialogs, Definition) {
+  begin("插入段内自定义");
+  click("条件");
+  fill("name", "高[薪");
+  fill("value", "应发>150");
+  expect_written_twice("\n*\n段内自定义(<<>>:[*条件.高薪]=应发>150)\n*");
+}
+
+TEST_F(StatementDialogs, OneLineStatementsAreReplacedUnderTheirRemark) {
+  const std::pair<std::string, std::string> bars_and_names[] = {
+      {"清空文件", "清空文件"}, {"编缉数据表", "编缉数据表"}, {"设定运行记录文件", "设定运行记录文件"}};
+  open_script("");
+  for (const auto& [bar, name] : bars_and_names) {
+    box().set_value({});
+    command(bar);
+    choose_file(file("工资.dbf"));
+    EXPECT_EQ(script(), "\n*\n" + name + "(\"$/工资.dbf\")\n*");
+    put_caret_behind("*");
+    box().replace_selection("why");
+    command("编缉光标处内容");
+    choose_file(file("扣款.dbf"));
+    EXPECT_EQ(script(), "\n*why\n" + name + "(\"$/扣款.dbf\")\n*");
+  }
+
+  box().set_value({});
+  command("插入暂停执行程序命令");
+  type("a\"b");
+  click("确认");
+  EXPECT_EQ(script(), "\n*\n暂停执行程序(\"a\"+chr(34)+\"b\")\n*");
+  put_caret_behind("*");
+  command("编缉光标处内容");
+  type("核对");
+  click("确认");
+  EXPECT_EQ(script(), "\n*\n暂停执行程序(\"核对\")\n*");
+}
+
+TEST_F(StatementDialogs, TheStatementLandsWhereItWasAskedFor) {
+  open_script("a=1\nb=2");
+  put_caret_behind("a=1");
+  command("枚举开始");
+  click(box());
+  press("Ctrl+Home");
+  type("x");
+  right_click(box());
+  EXPECT_THAT(popup_bars(), ElementsAre("~复制"));
+  press("Esc");
+  fill("edit1", "甲,乙");
+  click("同时录入if语句");
+  EXPECT_THAT(script(), HasSubstr("xa=1\n*\n枚举开始(甲,乙)\n*\nif(此处请录入含枚举子的逻辑表达式)\n"));
+}
+
+}  // namespace
+}  // namespace quarn
