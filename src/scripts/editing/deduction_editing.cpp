@@ -13,7 +13,6 @@
 namespace quarn {
 namespace {
 
-constexpr std::size_t kMostFields = 3;
 constexpr int kPassWidth = 8;
 
 std::string pass_field() { return "处理号"_gbk; }
@@ -120,7 +119,7 @@ Picking deduction_fields(const Table& target, std::string_view expression) {
   for (const Field& field : target.fields()) {
     if (field.value_type() == ValueType::Number) numeric.push_back(field.name);
   }
-  return {numeric, replace_all(replace_all(trim(expression), "(", ","), ")", ","), kMostFields};
+  return {numeric, replace_all(replace_all(trim(expression), "(", ","), ")", ","), kMostDeductionFields};
 }
 
 std::string deduction_expression(const Picking& fields) {

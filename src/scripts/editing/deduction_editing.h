@@ -18,6 +18,8 @@ std::string explaindeduct(DeductionMode mode, std::string_view expression, std::
 // How such expressions are written.
 std::string deduction_rules();
 
+inline constexpr std::size_t kMostDeductionFields = 3;
+
 // The target's numeric fields, with those of the expression chosen; and the expression that the chosen fields make.
 Picking deduction_fields(const Table& target, std::string_view expression);
 std::string deduction_expression(const Picking& fields);

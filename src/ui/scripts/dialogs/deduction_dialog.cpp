@@ -128,7 +128,8 @@ void DeductionDialog::choose_source() {
 void DeductionDialog::pick_fields() {
   const std::optional<Table> target = target_->table();
   if (!target) return;
-  const std::optional<Picking> picked = selectlist(deduction_fields(*target, expression_->value()));
+  const std::string caption = "最多选择"_gbk + std::to_string(kMostDeductionFields) + "个字段"_gbk;
+  const std::optional<Picking> picked = selectlist(deduction_fields(*target, expression_->value()), caption);
   if (picked) expression_->set_value(deduction_expression(*picked));
   showdeducttooltip();
 }
