@@ -6,6 +6,7 @@
 #include "ui/core/appearance.h"
 #include "ui/core/bracket_highlight.h"
 #include "ui/core/file_dialogs.h"
+#include "ui/core/replacer_drop.h"
 #include "ui/scripts/index_list.h"
 #include "ui/scripts/search_panel.h"
 
@@ -39,6 +40,7 @@ ScriptEditorWindow::ScriptEditorWindow(Shell& shell, ScriptFile file, std::strin
   });
   edittext_->set_popup([this] { return popup_entries(); });
   new BracketHighlight(edittext_, BracketHighlight::Trigger::Click);
+  accept_replacer_drop(*this, [this](ReplacementLines& lines) { replace_names(lines); });
   add_hot_key(this, "Ctrl+F", [this] { search_->searchreplace(); });
 }
 

@@ -34,9 +34,6 @@ class ScriptEditorWindow final : public DocumentWindow, public ScriptDefinitions
   // The temporary tables that were named while this window was current. They go when it closes.
   CleanUpList& lssjk2015list() { return lssjk2015list_; }
 
-  // What dropping the batch name replacer on the window does.
-  void replace_names(ReplacementLines& lines);
-
  private:
   void show_caption();
   ScriptFile::AskName save_dialog() const;
@@ -62,6 +59,8 @@ class ScriptEditorWindow final : public DocumentWindow, public ScriptDefinitions
   void openrecordset();
   // Renames the files that the selection names, on the disk and in the text.
   void filerename();
+  // What dropping the batch name replacer on the window does.
+  void replace_names(ReplacementLines& lines);
 
   Shell& shell_;
   ScriptFile file_;

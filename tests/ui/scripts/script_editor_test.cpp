@@ -1,3 +1,4 @@
+#include "ui/core/replacer_drop.h"
 #include "ui/scripts/script_journey.h"
 
 namespace quarn {
@@ -171,6 +172,15 @@ TEST_F(ScriptEditor, RenamesAFileOnTheDiskAndInTheText) {
                           to_gbk(calculation("扣", "扣除=<<$/罚款.dbf>>.应处理额") + calculation("发", "实发=应发-扣除")),
                           "工资"_gbk, "薪金"_gbk)));
   EXPECT_EQ(context().tables.read(file("薪金.dbf")).row_count(), 2);
+}
+
+TEST_F(ScriptEditor, TakesTheNameReplacersDrop) {
+  open_script("a a");
+  ReplacementLines lines("{a}=>{b}");
+  act([&] { drop_replacer_on(&box(), lines); });
+  expect_message("已替换操作累计2次");
+  EXPECT_EQ(script(), "b b");
+  EXPECT_THAT(caption(), EndsWith("*"));
 }
 
 TEST_F(ScriptEditor, DecomposesTheFormulasOfATable) {
