@@ -28,7 +28,7 @@ class ScriptEditor : public ScriptJourney {
 };
 
 TEST_F(ScriptEditor, ANewScriptIsSavedAndHeld) {
-  menu({"文件", "新建过程脚本程序"});
+  menu({"数据/过程/查询文件", "新建过程脚本程序"});
   EXPECT_EQ(caption(), "程序录入");
   type("*甲\nx=1");
   EXPECT_THAT(caption(), EndsWith("*"));
@@ -38,7 +38,7 @@ TEST_F(ScriptEditor, ANewScriptIsSavedAndHeld) {
   EXPECT_EQ(caption(), placed("new.prg<路径:$>"));
   EXPECT_FALSE(context().locks.available(file("new.prg"), Access::Shared));
 
-  menu({"文件", "(所见记录)导出另存"});
+  menu({"数据/过程/查询文件", "(所见记录)导出另存"});
   choose_file(file("copy.txt"));
   EXPECT_EQ(saved("copy.txt"), "*甲\r\nx=1");
   hand_over(file("new.prg"));
@@ -49,7 +49,7 @@ TEST_F(ScriptEditor, ANewScriptIsSavedAndHeld) {
 
 TEST_F(ScriptEditor, ClosingNeverLosesTextThatWasToBeSaved) {
   write_data_file("old.prg", "old");
-  menu({"文件", "新建过程脚本程序"});
+  menu({"数据/过程/查询文件", "新建过程脚本程序"});
   type("new");
   close_editor();
   answer("已经修改,是否存储该文件?", Answer::Yes);

@@ -9,7 +9,7 @@ using testing::HasSubstr;
 class StatementDialogs : public ScriptJourney {
  protected:
   void begin(const std::string& bar) {
-    menu({"文件", "新建过程脚本程序"});
+    menu({"数据/过程/查询文件", "新建过程脚本程序"});
     command(bar);
   }
 
