@@ -43,8 +43,8 @@ std::string explained_deduction(ExpressionFields fields, std::string_view limit)
     fields.result = fields.amount;
     computed = fields.amount + "-[扣减额]"_gbk;
   }
-  return fields.result + "=" + computed + ",其中扣减后"_gbk + fields.result + ">=" +
-         std::string(limit.empty() ? "0" : limit);
+  return fields.result + "=" + computed + ",其中扣减后"_gbk + fields.result +
+         ">=" + std::string(limit.empty() ? "0" : limit);
 }
 
 std::string explained_supplement(ExpressionFields fields, std::string_view limit) {

@@ -28,7 +28,9 @@ void ScriptIndexList::follow_caret() {
 MenuEntries ScriptIndexList::popup_entries() {
   const std::string file = current() < 0 ? "" : remarkindex_[current()].file;
   return {{"导出"_gbk, [this] { outputlist1(); }},
-          {.caption = "汇总文件至屏幕"_gbk, .action = [this, file] { totaldbfinjljfromlist(shell_.context, file); }, .shown = !file.empty()},
+          {.caption = "汇总文件至屏幕"_gbk,
+           .action = [this, file] { totaldbfinjljfromlist(shell_.context, file); },
+           .shown = !file.empty()},
           {"隐藏"_gbk, [this] { hide(); }}};
 }
 

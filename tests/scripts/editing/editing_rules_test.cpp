@@ -21,9 +21,8 @@ using ScriptEditingRules = EngineTest;
 
 TEST_F(ScriptEditingRules, EnumerationItemsAreMadeWellFormed) {
   const std::pair<const char*, const char*> cases[] = {
-      {"a\r\nb\r\n\r\nc\r\n", "a,b,c"}, {"(1,2,3),(x,y)", "(1,2,3),(x,y,)"},
-      {"(a,b", "(a,b)"},                {"a,\")\"", "a,\")\""},
-      {"(1+2)*3,(4,5)", "(1+2)*3,(4,5)"}, {"  ", ""}};
+      {"a\r\nb\r\n\r\nc\r\n", "a,b,c"}, {"(1,2,3),(x,y)", "(1,2,3),(x,y,)"}, {"(a,b", "(a,b)"},
+      {"a,\")\"", "a,\")\""},           {"(1+2)*3,(4,5)", "(1+2)*3,(4,5)"},  {"  ", ""}};
   for (const auto& [typed, argument] : cases) EXPECT_EQ(enumeration_argument(host, {typed}), argument);
   EXPECT_EQ(enumeration_argument(host, {"(1,2),(x,y,z)"}), std::nullopt);
   EXPECT_THAT(take_messages(), HasSubstr("第2组枚举子集合:\n(x,y,z)\n"));

@@ -168,9 +168,9 @@ TEST_F(ScriptEditor, RenamesAFileOnTheDiskAndInTheText) {
   type(placed("$/罚款.dbf\n$/薪金.dbf"));
   click("确认");
   expect_message("该文件的名称和程序文本中相应文件名已修改");
-  EXPECT_EQ(script(), to_utf8(replace_all(
-                          to_gbk(calculation("扣", "扣除=<<$/罚款.dbf>>.应处理额") + calculation("发", "实发=应发-扣除")),
-                          "工资"_gbk, "薪金"_gbk)));
+  EXPECT_EQ(script(), to_utf8(replace_all(to_gbk(calculation("扣", "扣除=<<$/罚款.dbf>>.应处理额") +
+                                                 calculation("发", "实发=应发-扣除")),
+                                          "工资"_gbk, "薪金"_gbk)));
   EXPECT_EQ(context().tables.read(file("薪金.dbf")).row_count(), 2);
 }
 

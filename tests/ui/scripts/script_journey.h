@@ -31,9 +31,7 @@ class ScriptJourney : public JourneyTest {
   }
   std::string saved(std::string_view name) { return to_utf8(read_file(context().files, file(name))); }
 
-  void open_script(std::string_view text) {
-    hand_over(write_data_file("a.prg", with_crlf(to_gbk(placed(text)))));
-  }
+  void open_script(std::string_view text) { hand_over(write_data_file("a.prg", with_crlf(to_gbk(placed(text))))); }
   TextBox& box() { return find<TextBox>("edittext"); }
   std::string caption() { return text_in("MAKEPROGRAMFM0"); }
   std::string script() {

@@ -70,7 +70,8 @@ TEST_F(StatementDialogs, DeductionKeepsTheNextPass) {
   EXPECT_EQ(find<QSpinBox>("pass").maximum(), 3);
   find<QSpinBox>("pass").setValue(3);
   expect_written_twice(
-      "\n*\n操作类型=扣减\n扣补目的表=[$/工资]\n扣补目的表范围=[]\n扣补构成字段表达式=[应发(扣除)实发#结果字段限额#10]\n"
+      "\n*\n操作类型=扣减\n扣补目的表=[$/"
+      "工资]\n扣补目的表范围=[]\n扣补构成字段表达式=[应发(扣除)实发#结果字段限额#10]\n"
       "扣补来源表=[$/扣款]\n扣补来源表范围=[]\n扣补处理号=3\n扣补处理\n*");
 }
 
@@ -85,6 +86,43 @@ TEST_F(StatementDialogs, SortedTotals) {
   expect_written_twice(
       "\n*\n记录集=[<<$/工资>>]\n输出字段表达式=[*姓名,年薪=应发*12]\n排序字段表达式=[]\n汇总分组字段表达式=[,]\n"
       "输出表名称=[<S>]\n记录集（排序汇总）形成数据表\n*");
+}
+
+TEST_F(StatementDialogs, AQueryKeepsItsRemark) {
+  begin("记录集查询输出");
+  fill("cx_jlj", placed("<<$/工资>>\n"));
+  fill("cx_btm", "甲");
+  click("确定参数并退出");
+  put_caret_behind("*");
+  box().replace_selection("why");
+  const std::string written = script();
+  EXPECT_THAT(written, HasSubstr("*why\n查询_标题名=[甲]\n查询_记录集=[<<$/工资>>]\n"));
+
+  for (const char* title : {"乙", "甲"}) {
+    put_caret_behind("*");
+    command("编缉光标处内容");
+    fill("cx_btm", title);
+    click("确定参数并退出");
+    EXPECT_THAT(script(), HasSubstr(title));
+  }
+  EXPECT_EQ(script(), written);
+}
+
+TEST_F(StatementDialogs, TheBuilderWorksOnTheTableAndKnowsTheDefinitionsAbove) {
+  open_script("\n*\n段内自定义([*条件.高薪]=应发>150)\n*");
+  press("Ctrl+End");
+  command("表字段计算");
+  fill("table", placed("$/工资\t"));
+  fill("range", "[*条件.高薪] ");
+  fill("formulas", "实发=应发");
+  for (const char* button : {"计算范围", "编缉公式"}) {
+    click(button);
+    click("Command3");
+    EXPECT_FALSE(is_open("jljtj")) << box_text();
+  }
+  EXPECT_EQ(text_in("range"), "[*条件.高薪]");
+  click("ok");
+  EXPECT_THAT(script(), HasSubstr("计算公式=[实发=应发]"));
 }
 
 TEST_F(StatementDialogs, FileOperation) {

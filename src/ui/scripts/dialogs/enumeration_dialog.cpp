@@ -47,7 +47,8 @@ void EnumerationDialog::lay_out() {
       make_builder_button(),
       grow(items_),
       hbox({first_is_marker_, kStretch, one_per_line_}),
-      note("【提示】以*为首的字符行将显示到屏幕上，所含枚举子被相应替换，其中“{{表达式}}”所在的位置将显示表达式值。"_gbk),
+      note(
+          "【提示】以*为首的字符行将显示到屏幕上，所含枚举子被相应替换，其中“{{表达式}}”所在的位置将显示表达式值。"_gbk),
       note(
           "【提示】如果枚举子为数字表达式值，则在表达式前加入等号\"=\"。如枚举子写为\"=10+3,=date(),=《某记录集》.数字字段表达式...\"。特殊情况：只有一个表达式为“=(数字表达式)”则数字表达式成为欲循环次数"_gbk),
       make_buttons("确定"_gbk, "取消 "_gbk, with_conditional),

@@ -1,7 +1,5 @@
 #include "ui/scripts/dialogs/statement_dialog.h"
 
-#include <QFocusEvent>
-
 #include "scripts/editing/script_texts.h"
 #include "scripts/format/blocks.h"
 #include "ui/core/file_dialogs.h"
@@ -18,24 +16,8 @@ bool needs_source(BuilderMode mode) { return mode != BuilderMode::RecordSet && m
 
 }  // namespace
 
-void on_leave(QWidget* box, Action action) {
-  intercept_event(box, QEvent::FocusOut, [box, action = std::move(action)](QEvent& event) {
-    const Qt::FocusReason reason = static_cast<QFocusEvent&>(event).reason();
-    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) return false;
-    // A message must not open while the focus is on its way.
-    run_later(box, [box, action] {
-      if (box->isVisible()) action();
-    });
-    return false;
-  });
-}
-
 TextBox* with_enter(TextBox* box, Action action) {
-  intercept_event(box, QEvent::KeyPress, [action = std::move(action)](QEvent& event) {
-    if (!is_enter_key(event)) return false;
-    guarded(action);
-    return true;
-  });
+  replace_enter(box, std::move(action));
   return box;
 }
 

@@ -12,6 +12,7 @@
 #include "scripts/editing/statement_tables.h"
 #include "scripts/format/statements.h"
 #include "ui/core/shell.h"
+#include "ui/queries/box_events.h"
 #include "ui/widgets/widgets.h"
 
 namespace quarn {
@@ -26,10 +27,7 @@ struct StatementSetting {
   std::function<void(const std::string& text)> write;
 };
 
-// Runs action once the focus has moved from box to another control of its window.
-void on_leave(QWidget* box, Action action);
-
-// Runs action, if there is one, in place of the line break that Enter would type.
+// replace_enter, in passing.
 TextBox* with_enter(TextBox* box, Action action = {});
 
 // A double click in box presses button.
