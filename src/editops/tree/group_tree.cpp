@@ -1,15 +1,53 @@
 #include "editops/tree/group_tree.h"
 
 #include <algorithm>
+#include <numeric>
 
 #include "core/text/display_text.h"
-#include "platform/table/distinct_keys.h"
 #include "platform/table/totals.h"
 #include "platform/text/chars.h"
 #include "platform/text/gbk.h"
 
 namespace quarn {
 namespace {
+
+struct Leaves {
+  Groups groups;
+  // For each leaf, the depth from which its path differs from that of the leaf before it; 0 for the first.
+  std::vector<std::uint32_t> opens_at;
+};
+
+// Positions among the grouped records, in the order of their groups; within a group they keep their order.
+Rows ordered_by_group(const Rows& positions, const Groups& groups) {
+  std::vector<Row> next = groups.sizes();
+  std::exclusive_scan(next.begin(), next.end(), next.begin(), Row{0});
+  Rows ordered(positions.size());
+  for (const Row position : positions) ordered[next[groups.group_of[position]]++] = position;
+  return ordered;
+}
+
+// Each level is ranked by itself, since it has far fewer values than the levels have combinations.
+Leaves group_into_leaves(const std::vector<TreeLevel>& levels, Rows records) {
+  std::vector<Groups> ranks;
+  for (const TreeLevel& level : levels) {
+    ranks.push_back(group_rows_sorted({&level.values, 1}, records, Collation::Pinyin));
+  }
+  Rows order = rows_up_to(records.size());
+  for (auto rank = ranks.rbegin(); rank != ranks.rend(); ++rank) order = ordered_by_group(order, *rank);
+
+  Leaves leaves{.groups = {.rows = std::move(records), .group_of = std::vector<std::uint32_t>(order.size())}};
+  Groups& groups = leaves.groups;
+  for (std::size_t at = 0; at < order.size(); ++at) {
+    const auto differs = [&](const Groups& rank) { return rank.group_of[order[at]] != rank.group_of[order[at - 1]]; };
+    const std::size_t depth = at == 0 ? 0 : std::ranges::find_if(ranks, differs) - ranks.begin() + 1;
+    if (depth <= ranks.size()) {
+      groups.first_rows.push_back(groups.rows[order[at]]);
+      leaves.opens_at.push_back(static_cast<std::uint32_t>(depth));
+    }
+    groups.group_of[order[at]] = static_cast<std::uint32_t>(groups.count() - 1);
+  }
+  return leaves;
+}
 
 std::vector<Decimal> non_empty_counts(const Column& values, const Groups& groups) {
   std::vector<Decimal> counts(groups.count());
@@ -24,11 +62,8 @@ std::vector<Decimal> non_empty_counts(const Column& values, const Groups& groups
 GroupTree::GroupTree(std::vector<TreeLevel> levels, Rows records, const std::optional<TreeTotal>& total,
                      std::string title)
     : treeviewstr_(std::move(levels)), title_(std::move(title)) {
-  std::vector<Column> keys;
-  for (const TreeLevel& level : treeviewstr_) keys.push_back(level.values);
-  const Groups leaves = group_rows_sorted(keys, std::move(records), Collation::Pinyin);
-
-  add_nodes(leaves.first_rows);
+  const auto [leaves, opens_at] = group_into_leaves(treeviewstr_, std::move(records));
+  add_nodes(leaves.first_rows, opens_at);
   checks_.resize(nodes_.size(), NodeCheck::Clear);
   const auto first_leaf = static_cast<Node>(nodes_.size() - leaves.count());
   count_records(leaves, first_leaf);
@@ -59,24 +94,7 @@ void GroupTree::nodesothercheck() {
   }
 }
 
-// For each leaf, the depth from which its path differs from that of the leaf before it; 0 for the first.
-std::vector<std::uint32_t> GroupTree::opening_depths(const Rows& first_records) const {
-  std::vector<std::uint32_t> depths(first_records.size());
-  std::string scratch;
-  std::string other_scratch;
-  for (std::size_t leaf = 1; leaf < depths.size(); ++leaf) {
-    const auto differs = [&](const TreeLevel& level) {
-      return key_bytes(level.values, first_records[leaf], scratch) !=
-             key_bytes(level.values, first_records[leaf - 1], other_scratch);
-    };
-    const auto differing = std::find_if(treeviewstr_.begin(), treeviewstr_.end() - 1, differs);
-    depths[leaf] = static_cast<std::uint32_t>(differing - treeviewstr_.begin()) + 1;
-  }
-  return depths;
-}
-
-void GroupTree::add_nodes(const Rows& first_records) {
-  const std::vector<std::uint32_t> opens_at = opening_depths(first_records);
+void GroupTree::add_nodes(const Rows& first_records, const std::vector<std::uint32_t>& opens_at) {
   nodes_.reserve(first_records.size() + 1);
   nodes_.emplace_back();
   Node next_parent = kRoot;

@@ -65,8 +65,7 @@ class GroupTree {
     std::uint32_t depth = 0;
   };
 
-  std::vector<std::uint32_t> opening_depths(const Rows& first_records) const;
-  void add_nodes(const Rows& first_records);
+  void add_nodes(const Rows& first_records, const std::vector<std::uint32_t>& opens_at);
   void count_records(const Groups& leaves, Node first_leaf);
   void add_totals(const TreeTotal& total, const Groups& leaves, Node first_leaf);
   void nodechildrencheck(Node node, NodeCheck state);
