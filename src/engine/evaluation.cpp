@@ -1,6 +1,6 @@
 #include "engine/evaluation.h"
 
-#include "engine/assignment.h"
+#include "engine/executor/item_run.h"
 #include "engine/executor/reference_resolver.h"
 #include "engine/executor/selection.h"
 #include "engine/failure.h"
@@ -57,11 +57,15 @@ std::optional<std::vector<Value>> evaluate_on_rows(Engine& engine, const Table& 
 
 std::optional<Column> compute_column(Engine& engine, const Table& table, std::string_view expression,
                                      const Linking& linking) {
-  const std::string name = "_computed_";
-  Table work = table;
-  const Assignment assignment{.formulas = name + "=(" + std::string(expression) + ")", .linking = linking};
-  if (!assign_formulas(engine, work, assignment).completed) return std::nullopt;
-  return work.column(name);
+  return result_of(engine, [&] {
+    RelatedScope scope(engine, table, linking);
+    const FormulaItem item{"_computed_", "(" + resolved(scope, expression) + ")"};
+    ItemRows rows{.assigned = table.undeleted_rows()};
+    // The column is made aside, since table may have no room for another.
+    Table aside = table.pick_columns({});
+    ItemRun(scope, aside, {}, item, rows).run();
+    return aside.column(0);
+  });
 }
 
 }  // namespace quarn

@@ -44,6 +44,15 @@ std::string evaluated_operand(Engine& engine, const OperandText& text) {
          kEvaluatedClose;
 }
 
+bool parentheses_pair_up(std::string_view text) {
+  int depth = 0;
+  for (const char byte : text) {
+    depth += (byte == '(') - (byte == ')');
+    if (depth < 0) return false;
+  }
+  return depth == 0;
+}
+
 // The text of a set as a file name that stays inside its folder and can itself stand in a record set.
 std::string file_name_for(std::string_view set) {
   constexpr std::size_t kMaxStemSize = 100;
@@ -55,15 +64,26 @@ std::string file_name_for(std::string_view set) {
     const bool unfit = static_cast<unsigned char>(character[0]) < ' ' || kUnfit.find(character[0]) != kNotFound;
     name += unfit ? "_" : character;
   }
-  return name;
+  // A stray one would close the call or condition in which the reference stands.
+  return parentheses_pair_up(name) ? name : replace_all(replace_all(name, "(", "_"), ")", "_");
 }
 
 // The reference to the table in folder that now holds the set; the set itself when it could not be stored.
 std::string stored_set(Engine& engine, const std::string& set, int number, const Path& folder) {
-  if (contains(set, "记录集.__当前编缉数据表"_gbk)) return set;
-  const Path file = (folder / ("_" + std::to_string(number) + "_" + file_name_for(set))).with_default_extension("dbf");
-  if (!jljtj(engine, set, TableStore::name_of(file))) return set;
-  return "<<_主文件所在路径\\"_gbk + TableStore::name_of(Path::from_text(file.name())) + ">>";
+  if (set == "<<>>" || contains(set, "记录集.__当前编缉数据表"_gbk)) return set;
+  const auto store = [&] {
+    const std::string prepared = prepare_set_text(engine, set);
+    if (prepared.empty()) throw Failed();
+    const Operand operand = evaluate_operand(engine, prepared);
+    const Path file =
+        (folder / ("_" + std::to_string(number) + "_" + file_name_for(set))).with_default_extension("dbf");
+    TableStore& tables = engine.context().tables;
+    tables.write(tables.locate(TableStore::name_of(file)), valsjktj(engine, operand));
+    const std::string reference = "<<_主文件所在路径\\"_gbk + TableStore::name_of(Path::from_text(file.name())) + ">>";
+    // A total must go on meeting every record, whatever the keys.
+    return operand.single_record ? "<<1" + reference + ">>" : reference;
+  };
+  return result_of(engine, store).value_or(set);
 }
 
 }  // namespace

@@ -64,12 +64,21 @@ TEST_F(Assigning, OverflowWidensOnlyUnderscoreColumns) {
   EXPECT_THAT(take_messages(), StartsWith(notice + notice + "通知:公式:b with b*2计算时出现数据非法"));
 }
 
+TEST_F(Assigning, WideningKeepsTheDecimalsOfTheOtherRecords) {
+  structure = "_A N(5,2)";
+  rows = {"1.25", "2.25"};
+  EXPECT_EQ(assigned("_a=1000", {.rows = Rows{1}}), "_A N(20,2): 1.25; 1000.00");
+}
+
 TEST_F(Assigning, DivisionByZeroSkipsOnlyItsRecords) {
   rows = {"|0", "|4", "|0", "|2"};
   EXPECT_EQ(assigned("x=8/x"), "T C(5), X N(2): |0; |2; |0; |4");
   EXPECT_TRUE(completed);
   EXPECT_THAT(host.messages, testing::ElementsAre(HasSubstr("可能除数为0")));
   EXPECT_THAT(assigned("n=8/x"), StartsWith("T C(5), X N(2), N N(5,2):"));
+
+  rows = {"123|0", "8|4"};
+  EXPECT_EQ(assigned("t=val(t)/x"), "X N(2), T N(7,2): 0|123.00; 4|2.00");
 }
 
 TEST_F(Assigning, AsksBeforeARepair) {

@@ -60,6 +60,12 @@ TEST_F(Evaluation, FollowsTheLinking) {
   EXPECT_EQ(take_messages(), "");
 }
 
+TEST_F(Evaluation, AComputedKeyWorksOnATableWithoutRoomForAnotherColumn) {
+  while (table.column_count() < kMaxFields)
+    table.add_column(Field::logical("F" + std::to_string(table.column_count())));
+  EXPECT_EQ(values("<<s>>.v", {.keys = "x+1<=>id"}), "11;10;0");
+}
+
 TEST_F(Evaluation, ReadsExtendedFields) {
   engine.definitions().value_groupings = {{"SEX", "G", {{"男"_gbk, "M"}, {"女"_gbk, "F"}, {"x", "unused"}}}};
   engine.definitions().computed_fields = {{"AGE(n)", {{"", "old"}, {"x<n", "it's"}, {"x<3", "middle"}}},

@@ -1,6 +1,7 @@
 #include "engine/record_sets.h"
 
 #include "core/tables/temp_names.h"
+#include "engine/sets/set_text.h"
 #include "platform/files/file_system.h"
 #include "platform/table/table_store.h"
 #include "support/engine/engine_test.h"
@@ -201,10 +202,27 @@ TEST_F(RecordSets, StoredSetsStayInsideTheirFolder) {
   int counter = 0;
   const std::string text = "p=<<a>>.x+<<*<<a>>(bh<>'../?'),x>>.x+<<no>>.x+<<记录集.__当前编缉数据表之当前记录>>.x"_gbk;
   EXPECT_EQ(to_utf8(saveformulareplacejljlist(engine, text, counter, data_folder)),
-            "p=<<_主文件所在路径\\_1__a_.dbf>>.x+<<_主文件所在路径\\_2___),x_.dbf>>.x+<<no>>.x+"
+            "p=<<_主文件所在路径\\_1__a_.dbf>>.x+<<_主文件所在路径\\_2____,x_.dbf>>.x+<<no>>.x+"
             "<<记录集.__当前编缉数据表之当前记录>>.x");
   EXPECT_EQ(counter, 4);
-  EXPECT_EQ(context.tables.read(data_folder / "_2___),x_.dbf"), stored("a"));
+  EXPECT_EQ(context.tables.read(data_folder / "_2____,x_.dbf"), stored("a"));
+}
+
+TEST_F(RecordSets, StoredSetsKeepTheirMeaning) {
+  int counter = 0;
+  const std::string text = "<<a>>(iif(IN<<>>,.f.,IN<<<<a>>(x/1>0)>>) and x<<<$<<a>>>>.x/2)";
+  const std::string expected = record_set(text);
+  const std::string saved = to_utf8(saveformulareplacejljlist(engine, text, counter, data_folder));
+  EXPECT_EQ(counter, 4);
+  EXPECT_EQ(record_set(to_utf8(with_main_folder(to_gbk(saved), data_folder))), expected);
+  EXPECT_THAT(saved, HasSubstr("<<1<<_主文件所在路径"));
+  EXPECT_EQ(take_messages(), "");
+}
+
+TEST_F(RecordSets, ASetWhoseConditionLacksAParameterIsEmpty) {
+  engine.definitions().sets = {{"S(p,q)", "<<a>>(x>p)+<<a>>(x>0)(x>q)"}};
+  EXPECT_EQ(record_set("<<记录集.S(0)>>"), record_set("<<a>>(x>0)"));
+  EXPECT_EQ(take_messages(), "");
 }
 
 }  // namespace

@@ -97,7 +97,9 @@ class FieldCollector {
     if (is_no_field(name, reader.peek())) return;
     if (!reader.take_dot()) return add(name.text);
     const Token member = reader.take();
-    if (member.kind == TokenKind::Name) add(std::string(name.text) + "." + std::string(member.text));
+    // In F2.[字段.F.G] the field before the dot is the one that is read.
+    if (member.kind != TokenKind::Name) return add(name.text);
+    add(std::string(name.text) + "." + std::string(member.text));
   }
 
   void collect_extended_field(const ExtendedFieldReference& reference) {

@@ -1,6 +1,7 @@
 #include "core/tables/structure_list.h"
 #include "engine/analysis/record_number.h"
 #include "engine/analysis/usable_definitions.h"
+#include "engine/by_name/arguments.h"
 #include "engine/by_name/engine_functions.h"
 #include "engine/engine.h"
 #include "engine/library/expansion.h"
@@ -8,7 +9,6 @@
 #include "engine/sets/operand.h"
 #include "platform/language/interpreter.h"
 #include "platform/language/registry.h"
-#include "platform/language/scope.h"
 #include "platform/text/chars.h"
 #include "platform/text/gbk.h"
 
@@ -31,12 +31,6 @@ std::vector<std::string> extended_fields(Engine& engine, Text fields) {
   return references;
 }
 
-const Table& table_of_alias(Scope& scope, Text alias) {
-  const Cursor* cursor = is_blank(alias) ? scope.selected() : scope.find(alias);
-  if (!cursor) throw Error(ErrorCode::UnknownAlias, "找不到别名"_gbk + std::string(alias));
-  return cursor->table();
-}
-
 }  // namespace
 
 void add_analysis_functions(Engine& engine) {
@@ -55,7 +49,7 @@ void add_analysis_functions(Engine& engine) {
     return field_list_text(distinguishfield(engine.definitions(), engine.host(), expression, record_number));
   });
   functions.add("checknotexistfield", [&engine](Call& call, Text expression, std::optional<Text> alias) {
-    const Table& table = table_of_alias(call.scope(), alias.value_or(""));
+    const Table& table = aliased_table(call, alias.value_or(""));
     return join(checknotexistfield(engine.definitions(), engine.host(), expression, table), ",");
   });
   functions.add("extracttj", [&engine](Text fields) {

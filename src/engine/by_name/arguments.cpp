@@ -1,5 +1,9 @@
 #include "engine/by_name/arguments.h"
 
+#include "platform/language/evaluation/failures.h"
+#include "platform/language/scope.h"
+#include "platform/text/chars.h"
+
 namespace quarn {
 
 std::string_view text_argument(const Call& call, std::size_t index) {
@@ -8,6 +12,12 @@ std::string_view text_argument(const Call& call, std::size_t index) {
 
 std::int64_t number_argument(const Call& call, std::size_t index) {
   return call.value(index).is_number() ? call.integer(index) : call.flag(index);
+}
+
+const Table& aliased_table(Call& call, std::string_view alias) {
+  const Cursor* cursor = is_blank(alias) ? call.scope().selected() : call.scope().find(trim(alias));
+  if (!cursor) throw language::unknown_alias(alias);
+  return cursor->table();
 }
 
 KeyText parse_key_text(std::string_view text) {

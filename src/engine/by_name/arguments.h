@@ -14,6 +14,8 @@ namespace quarn {
 std::string_view text_argument(const Call& call, std::size_t index);
 // The same for a whole number; .T. counts as 1.
 std::int64_t number_argument(const Call& call, std::size_t index);
+// The table that is open under alias; the selected one for a blank alias. Throws Error when there is none.
+const Table& aliased_table(Call& call, std::string_view alias);
 
 // The marks that conditions, targets and key texts share.
 inline constexpr char kFirstMark = '\x11';

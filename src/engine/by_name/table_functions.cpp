@@ -84,12 +84,6 @@ int createtablefrom(Context& context, std::string_view name, std::string_view st
   }
 }
 
-const Table& aliased_table(Call& call, std::string_view alias) {
-  const Cursor* cursor = alias.empty() ? call.scope().selected() : call.scope().find(alias);
-  if (!cursor) throw Error(ErrorCode::UnknownAlias, "找不到别名"_gbk + std::string(alias));
-  return cursor->table();
-}
-
 // totals is the list of the fields to sum; chr(0) before it adds those of the group expression; chr(1) stands for all.
 std::optional<FieldNames> summed_fields(Engine& engine, std::string_view totals, std::string_view expression) {
   if (totals.empty() || totals == "\x01") return std::nullopt;

@@ -22,8 +22,10 @@ void ColumnSizer::measure(RelatedScope& scope, const BoundExpression& expression
     scope.move_to(row);
     if (type_ == ValueType::Text) {
       add_text(expression.text(buffer));
+    } else if (const Decimal number = expression.number(); number.finite()) {
+      add_number(number);
     } else {
-      add_number(expression.number());
+      non_finite_rows_.push_back(row);
     }
   }
 }
@@ -32,7 +34,7 @@ void ColumnSizer::measure(const Column& column, const Rows& rows) {
   for (const Row row : rows) {
     const Value value = convert_value(column.value(row), type_);
     if (value.is_text()) add_text(value.text());
-    if (value.is_number()) add_number(value.number());
+    if (value.is_number() && value.number().finite()) add_number(value.number());
   }
 }
 
@@ -41,7 +43,6 @@ void ColumnSizer::add_text(std::string_view text) {
 }
 
 void ColumnSizer::add_number(const Decimal& number) {
-  if (!number.finite()) return;
   sum_ += number.abs();
   largest_ = std::max(largest_, number.abs());
   decimals_ = std::max(decimals_, number.shown());

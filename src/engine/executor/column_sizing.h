@@ -22,6 +22,8 @@ class ColumnSizer {
   // Text is as wide as the longest value without its trailing blanks, or a memo. A number has room for the sum of all
   // values, so that totals fit too, and the most decimals that one shows; those that are not finite do not count.
   Field field(std::string_view name) const;
+  // The measured rows on which the expression gave such a number.
+  const Rows& non_finite_rows() const { return non_finite_rows_; }
 
  private:
   void add_text(std::string_view text);
@@ -33,6 +35,7 @@ class ColumnSizer {
   int decimals_ = 0;
   Decimal sum_;
   Decimal largest_;
+  Rows non_finite_rows_;
 };
 
 // The width that a zero in parentheses asks for by its length, as in (0000); 0 for any other expression.

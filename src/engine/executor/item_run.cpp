@@ -29,6 +29,13 @@ Decimal total_of(const Column* column) {
   return column && column->field().value_type() == ValueType::Number ? column_total(*column) : Decimal();
 }
 
+// The widest column for number. It keeps the decimals of the old one as far as number leaves room for them.
+Field widest_field(const Field& old, const Decimal& number) {
+  const int room = kMaxNumberWidth - 1 - static_cast<int>(number.truncated().text().size());
+  const int decimals = std::min(std::max(number.shown(), old.decimals), room);
+  return Field::number(old.name, kMaxNumberWidth, std::max(decimals, 0));
+}
+
 }  // namespace
 
 ItemRun::ItemRun(RelatedScope& scope, Table& table, const Assignment& options, const FormulaItem& item, ItemRows& rows)
@@ -102,6 +109,7 @@ Field ItemRun::new_field(const Value& sample, const Column* existing) {
   }
   ColumnSizer sizer(sample);
   sizer.measure(scope_, *expression_, rows_.measured ? *rows_.measured : table_.all_rows());
+  non_finite_rows_ = sizer.non_finite_rows();
   if (existing) sizer.measure(*existing, kept_rows());
   sizer.require_width(width_of_written_zero(item_.expression));
   return sizer.field(item_.name);
@@ -149,7 +157,7 @@ void ItemRun::repair(const Error& error, const Value& value) {
   } else if (!value.is_number()) {
     field = ColumnSizer(value).field(item_.name);
   } else if (item_.name.starts_with('_')) {
-    field = Field::number(item_.name, kMaxNumberWidth, std::min(value.number().shown(), kMaxNumberWidth - 2));
+    field = widest_field(target().field(column_), value.number());
   } else {
     scope_.engine().report("通知：公式:"_gbk + statement() +
                            "计算所有记录时（包含隐藏的记录）时数值溢出,请查找相关记录及时处理"_gbk + "\n" +
@@ -213,7 +221,10 @@ void ItemRun::bind() {
 
 // The rows that may keep their old values.
 Rows ItemRun::kept_rows() const {
-  return rows_.tested_while_writing ? table_.all_rows() : other_rows(table_, rows_.assigned);
+  if (rows_.tested_while_writing) return table_.all_rows();
+  Rows kept = other_rows(table_, rows_.assigned);
+  kept.insert(kept.end(), non_finite_rows_.begin(), non_finite_rows_.end());
+  return kept;
 }
 
 }  // namespace quarn

@@ -25,7 +25,8 @@ struct ItemRows {
 
 class ItemRun {
  public:
-  // table is that of scope; item has been resolved in it. All arguments must outlive the run.
+  // table is that of scope, or another with as many records; item has been resolved in scope. All arguments must
+  // outlive the run.
   ItemRun(RelatedScope& scope, Table& table, const Assignment& options, const FormulaItem& item, ItemRows& rows);
 
   // Fails with the fitting messages. Cells of an existing column that were written before that stay.
@@ -63,6 +64,7 @@ class ItemRun {
   std::optional<Table> staged_;
   bool moves_to_end_ = false;
   std::size_t column_ = 0;  // in target()
+  Rows non_finite_rows_;    // as far as sizing the column has found them
   int repairs_ = 0;
   bool told_of_non_finite_ = false;
 };

@@ -1,6 +1,7 @@
 #include "engine/library/parameters.h"
 
 #include <algorithm>
+#include <set>
 
 #include "core/text/scanning.h"
 
@@ -35,25 +36,30 @@ std::vector<Piece> substitute(const std::vector<Piece>& pieces, const ParameterB
   return result;
 }
 
-// Removes the marks, and writes (.f.) behind the innermost record set around each.
+// The position behind the closing bracket of the innermost record set that holds `at`, between its brackets or in its
+// conditions; kNotFound when none does.
+std::size_t end_of_set_around(std::string_view masked, std::size_t at) {
+  SpanScanner scanner(masked);
+  std::size_t innermost = kNotFound;
+  for (std::size_t open = masked.find(kSetOpenMask); open < at; open = masked.find(kSetOpenMask, open + 1)) {
+    const std::size_t behind_set = scanner.skip_group(open);
+    std::size_t end = behind_set;
+    while (stands_at(masked, end, "(")) end = scanner.skip_group(end);
+    if (at < end) innermost = behind_set;
+  }
+  return innermost;
+}
+
+// Removes the marks, and writes (.f.) behind the record set that uses each.
 std::string empty_marked_sets(std::string_view text) {
   const std::string masked = mask_set_brackets(text);
-  std::vector<bool> open_sets;  // whether each holds a mark
-  std::string result;
-  for (std::size_t at = 0; at < masked.size(); ++at) {
-    if (stands_at(masked, at, kUnfilledMark)) {
-      if (!open_sets.empty()) open_sets.back() = true;
-      at += kUnfilledMark.size() - 1;
-      continue;
-    }
-    result += masked[at];
-    if (masked[at] == kSetOpenMask) open_sets.push_back(false);
-    if (masked[at] == kSetCloseMask && !open_sets.empty()) {
-      if (open_sets.back()) result += "(.f.)";
-      open_sets.pop_back();
-    }
+  std::set<std::size_t, std::greater<>> set_ends;
+  for (std::size_t at = masked.find(kUnfilledMark); at != kNotFound; at = masked.find(kUnfilledMark, at + 1)) {
+    if (const std::size_t end = end_of_set_around(masked, at); end != kNotFound) set_ends.insert(end);
   }
-  return unmask_set_brackets(result);
+  std::string result = masked;
+  for (const std::size_t end : set_ends) result.insert(end, "(.f.)");
+  return unmask_set_brackets(replace_all(result, kUnfilledMark, ""));
 }
 
 }  // namespace

@@ -193,20 +193,18 @@ class Evaluator {
     const Links term(rest.begin(), end);
     rest = Links(end, rest.end());
 
-    std::optional<Table> left = valsjktj(term.front().operand);
+    std::optional<Table> left = take_table(term.front().operand);
     if (!left) return std::nullopt;
     for (ChainLink& link : term.subspan(1)) {
-      const std::optional<Table> right = valsjktj(link.operand);
+      const std::optional<Table> right = take_table(link.operand);
       if (right) left = combined_by_key(engine_, std::move(*left), link.operation, *right);
     }
     return left;
   }
 
   // Takes the table out of an operand, or reports why it has none.
-  std::optional<Table> valsjktj(Operand& operand) {
-    if (!completes(engine_, [&] { table_or_fail(engine_, operand, "valsjktj不存在文件:"_gbk, "无法打开文件"_gbk); })) {
-      return std::nullopt;
-    }
+  std::optional<Table> take_table(Operand& operand) {
+    if (!completes(engine_, [&] { valsjktj(engine_, operand); })) return std::nullopt;
     return std::move(operand.table);
   }
 

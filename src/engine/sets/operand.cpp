@@ -100,6 +100,10 @@ const Table& table_or_fail(Engine& engine, const Operand& operand, std::string_v
   fail(engine, std::string(operand.lack == Operand::Lack::Missing ? missing : unreadable) + operand.name);
 }
 
+const Table& valsjktj(Engine& engine, const Operand& operand) {
+  return table_or_fail(engine, operand, "valsjktj不存在文件:"_gbk, "无法打开文件"_gbk);
+}
+
 Table unnamed_table(Row rows) { return Table({Field::text("未命名字段"_gbk, kUnnamedWidth)}, rows); }
 
 }  // namespace quarn

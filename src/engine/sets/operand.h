@@ -41,6 +41,8 @@ EditorSetTables editor_set_names(Engine& engine);
 // The table of an operand. Without one, it fails with the fitting text followed by the operand's name.
 const Table& table_or_fail(Engine& engine, const Operand& operand, std::string_view missing,
                            std::string_view unreadable);
+// The same, with the texts for an operand of a chain.
+const Table& valsjktj(Engine& engine, const Operand& operand);
 
 // Blank records with the one field 未命名字段.
 Table unnamed_table(Row rows);

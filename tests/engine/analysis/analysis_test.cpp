@@ -39,6 +39,7 @@ TEST_F(Analysis, FindsTheFieldsOfTheTableItself) {
       {"<<记录集.__当前编缉数据表之当前记录>>.工资>____记录号", "工资,____记录号"},
       {"[字段.SEX.G]+[字段.SEX(other).G]+<<s>>.[字段.AGE.H]+<<s>>.[字段..X]", "SEX,OTHER"},
       {"[字段..Y(limit)]+[字段..none]", "AGE,LIMIT"},
+      {"mate.[字段.SEX.G]", "MATE"},
       {"[字段..X]", "BH,RATE"}};
   for (const auto& [expression, expected] : cases) EXPECT_EQ(fields_of(expression), expected) << expression;
   EXPECT_THAT(host.messages, IsEmpty());
