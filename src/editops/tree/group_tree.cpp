@@ -4,7 +4,6 @@
 #include <numeric>
 
 #include "core/text/display_text.h"
-#include "platform/table/totals.h"
 #include "platform/text/chars.h"
 #include "platform/text/gbk.h"
 
@@ -49,12 +48,10 @@ Leaves group_into_leaves(const std::vector<TreeLevel>& levels, Rows records) {
   return leaves;
 }
 
-std::vector<Decimal> non_empty_counts(const Column& values, const Groups& groups) {
-  std::vector<Decimal> counts(groups.count());
-  for (std::size_t at = 0; at < groups.rows.size(); ++at) {
-    if (!is_blank(values.value(groups.rows[at]).display_text())) counts[groups.group_of[at]] += 1;
-  }
-  return counts;
+// What one record adds to the total.
+Decimal share_of(const TreeTotal& total, Row record) {
+  if (!total.counts) return total.values.number(record);
+  return is_blank(total.values.value(record).display_text()) ? 0 : 1;
 }
 
 }  // namespace
@@ -65,9 +62,8 @@ GroupTree::GroupTree(std::vector<TreeLevel> levels, Rows records, const std::opt
   const auto [leaves, opens_at] = group_into_leaves(treeviewstr_, std::move(records));
   add_nodes(leaves.first_rows, opens_at);
   checks_.resize(nodes_.size(), NodeCheck::Clear);
-  const auto first_leaf = static_cast<Node>(nodes_.size() - leaves.count());
-  count_records(leaves, first_leaf);
-  if (total) add_totals(*total, leaves, first_leaf);
+  count_records(leaves);
+  if (total) add_totals(*total, leaves.rows);
 }
 
 std::string GroupTree::text(Node node) const {
@@ -95,7 +91,9 @@ void GroupTree::nodesothercheck() {
 }
 
 void GroupTree::add_nodes(const Rows& first_records, const std::vector<std::uint32_t>& opens_at) {
-  nodes_.reserve(first_records.size() + 1);
+  std::size_t node_count = 1;
+  for (const std::uint32_t depth : opens_at) node_count += treeviewstr_.size() + 1 - std::max(depth, 1u);
+  nodes_.reserve(node_count);
   nodes_.emplace_back();
   Node next_parent = kRoot;
   for (std::uint32_t depth = 1; depth <= treeviewstr_.size(); ++depth) {
@@ -113,7 +111,8 @@ void GroupTree::add_nodes(const Rows& first_records, const std::vector<std::uint
   }
 }
 
-void GroupTree::count_records(const Groups& leaves, Node first_leaf) {
+void GroupTree::count_records(const Groups& leaves) {
+  const auto first_leaf = static_cast<Node>(nodes_.size() - leaves.count());
   treeviewdbf_.assign(treeviewstr_.front().values.size(), kNoNode);
   for (std::size_t at = 0; at < leaves.rows.size(); ++at) {
     const Node leaf = first_leaf + leaves.group_of[at];
@@ -123,10 +122,10 @@ void GroupTree::count_records(const Groups& leaves, Node first_leaf) {
   for (auto node = static_cast<Node>(nodes_.size()); --node > kRoot;) nodes_[parent(node)].size += nodes_[node].size;
 }
 
-void GroupTree::add_totals(const TreeTotal& total, const Groups& leaves, Node first_leaf) {
+void GroupTree::add_totals(const TreeTotal& total, const Rows& records) {
   total_label_ = total.values.field().name + (total.counts ? "的非空值汇总个数："_gbk : "数值汇总值："_gbk);
-  totals_ = total.counts ? non_empty_counts(total.values, leaves) : group_sums(total.values, leaves);
-  totals_.insert(totals_.begin(), first_leaf, Decimal());
+  totals_.resize(nodes_.size());
+  for (const Row record : records) totals_[leaf_of(record)] += share_of(total, record);
   for (auto node = static_cast<Node>(nodes_.size()); --node > kRoot;) totals_[parent(node)] += totals_[node];
 }
 

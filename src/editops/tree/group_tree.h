@@ -66,8 +66,8 @@ class GroupTree {
   };
 
   void add_nodes(const Rows& first_records, const std::vector<std::uint32_t>& opens_at);
-  void count_records(const Groups& leaves, Node first_leaf);
-  void add_totals(const TreeTotal& total, const Groups& leaves, Node first_leaf);
+  void count_records(const Groups& leaves);
+  void add_totals(const TreeTotal& total, const Rows& records);
   void nodechildrencheck(Node node, NodeCheck state);
   void nodeparentcheck(Node node);
 
