@@ -17,8 +17,10 @@ namespace quarn {
 namespace {
 
 void add_editor(Shell& shell, ScriptFile file, std::string_view text) {
-  const auto& editor = shell.windows.add(std::make_unique<ScriptEditorWindow>(shell, std::move(file), text));
+  auto& editor = shell.windows.add(std::make_unique<ScriptEditorWindow>(shell, std::move(file), text));
   WindowList::frame_of(editor)->showMaximized();
+  // Maximising loses the focus while the main window is not active yet, as at start-up.
+  editor.setFocus();
 }
 
 bool exists_or_is_created(Context& context, const Path& file, MissingFile missing) {
