@@ -80,20 +80,6 @@ std::optional<DefinitionsTables> unpackfztjjlj(Context& context, const Path& fil
   }
 }
 
-bool pack_stored_definitions(Context& context, const Path& file) {
-  DefinitionsTables tables;
-  try {
-    for (const StoredDefinitions& member : members()) {
-      const Path path = context.tables.locate(member.name);
-      if (context.tables.exists(path)) tables.*member.table = context.tables.read(path);
-    }
-  } catch (const Error&) {
-    log_container_not_written(context, file);
-    return false;
-  }
-  return packfztjjlj(context, file, tables);
-}
-
 bool unpack_stored_definitions(Context& context, const Path& file, std::string_view prefix) {
   const std::optional<DefinitionsTables> tables = unpackfztjjlj(context, file);
   if (!tables) return false;

@@ -29,9 +29,8 @@ bool packfztjjlj(Context& context, const Path& file, const DefinitionsTables& ta
 // Reads one. Nothing when it is missing, unreadable or damaged.
 std::optional<DefinitionsTables> unpackfztjjlj(Context& context, const Path& file);
 
-// The same from and into the store's tables "~记录集.tmp" and so on, with prefix before each name. An existing table
-// that cannot be read is a failure, and a damaged file changes no table.
-bool pack_stored_definitions(Context& context, const Path& file);
+// The same into the store's tables "~记录集.tmp" and so on, with prefix before each name. A damaged file changes no
+// table.
 bool unpack_stored_definitions(Context& context, const Path& file, std::string_view prefix);
 
 }  // namespace quarn

@@ -42,10 +42,11 @@ RestoreTarget parse_target(std::string_view text) {
           .dropped = static_cast<std::size_t>(std::max<std::int64_t>(position, 1) - 1)};
 }
 
-bool pack_by_name(Context& context, std::string_view target, std::string_view list) {
+bool pack_by_name(Context& context, const CurrentDefinitions& definitions, std::string_view target,
+                  std::string_view list) {
   const PackOptions options{.with_index = !take_variant_mark(target)};
   const Path path = Path::from_text(target);
-  if (list.empty()) return pack_stored_definitions(context, path);
+  if (list.empty()) return definitions.save(path);
   ArchiveList members;
   try {
     members = take_variant_mark(list) ? ArchiveList::of_file_list(context.tables.read(context.tables.locate(list)))
@@ -57,10 +58,11 @@ bool pack_by_name(Context& context, std::string_view target, std::string_view li
   return packfztjjlj(context, path, std::move(members), options).outcome == ArchiveOutcome::Finished;
 }
 
-bool unpack_by_name(Context& context, std::string_view source, std::string_view target, int mode) {
+bool unpack_by_name(Context& context, const CurrentDefinitions& definitions, std::string_view source,
+                    std::string_view target, int mode) {
   const std::size_t selection = source.find('\0');
   const Path path = Path::from_text(source.substr(0, selection));
-  if (mode == 0) return unpack_stored_definitions(context, path, target);
+  if (mode == 0) return unpack_stored_definitions(context, path, target) && (!target.empty() || definitions.load(path));
   if (mode == kExportListMode) {
     const std::optional<ArchiveList> list = list_archive(context, path);
     if (list && list->file_list) context.tables.write(context.tables.locate(target), *list->file_list);
@@ -85,19 +87,22 @@ std::uint64_t val0_254(std::string_view digits) {
   return number;
 }
 
-void add_pack_functions(Registry& functions, Context& context) {
+void add_container_functions(Registry& functions, Context& context, const CurrentDefinitions& definitions) {
   using Text = std::optional<std::string>;
-  const auto pack = [&context](std::string_view target, Text list) {
-    return pack_by_name(context, target, list.value_or(""));
+  const auto pack = [&context, definitions](std::string_view target, Text list) {
+    return pack_by_name(context, definitions, target, list.value_or(""));
   };
-  const auto unpack = [&context](std::string_view source, Text target, std::optional<int> mode) {
-    return unpack_by_name(context, source, target.value_or(""), mode.value_or(0));
-  };
-  const auto next_name = [&context](std::string_view path) {
-    return nextfilename(context.files, Path::from_text(path)).text();
+  const auto unpack = [&context, definitions](std::string_view source, Text target, std::optional<int> mode) {
+    return unpack_by_name(context, definitions, source, target.value_or(""), mode.value_or(0));
   };
   functions.add("packfztjjlj", pack).with_side_effects();
   functions.add("unpackfztjjlj", unpack).with_side_effects();
+}
+
+void add_pack_functions(Registry& functions, Context& context) {
+  const auto next_name = [&context](std::string_view path) {
+    return nextfilename(context.files, Path::from_text(path)).text();
+  };
   functions.add("nextfilename", next_name).varying();
   functions.add("str0_254", [](std::int64_t number) { return str0_254(std::max<std::int64_t>(number, 0)); });
   functions.add("val0_254", [](std::string_view digits) { return val0_254(digits); });

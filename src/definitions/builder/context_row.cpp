@@ -54,7 +54,7 @@ char row_type_letter(const DefinitionsLibrary& library, const Table& table, std:
 std::string fz3somevalue(const DefinitionsLibrary& library, std::string_view reference, std::string_view flag) {
   const ComputedField* field = computed_field(library, reference);
   if (!field) return {};
-  if (field->custom) return valfzbzchr18zdz(field->custom->expression + '\x02' + field->custom->key_pair);
+  if (field->custom) return custom_field_description(field->custom->expression, field->custom->key_pair);
   const auto rule = std::ranges::find(field->rules, flag, &ComputedField::Rule::flag);
   return rule == field->rules.end() ? "" : std::string(trim(rule->condition));
 }

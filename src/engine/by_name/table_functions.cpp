@@ -1,3 +1,4 @@
+#include "core/pack/pack_functions.h"
 #include "core/tables/table_access.h"
 #include "engine/analysis/used_fields.h"
 #include "engine/by_name/arguments.h"
@@ -122,11 +123,24 @@ std::string next_num_by_name(Call& call) {
   return next_num(taken);
 }
 
+CurrentDefinitions definitions_of(Engine& engine) {
+  const auto save = [&engine](const Path& file) {
+    return write_definitions_file(engine.context(), file, engine.definitions());
+  };
+  const auto load = [&engine](const Path& file) {
+    std::optional<DefinitionsLibrary> library = read_definitions_file(engine.context(), file);
+    if (library) engine.definitions() = std::move(*library);
+    return library.has_value();
+  };
+  return {save, load};
+}
+
 }  // namespace
 
 void add_table_functions(Engine& engine) {
   Registry& functions = engine.context().interpreter.functions();
   const auto add = [&](std::string_view name, auto routine) { functions.add(name, routine).with_side_effects(); };
+  add_container_functions(functions, engine.context(), definitions_of(engine));
   add("createemptyfztjjlj",
       [&engine](std::string_view file) { createemptyfztjjlj(engine.context(), Path::from_text(file)); });
   add("app_union", [&engine](std::string_view target, std::string_view source, bool merge) {

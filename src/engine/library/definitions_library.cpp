@@ -11,8 +11,9 @@ namespace {
 
 template <typename Definition>
 Definition* find_by_base_name(std::vector<Definition>& definitions, std::string_view base_name) {
-  const auto found = std::ranges::find(
-      definitions, base_name, [](const Definition& definition) { return trim(takenamebeforep(definition.name).base); });
+  const auto found = std::ranges::find(definitions, trim(base_name), [](const Definition& definition) {
+    return trim(takenamebeforep(definition.name).base);
+  });
   return found == definitions.end() ? nullptr : &*found;
 }
 

@@ -27,7 +27,10 @@ ModalFrame::ModalFrame(DocumentWindow* document) : Dialog("modal_frame", {}), do
   connect(document, &QWidget::windowTitleChanged, this, &QWidget::setWindowTitle);
   add_hot_key(
       this, "Ctrl+S", [document] { document->savefile(); },
-      [document] { return !document->fileisreadonly() && document->dbfcanbesaved(); });
+      [document] {
+        return document->kind() != DocumentKind::Definitions && !document->fileisreadonly() &&
+               document->dbfcanbesaved();
+      });
 }
 
 void ModalFrame::closeEvent(QCloseEvent* event) {

@@ -6,8 +6,10 @@
 #include "core/pack/archive_restore.h"
 #include "core/pack/archive_writer.h"
 #include "core/pack/overwrite_questions.h"
+#include "core/pack/pack_functions.h"
 #include "platform/files/little_endian.h"
 #include "platform/files/process.h"
+#include "platform/language/interpreter.h"
 #include "platform/table/table_store.h"
 #include "support/core/core_test.h"
 #include "support/files/faulty_file_system.h"
@@ -48,6 +50,8 @@ std::string noise(std::size_t size) {
 
 class Archive : public CoreTest {
  protected:
+  Archive() { add_container_functions(context.interpreter.functions(), context, {}); }
+
   // Writes files that hold their own names.
   ArchiveList files_named(const std::vector<std::string>& names) {
     ArchiveList list;

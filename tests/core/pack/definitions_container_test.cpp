@@ -22,24 +22,10 @@ TEST_F(DefinitionsContainer, HoldsSevenNamesThenTheirChunks) {
   EXPECT_EQ(contents(file), names + std::string(14, '\xFF'));
 }
 
-TEST_F(DefinitionsContainer, UnpacksIntoTheStoreAndPacksFromIt) {
+TEST_F(DefinitionsContainer, UnpacksIntoTheStoreUnderAPrefix) {
   ASSERT_TRUE(packfztjjlj(context, file, tables));
   ASSERT_TRUE(unpack_stored_definitions(context, file, "~"));
   EXPECT_EQ(context.tables.read(context.tables.locate("~~分组c.tmp"_gbk)), tables.value_groupings);
-
-  ASSERT_TRUE(unpack_stored_definitions(context, file, ""));
-  ASSERT_TRUE(pack_stored_definitions(context, data_folder / "again"));
-  EXPECT_EQ(unpackfztjjlj(context, data_folder / "again").value().sets, tables.sets);
-}
-
-TEST_F(DefinitionsContainer, AnUnreadableTableIsNotStoredEmpty) {
-  write_file(context.files, file, "old");
-  const Path sets = context.tables.locate("~记录集.tmp"_gbk);
-  context.tables.write(sets, tables.sets);
-  const FileLock lock = context.locks.acquire(sets, Access::Exclusive);
-  EXPECT_FALSE(pack_stored_definitions(context, file));
-  EXPECT_EQ(contents(file), "old");
-  EXPECT_EQ(host.log, "无法形成压缩文件" + file.native() + "\r\n");
 }
 
 TEST_F(DefinitionsContainer, ADamagedOrForeignFileChangesNothing) {

@@ -1,0 +1,89 @@
+#include "definitions/library/saving.h"
+
+#include "core/files/file_tests.h"
+#include "core/files/save_name.h"
+#include "core/screen_log.h"
+#include "core/settings/settings.h"
+#include "engine/library/definitions_file.h"
+#include "platform/files/file_operations.h"
+#include "platform/text/gbk.h"
+
+namespace quarn {
+namespace {
+
+bool say_nothing_saved(Context& context, const std::string& reason) {
+  context.host.message(reason + "\n" + "所作的修改尚未保存"_gbk);
+  return false;
+}
+
+void log_changes(const WorkingCopy& copy) {
+  Context& context = copy.engine().context();
+  context.host.wait_message("正在进行修改后的数值对比检测，请耐心等待"_gbk);
+  for (const std::string& block : copy.change_report()) {
+    screendisp(context, "时间:"_gbk + context.host.now().text() + "  " + block);
+  }
+  context.host.wait_message({});
+}
+
+bool write_to(const WorkingCopy& copy, const Path& target) {
+  Context& context = copy.engine().context();
+  if (target.empty()) return say_nothing_saved(context, "未指定文件名"_gbk);
+  if (!write_definitions_file(context, target, copy.library())) {
+    return say_nothing_saved(context, "无法形成字段条件记录集文件:"_gbk + target.text());
+  }
+  const Path configured = context.settings.definitions_file();
+  if (!configured.empty() && same_file(context.files, target, configured)) log_changes(copy);
+  context.host.message("字段条件记录集文件"_gbk + target.text() + "已存"_gbk);
+  return true;
+}
+
+void offer_to_configure(Context& context, const Path& file) {
+  if (context.host.ask({.text = "是否设定为本系统的分组条件记录集文件？"_gbk}) != Answer::Yes) return;
+  // A bare name stays right when the data folder is moved.
+  const bool in_data_folder = same_file(context.files, file.parent(), context.settings.jbxx_dir);
+  context.settings.jbxx_fztjjljname = in_data_folder ? Path::from_native(file.native_name()) : file;
+  if (!savepointermem(context)) context.host.message("系统设置未能保存，该设定只在本次运行中有效"_gbk);
+}
+
+}  // namespace
+
+DefinitionsLibrary library_to_edit(Engine& engine) {
+  const Path file = engine.context().settings.definitions_file();
+  if (file.empty()) {
+    engine.report("注意系统参数设置中尚未指定分组条件记录集文件"_gbk);
+  } else if (std::optional<DefinitionsLibrary> library = read_definitions_file(engine.context(), file)) {
+    return std::move(*library);
+  } else {
+    engine.report("系统参数设置中的分组条件记录集："_gbk + file.text() + "文件目前无法打开"_gbk);
+  }
+  return engine.definitions();
+}
+
+bool definitions_file_is_read_only(Context& context) {
+  const Path file = context.settings.definitions_file();
+  return !file.empty() && file_exists(context.files, file) && testfilereadonly(context, file);
+}
+
+bool savetofztjjljfile(const WorkingCopy& copy, const DefinitionsFileChooser& choose) {
+  Context& context = copy.engine().context();
+  const Path configured = context.settings.definitions_file();
+  if (definitions_file_is_read_only(context)) {
+    return say_nothing_saved(context, configured.text() + "为只读或正被使用，可另存为其它文件"_gbk);
+  }
+  if (!configured.empty()) return write_to(copy, configured);
+
+  const Path target = chkfilename(context, choose("保存为"_gbk), "fztjjlj").file;
+  if (!write_to(copy, target)) return false;
+  offer_to_configure(context, target);
+  return true;
+}
+
+bool save_definitions_as(const WorkingCopy& copy, const DefinitionsFileChooser& choose) {
+  Context& context = copy.engine().context();
+  const Path target = chkfilename(context, choose("另存为字段条件记录集文件"_gbk)).file;
+  if (!write_to(copy, target)) return false;
+  log_event(context, context.settings.definitions_file().text() + "另存为一个字段文件记录集文件"_gbk + target.text());
+  return true;
+}
+
+}  // namespace quarn

@@ -1,0 +1,195 @@
+#include "definitions/library/working_copy.h"
+
+#include "definitions/library/export.h"
+#include "definitions/library/import.h"
+#include "definitions/library/naming.h"
+#include "definitions/library/references.h"
+#include "definitions/library/saving.h"
+#include "engine/library/definitions_file.h"
+#include "platform/files/file_operations.h"
+#include "platform/text/chars.h"
+#include "support/engine/engine_test.h"
+
+namespace quarn {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr DefinitionKind kSet = DefinitionKind::Set;
+constexpr DefinitionKind kCondition = DefinitionKind::Condition;
+constexpr DefinitionKind kComputed = DefinitionKind::ComputedField;
+constexpr DefinitionKind kGrouping = DefinitionKind::ValueGrouping;
+
+class LibraryEditing : public EngineTest {
+ protected:
+  static std::string references(const DefinitionsLibrary& library, DefinitionKind kind) {
+    std::string text;
+    for (const DefinitionName& name : definition_names(library, kind)) text += name.reference();
+    return to_utf8(text);
+  }
+
+  const Path file = program_folder / "d.fztjjlj";
+};
+
+TEST_F(LibraryEditing, RenamingRewritesReferencesButNotLiterals) {
+  const struct {
+    DefinitionName name;
+    const char* before;
+    const char* after;
+  } cases[] = {
+      {{kSet, "A"},
+       R"(<<记录集.A>>+<<记录集.A(3)>>+<<记录集.AB>>("<<记录集.A>>"=[<<记录集.A>>] or [条件.X(<<记录集.A>>.n)]))",
+       R"(<<记录集.B>>+<<记录集.B(3)>>+<<记录集.AB>>("<<记录集.A>>"=[<<记录集.A>>] or [条件.X(<<记录集.B>>.n)]))"},
+      {{kCondition, "A(p)"}, "[条件.A([条件.A(1)])] or '[条件.A]'", "[条件.B([条件.B(1)])] or '[条件.A]'"},
+      {{kComputed, "A"}, "[字段..A]+[字段.F.A]", "[字段..B]+[字段.F.A]"},
+      {{kGrouping, "A", "F"},
+       "[字段.F.A]+[字段.F(X).A]+[字段.X(F).A]+[字段.F.AA]",
+       "[字段.F.B]+[字段.F(X).B]+[字段.X(F).A]+[字段.F.AA]"},
+  };
+  for (const auto& [name, before, after] : cases) {
+    const std::string text = to_gbk(before);
+    DefinitionsLibrary library{.sets = {{"A"}, {"S", text}},
+                               .conditions = {{"A(p)"}, {"C", text}},
+                               .value_groupings = {{"F", "A"}},
+                               .computed_fields = {{"A"}, {"R", {{text, "1"}}}, {"X", {}, {{text, text}}}}};
+    EXPECT_EQ(referring_definitions(library, name).size(), 4) << before;
+    renameoldtonew(library, name, "B");
+    const auto& custom = *library.computed_fields[2].custom;
+    for (const std::string& rewritten : {library.sets[1].text, library.conditions[1].text, custom.expression,
+                                         custom.key_pair, library.computed_fields[1].rules[0].condition}) {
+      EXPECT_EQ(to_utf8(rewritten), after);
+    }
+    EXPECT_TRUE(base_name_is_taken(library, name.with_name("B")));
+  }
+}
+
+TEST_F(LibraryEditing, EvenAQuotedMentionKeepsADefinition) {
+  WorkingCopy copy(engine, {.conditions = {{"X"}, {"Y", "a='[条件.X(1)]'"_gbk}}});
+  EXPECT_FALSE(copy.remove({kCondition, "X"}));
+  EXPECT_FALSE(copy.datachanged());
+  EXPECT_EQ(take_messages(), "提示:\n[条件.Y],中含有该[条件.X]\n,故不能被删除,请先删除上述定义或修改上述定义");
+  EXPECT_TRUE(copy.remove({kCondition, "Y"}));
+  EXPECT_TRUE(copy.remove({kCondition, "X"}));
+}
+
+TEST_F(LibraryEditing, NamesAreTidiedOrRefused) {
+  const std::string longest(kMaxDefinitionNameSize, 'L');
+  const DefinitionsLibrary library{.sets = {{"K(a)"}, {"K之复制(b)"_gbk}, {longest}}, .conditions = {{"C(p)"}}};
+  EXPECT_EQ(name_for_new(library, host, {kComputed}, " a.b (c)\r\n")->name, "AB (C)");
+  EXPECT_EQ(name_for_renamed(library, host, {kComputed, "G"}, "a.\r\nb")->name, "ab");
+  EXPECT_EQ(name_for_renamed(library, host, {kCondition, "C(p)"}, "C(q)")->name, "C(q)");
+  EXPECT_EQ(sdcopyname(library, host, {kCondition, "C(p)"})->name, "C之复制(p)"_gbk);
+  EXPECT_FALSE(name_for_new(library, host, {kSet}, "."));
+  EXPECT_EQ(take_messages(), "");
+
+  EXPECT_FALSE(name_for_new(library, host, {kSet}, "k"));
+  EXPECT_FALSE(name_for_new(library, host, {kSet}, "n("));
+  EXPECT_FALSE(name_for_new(library, host, {kSet}, longest + "1"));
+  EXPECT_FALSE(name_for_renamed(library, host, {kSet, longest}, "K"));
+  EXPECT_FALSE(sdcopyname(library, host, {kSet, "K(a)"}));
+  EXPECT_FALSE(sdcopyname(library, host, {kSet, longest}));
+  EXPECT_EQ(take_messages(),
+            "已存在记录集名称:K | 名称中括号必须配对出现 | 名字超长 | 记录集名称已存在,请换个新名 | 已存在该复制名 | "
+            "名字超长");
+}
+
+TEST_F(LibraryEditing, TheReportFollowsEachDefinition) {
+  WorkingCopy copy(engine, {.sets = {{"A", "<<a>>"}, {"GONE", "<<g>>"}, {"SAME", "<<s>>"}},
+                            .conditions = {{"C", "x>1"}},
+                            .value_groupings = {{"F", "G", {{"1", "p"}, {"2", "q"}}}},
+                            .computed_fields = {{"R", {{"x>1", "big"}}}, {"KEPT", {{"x>2", "k"}}}}});
+  EXPECT_THAT(copy.change_report(), testing::IsEmpty());
+  copy.rename({kSet, "A"}, "B");
+  copy.set_text({kSet, "B"}, "<<b>>");
+  copy.remove({kSet, "GONE"});
+  copy.remove({kCondition, "C"});
+  copy.set_text({kCondition, "C"}, "x>2");
+  copy.store({"F", "G", {{"1", "p"}, {"2", "r"}, {"3", "s"}}});
+  copy.store({"R", {{"x>5", "big"}, {"", "small"}}});
+  EXPECT_EQ(to_utf8(replace_all(join(copy.change_report(), ""), kCrLf, "\n")),
+            R"(字符字段型分组扩展字段的定义已更改内容，请核对数据：
+ 更改:[字段.F.G]2-->(=q)====>(=r)
+ 增加:[字段.F.G]3-->(=s)
+条件定义型分组或自定义表达式型扩展字段的定义已更改内容，请核对数据：
+ 条件型分组扩展字段定义:[字段..R]
+  (1)x>5-->big
+  (2)-->small
+条件的定义已更改内容，请核对数据：
+ 更改:[条件.C](=x>1)====>(=x>2)
+记录集的定义已更改内容，请核对数据：
+ 定义的更改名称:[记录集.A](=<<a>>)====>[记录集.B](=<<b>>)
+ 更改值:[记录集.A](=<<a>>)-->(=<<b>>)
+ **删除:[记录集.GONE](=<<g>>)
+)");
+}
+
+TEST_F(LibraryEditing, OnlyASaveThatHappenedIsLogged) {
+  settings.jbxx_fztjjljname = file;
+  WorkingCopy copy(engine, {});
+  copy.set_text({kSet, "A"}, "<<a>>");
+  EXPECT_FALSE(save_definitions_as(copy, [&](auto) { return program_folder / "missing/x"; }));
+  EXPECT_THAT(host.log, testing::Not(HasSubstr("另存为")));
+  EXPECT_TRUE(save_definitions_as(copy, [&](auto) { return program_folder / "other"; }));
+  EXPECT_THAT(host.log, testing::AllOf(HasSubstr("另存为一个"), testing::Not(HasSubstr("增加"))));
+  EXPECT_TRUE(savetofztjjljfile(copy, {}));
+  EXPECT_THAT(host.log, HasSubstr("时间:2024.03.15 09:30:00  记录集的定义已更改内容"));
+}
+
+TEST_F(LibraryEditing, ImportNumbersClashingNamesAndTheirUses) {
+  write_definitions_file(context, file,
+                         {.sets = {{"A(x)", "<<x>>"}, {"A2", "<<记录集.A(1)>>([字段.F.G]='p')"_gbk}},
+                          .conditions = {{"C", "new"}, {"D", "d"}},
+                          .value_groupings = {{"F", "G", {{"2", "q"}}}},
+                          .computed_fields = {{"UNWANTED"}}});
+  WorkingCopy copy(engine, {.sets = {{"A"}, {"A1"}}, .conditions = {{"C", "old"}}, .value_groupings = {{"F", "G"}}});
+  host.answers = {Answer::Yes, Answer::No, Answer::Yes, Answer::Yes, Answer::No, Answer::Yes, Answer::No};
+  import_definitions(copy, file);
+  EXPECT_EQ(references(copy.library(), kSet), "<<记录集.A>><<记录集.A1>><<记录集.A3(x)>><<记录集.A2>>");
+  EXPECT_EQ(copy.text({kSet, "A2"}), "<<记录集.A3(1)>>([字段.F.G1]='p')"_gbk);
+  EXPECT_EQ(copy.text({kCondition, "C"}) + copy.text({kCondition, "D"}), "oldd");
+  EXPECT_EQ(references(copy.library(), kGrouping), "[字段.F.G][字段.F.G1]");
+  EXPECT_EQ(references(copy.library(), kComputed), "");
+
+  import_definitions(copy, write_data_file("bad.fztjjlj", "x"));
+  EXPECT_THAT(take_messages(), HasSubstr("无法解析"));
+}
+
+TEST_F(LibraryEditing, AnExportedTableFillsInMissingValues) {
+  engine.definitions().value_groupings = {{"F", "G", {{"1", "x"}, {"2", "y"}}}, {"F", "OTHER", {{"1", "z"}}}};
+  export_definition(engine, {kGrouping, "G", "F"}, program_folder / "g.DBF");
+  WorkingCopy copy(engine, {.value_groupings = {{"F", "G", {{"1", "p"}}}}});
+  host.answers = {Answer::Yes, Answer::Yes};
+  import_definitions(copy, program_folder / "g.DBF");
+  EXPECT_THAT(copy.library().value_groupings, ElementsAre(ValueGrouping{"F", "G", {{"1", "p"}, {"2", "y"}}}));
+}
+
+TEST_F(LibraryEditing, ExportsTextAndAsksBeforeOverwriting) {
+  engine.definitions() = {.conditions = {{"C", "x>1"}, {"D", "![条件.C]"_gbk}},
+                          .computed_fields = {{"G", {{"x>1", "big"}}}, {"H", {{"x<1", "small"}}}}};
+  const Path text = program_folder / "d.txt";
+  export_definition(engine, {kCondition, "D"}, text);
+  host.answers = {Answer::No, Answer::Yes};
+  export_definition(engine, {kComputed, "G"}, text);
+  export_definition(engine, {kCondition, "D"}, program_folder / "d.doc");
+  EXPECT_EQ(take_messages(), "已形成文件d.txt");
+  EXPECT_EQ(to_utf8(contents(text)),
+            "\r\n2024.03.15 09:30:00\r\n[条件.D]=![条件.C]\r\n   *当前该条件表达式最终化为:!(x>1)");
+  export_definition(engine, {kComputed, "G"}, text);
+  EXPECT_THAT(contents(text), testing::AllOf(HasSubstr("big"), HasSubstr("small")));
+}
+
+TEST_F(LibraryEditing, ScriptsPackAndUnpackTheCurrentLibrary) {
+  const DefinitionsLibrary packed{.sets = {{"A", "<<a>>"}}};
+  engine.definitions() = packed;
+  EXPECT_EQ(eval("packfztjjlj('d.fztjjlj')"), "T");
+  engine.definitions() = {};
+  EXPECT_EQ(eval("unpackfztjjlj('d.fztjjlj','~')"), "T");
+  EXPECT_EQ(engine.definitions(), DefinitionsLibrary());
+  EXPECT_EQ(eval("unpackfztjjlj('d.fztjjlj')"), "T");
+  EXPECT_EQ(eval("unpackfztjjlj('missing')"), "F");
+  EXPECT_EQ(engine.definitions(), packed);
+}
+
+}  // namespace
+}  // namespace quarn

@@ -1,0 +1,107 @@
+#include "definitions/manager/condition_grouping_draft.h"
+#include "definitions/manager/definition_list.h"
+#include "definitions/manager/field_checks.h"
+#include "definitions/manager/value_grouping_draft.h"
+#include "support/engine/engine_test.h"
+
+namespace quarn {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class DefinitionsManager : public EngineTest {
+ protected:
+  DefinitionsManager() {
+    store("a", "F C(2), X N(2)", {"p|1"});
+    store("b", "F C(2), X N(2)", {"q|9"});
+  }
+
+  std::string listed(LibraryPage page, std::string_view filter = {}) {
+    std::string text;
+    for (const DefinitionItem& item : createaa(engine, base, page, filter).items) text += item.text();
+    return to_utf8(text);
+  }
+
+  WorkingCopy copy{engine,
+                   {.sets = {{"S", "<<a>>(f='p')"}, {"T", "<<b>>"}},
+                    .conditions = {{"C", "x>1", ",X,"}, {"D(N)", "y>N", ",Y,N,"}},
+                    .value_groupings = {{"F", "ALL", {{"p", "1"}, {"q", "2"}}}, {"F", "SOME", {{"q", "2"}}}},
+                    .computed_fields = {{"BAD", {{"x>'1'", "1"}}}}}};
+  BaseRecordSet base{copy};
+};
+
+TEST_F(DefinitionsManager, MarksWhatDoesNotSuitTheBaseOrTheFilter) {
+  EXPECT_EQ(listed(LibraryPage::Conditions, "'"), "<<记录集.S>>?\?<<记录集.T>>");
+  EXPECT_EQ(take_messages(), "请先输入“条件或字段所基于的记录集”");
+  base.set_text("<<none>>");
+  EXPECT_EQ(createaa(engine, base, LibraryPage::Conditions, {}).page, LibraryPage::Sets);
+  EXPECT_THAT(take_messages(), HasSubstr("记录集不合法"));
+
+  base.set_text("<<a>>+<<b>>");
+  EXPECT_EQ(listed(LibraryPage::Conditions), "[条件.C]??[条件.D(N)]");
+  EXPECT_EQ(listed(LibraryPage::ExtendedFields), "[字段.F.ALL]**[字段.F.SOME]??[字段..BAD]");
+  EXPECT_THAT(take_messages(), HasSubstr("[字段..BAD]不可用"));
+
+  EXPECT_TRUE(check_fields_for_editing(engine, *base.records(), {DefinitionKind::ComputedField, "BAD"}));
+  EXPECT_FALSE(check_fields_for_editing(engine, *base.records(), {DefinitionKind::Condition, "D(N)"}));
+  EXPECT_THAT(take_messages(), HasSubstr("本记录集缺少以下字段:Y\n不能打开本条件名"));
+}
+
+TEST_F(DefinitionsManager, EvaluatesTheBaseOnlyAfterAChange) {
+  base.set_text("a");
+  EXPECT_EQ(base.text(), "<<a.dbf>>");
+  base.set_text("<<记录集.T>>"_gbk);
+  EXPECT_EQ(text_of(*base.records()), "q|9");
+  store("b", "F C(2)", {"r"});
+  base.set_text("<<记录集.T>> "_gbk);
+  EXPECT_EQ(text_of(*base.records()), "q|9");
+  copy.set_text({DefinitionKind::Set, "T"}, "<<a>>");
+  EXPECT_EQ(text_of(*base.records()), "p|1");
+}
+
+TEST_F(DefinitionsManager, ChecksConditionsAndCustomExpressions) {
+  const Table table = stored("a");
+  EXPECT_TRUE(check_rule_condition(engine, table, "f='('"));
+  EXPECT_EQ(custom_field_type(engine, table, "<<b>>.x/x", "f<=>f"), "N");
+  EXPECT_FALSE(check_rule_condition(engine, table, "(x>1"));
+  EXPECT_EQ(take_messages(), "左右括号()不相等");
+  for (const char* expression : {"x+f", ""}) {
+    EXPECT_EQ(custom_field_type(engine, table, expression, ""), "");
+    EXPECT_THAT(take_messages(), HasSubstr("注意，不能形成此扩展字段"));
+  }
+}
+
+TEST(GroupingDrafts, ValuesOutsideTheBaseSurviveUnseen) {
+  using Entry = ValueGrouping::Entry;
+  ValueGroupingDraft draft({"F", "G", {{"away", "x"}, {"p", "x"}}}, make_table("F C(4)", {"p", "q", "q", "r"}));
+  EXPECT_EQ(draft.row_count(), 3);
+  EXPECT_EQ(draft.row_of("p"), 2);
+  EXPECT_FALSE(draft.changed());
+  draft.replace_flag("x", "y");
+  draft.take_flags(make_table("F C(6), FLAG C(20)", {"p|one", " q|2"}), 1);
+  EXPECT_THAT(draft.grouping().entries,
+              ElementsAre(Entry{"away", "y"}, Entry{"p", "one"}, Entry{"q", "2"}, Entry{"r", ""}));
+}
+
+TEST(GroupingDrafts, CutRowsMoveAndAreNeverLost) {
+  ConditionGroupingDraft draft({{"a", "1"}, {"b", "2"}, {"c", "3"}});
+  const auto order = [&] {
+    std::string conditions;
+    for (const ComputedField::Rule& rule : draft.rules()) conditions += rule.condition;
+    return conditions;
+  };
+  draft.set_mark({{1, ConditionGroupingDraft::Transfer::Move}});
+  draft.paste(1);
+  EXPECT_EQ(order(), "abc");
+  draft.set_mark({{2, ConditionGroupingDraft::Transfer::Move}});
+  draft.insert_blank(0);
+  draft.paste(0);
+  EXPECT_EQ(order(), "cab");
+  draft.set_mark({{0, ConditionGroupingDraft::Transfer::Move}});
+  EXPECT_EQ(draft.paste(2), 1);
+  EXPECT_EQ(order(), "ac");
+}
+
+}  // namespace
+}  // namespace quarn

@@ -1,0 +1,186 @@
+#include "engine/engine.h"
+#include "engine/library/definitions_file.h"
+#include "engine/record_sets.h"
+#include "platform/files/file_system.h"
+#include "support/journey/editor_journey.h"
+#include "ui/definitions/manager/flag_grid.h"
+#include "ui/widgets/widgets.h"
+
+namespace quarn {
+namespace {
+
+using testing::HasSubstr;
+
+class ManagerJourney : public EditorJourney {
+ protected:
+  void SetUp() override {
+    start();
+    store("staff.dbf", make_table("姓名 C(6), 部门 C(4), 工资 N(5)", {"张三|人事|1200", "李四|财务|900"}));
+  }
+
+  void open_manager() { menu({"设置定义", "记录集/条件/扩展字段之定义编缉"}); }
+  void open_manager(const DefinitionsLibrary& library) {
+    write_definitions_file(context(), library_file, library);
+    context().settings.jbxx_fztjjljname = library_file;
+    open_manager();
+  }
+
+  std::string listed() {
+    std::string items;
+    const auto& list = find<ListBox>("List1");
+    for (int row = 0; row < list.count(); ++row) items += to_utf8(list.item(row));
+    return items;
+  }
+
+  QPoint middle_of(QAbstractItemView& view, int row, int column = 0) {
+    return view.visualRect(view.model()->index(row, column)).center();
+  }
+  void click_row(int row) { click(find("List1"), middle_of(find<ListBox>("List1"), row)); }
+  void double_click_row(int row) { double_click(find("List1"), middle_of(find<ListBox>("List1"), row)); }
+  void row_menu(int row, const std::string& bar) {
+    right_click(find("Grid1"), middle_of(find<FlagGrid>("Grid1"), row));
+    choose({bar});
+  }
+
+  void enter_name(std::string_view name) {
+    press("Ctrl+A");
+    type(name);
+    click("确认");
+  }
+
+  // The engine first says what it finds wrong.
+  void pass_messages_before(std::string_view text) {
+    while (box_text().find(text) == std::string::npos) expect_message("");
+  }
+
+  std::string records(std::string_view expression) {
+    return text_of(evaluate_record_set(shell().engine, to_gbk(expression)).value());
+  }
+
+  const Path library_file = data_folder / "my.fztjjlj";
+};
+
+TEST_F(ManagerJourney, EachKindIsDefinedSavedAndUsedAfterARestart) {
+  open_manager();
+  expect_message("尚未指定分组条件记录集文件");
+  click("全新增加");
+  enter_name("all");
+  fill("Edit1", "<<staff>>");
+  click("好了");
+  double_click_row(0);
+  EXPECT_EQ(text_in("Edit2"), "<<记录集.ALL>>");
+
+  click("条件");
+  click("全新增加");
+  enter_name("over(n)");
+  fill("Edit1", "工资>N");
+  click("好了");
+  pass_messages_before("是否强制退出");
+  answer("是否强制退出", Answer::Yes);
+  EXPECT_EQ(listed(), "[条件.OVER(N)]");
+
+  click("字段");
+  click("全新增加");
+  double_click_row(1);
+  enter_name("类");
+  type("后勤\n前台");
+  click("确定");
+
+  click("全新增加");
+  double_click_row(2);
+  enter_name("档");
+  type("工资>'a'\n");
+  pass_messages_before("该条件无法被解析");
+  expect_message("该条件无法被解析");
+  fill("Edit1", "工资>1000\n高\n\n低");
+  click("确定");
+
+  click("全新增加");
+  click_row(3);
+  click("确定");
+  enter_name("年薪");
+  fill("Edit2", "工资*12");
+  click("确认");
+  EXPECT_THAT(text_in("Edit1"), HasSubstr("该表达式的值类型为：数值型(N)"));
+
+  click("确定退出");
+  press("Esc");
+  expect_message("尚未保存");
+  click("确定退出");
+  choose_file(library_file);
+  expect_message("已存");
+  answer("是否设定为本系统", Answer::Yes);
+  restart();
+  EXPECT_EQ(records("<<记录集.ALL>>([条件.OVER(1000)])"), "张三|人事|1200");
+  EXPECT_EQ(records("<<记录集.ALL>>([字段.部门.类]='后勤' and [字段..档]='低' and [字段..年薪]=10800)"),
+            "李四|财务|900");
+}
+
+TEST_F(ManagerJourney, RenamesCopiesDeletesAndReports) {
+  open_manager({.sets = {{"A", "<<staff>>"}, {"USER", "<<记录集.A>>"_gbk}}});
+  click("删除");
+  expect_message("请选择其中一项");
+  click_row(0);
+  click("删除");
+  expect_message("<<记录集.USER>>,中含有该<<记录集.A>>");
+  click("更名");
+  enter_name("b");
+  click("复制增加");
+  fill("Text1", "staff");
+  click_row(2);
+  EXPECT_EQ(listed(), "<<记录集.b>>?\?<<记录集.USER>><<记录集.b之复制>>");
+  EXPECT_EQ(text_in("Edit1"), "<<记录集.b>>");
+  click("删除");
+  EXPECT_EQ(text_in("Edit1"), "<<staff>>");
+
+  act([&] { front().close(); });
+  answer("是否需要存储?", Answer::Yes);
+  expect_message("已存");
+  EXPECT_FALSE(is_open("editfztjjlj"));
+  EXPECT_THAT(log(), HasSubstr(" 定义的更改名称:[记录集.A](=<<staff>>)====>[记录集.b](=<<staff>>)\r\n **删除:"));
+  EXPECT_EQ(records("<<记录集.b之复制>>(工资<1000)"), "李四|财务|900");
+}
+
+TEST_F(ManagerJourney, ImportsAnExportAndKeepsItWhenTheFileIsReadOnly) {
+  const DefinitionsLibrary library{.sets = {{"A", "<<staff>>"}}};
+  open_manager(library);
+  click_row(0);
+  click("选择项目导出文件");
+  choose_file(data_folder / "a.dbf");
+  expect_message("已形成文件");
+  click("导入文件");
+  choose_file(data_folder / "a.dbf");
+  answer("是否导入记录集的定义", Answer::Yes);
+  answer("是否只导入", Answer::No);
+
+  context().files.set_permissions(library_file, 0444);
+  click("确定退出");
+  expect_message("尚未保存");
+  EXPECT_EQ(listed(), "<<记录集.A>><<记录集.A1>>");
+  click("取消退出");
+  EXPECT_EQ(shell().engine.definitions(), library);
+}
+
+TEST_F(ManagerJourney, ShowsRecordsWithoutFlagAndReordersRules) {
+  open_manager({.computed_fields = {{"G", {{"工资>1000"_gbk, "high"}, {"工资>1100"_gbk, "top"}}}}});
+  fill("Edit2", "staff");
+  click("字段");
+  EXPECT_EQ(listed(), "**[字段..G]");
+  double_click_row(0);
+  EXPECT_EQ(shown(), "李四|财务|900");
+  close_editor();
+
+  click("编缉");
+  row_menu(1, "剪切本行记录");
+  row_menu(0, "插入粘贴于本行之前");
+  double_click(find("Grid1"), middle_of(find<FlagGrid>("Grid1"), 1));
+  fill("Edit1", ".t.");
+  click("好了");
+  click("确定");
+  click("确定退出");
+  expect_message("已存");
+  EXPECT_THAT(log(), HasSubstr("  (1)工资>1100-->top\r\n  (2)-->high\r\n"));
+}
+
+}  // namespace
+}  // namespace quarn
