@@ -25,13 +25,14 @@ void add_log_functions(Registry& functions, Context& context) {
     screendisp(context, text, skip_record ? RunRecord::Skip : RunRecord::Write);
     return text;
   };
-  functions.add("screendisp", write).with_side_effects();
-  functions.add("valfzbzchr18zdz", [](std::string_view stored) { return valfzbzchr18zdz(stored); });
-  functions.add("tranaandpofcomputenumber", [&context](Call& call) {
+  const auto split_terms = [&context](Call& call) {
     const Terms terms = tranaandpofcomputenumber(context, call.text(0));
     call.assign(1, Value(terms.count));
     return terms.expression;
-  });
+  };
+  functions.add("screendisp", write).with_side_effects();
+  functions.add("valfzbzchr18zdz", [](std::string_view stored) { return valfzbzchr18zdz(stored); });
+  functions.add("tranaandpofcomputenumber", split_terms).with_side_effects();  // those of the terms
 }
 
 void add_settings_functions(Registry& functions, Context& context) {
@@ -44,14 +45,15 @@ void add_settings_functions(Registry& functions, Context& context) {
   const auto record_opened = [&context](std::string_view file) {
     recordhasopenedfile(context, Path::from_text(trim(file)));
   };
+  const auto file_size = [&context](std::string_view file) {
+    const auto info = context.files.info(Path::from_text(trim(file)));
+    return info && info->is_file() ? static_cast<std::int64_t>(info->size) : -1;
+  };
   functions.add("mhrefresh", add_to_history).with_side_effects();
   functions.add("recordhasopenedfile", record_opened).with_side_effects();
   functions.add("savepointermem", [&context] { return savepointermem(context); }).with_side_effects();
   functions.add("leftc120s", [](std::string_view text) { return leftc120s(text); });
-  functions.add("filetestsize", [&context](std::string_view file) {
-    const auto info = context.files.info(Path::from_text(trim(file)));
-    return info && info->is_file() ? static_cast<std::int64_t>(info->size) : -1;
-  });
+  functions.add("filetestsize", file_size).varying();
 }
 
 }  // namespace

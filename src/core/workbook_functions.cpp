@@ -3,6 +3,7 @@
 
 #include "core/host.h"
 #include "core/text/display_text.h"
+#include "core/text/marks.h"
 #include "core/workbook_export.h"
 #include "platform/language/interpreter.h"
 #include "platform/language/registry.h"
@@ -13,12 +14,6 @@
 
 namespace quarn {
 namespace {
-
-bool take_prefix(std::string_view& text, char mark) {
-  const bool present = text.starts_with(mark);
-  if (present) text.remove_prefix(1);
-  return present;
-}
 
 // A table's name, optionally with chr(1) and a number from 1.
 struct NumberedName {
@@ -53,8 +48,8 @@ std::vector<std::string> computed_headers(Context& context, const NumberedName& 
 }
 
 std::vector<std::string> headers_of(Context& context, std::string_view argument) {
-  if (take_prefix(argument, '\x02')) {
-    const HeaderItems items = take_prefix(argument, '\x02') ? HeaderItems::NameOnly : HeaderItems::AsWritten;
+  if (take_mark(argument, '\x02')) {
+    const HeaderItems items = take_mark(argument, '\x02') ? HeaderItems::NameOnly : HeaderItems::AsWritten;
     return listed_headers(argument, items);
   }
   const std::size_t mark = find_text(argument, "\x02");
@@ -65,9 +60,9 @@ std::vector<std::string> headers_of(Context& context, std::string_view argument)
 bool export_by_name(Context& context, Scope& scope, std::string_view target, std::string_view content_argument,
                     std::string_view header_argument) {
   WorkbookOptions options;
-  options.offer_to_open = !take_prefix(target, '\x03');
-  if (take_prefix(target, '\x02')) options.format = WorkbookFormat::Biff2;
-  if (take_prefix(target, '\x05')) options.format = WorkbookFormat::Biff5;
+  options.offer_to_open = !take_mark(target, '\x03');
+  if (take_mark(target, '\x02')) options.format = WorkbookFormat::Biff2;
+  if (take_mark(target, '\x05')) options.format = WorkbookFormat::Biff5;
   const NumberedName source(content_argument);
   options.first_column = source.index;
   options.headers = headers_of(context, header_argument);

@@ -1,9 +1,9 @@
 #include "editops/row_search.h"
 
 #include "core/host.h"
-#include "core/text/literals.h"
 #include "editops/filters.h"
 #include "editor/input/cell_text.h"
+#include "platform/language/expression.h"
 #include "platform/text/chars.h"
 #include "platform/text/gbk.h"
 
@@ -112,9 +112,9 @@ std::optional<std::string> RowSearch::condition_for(DropDownRowKind kind, std::s
   if (is_emptiness(kind)) return (kind == DropDownRowKind::EmptyValues ? "empty(" : "!empty(") + field_ + ")";
   const std::optional<Value> value = value_of(text);
   if (!value) return std::nullopt;
-  if (!value->is_text()) return field_ + "==" + value_literal(*value);
+  if (!value->is_text()) return field_ + "==" + to_literal(*value);
   const Field& field = values().field();
-  return "rtrim(" + field_ + ")==" + text_literal(trim_right(field.is_memo() ? text : cut(text, field.width)));
+  return "rtrim(" + field_ + ")==" + to_literal(trim_right(field.is_memo() ? text : cut(text, field.width)));
 }
 
 void RowSearch::turn_round() {

@@ -24,8 +24,13 @@ void replace_in_text_fields(Document& document, ReplacementLines& lines) {
   Table replaced = document.table();
   const Rows records = replaced.all_rows();
   const std::size_t count_before = lines.count();
+  const std::size_t too_long_before = lines.too_long();
   for (std::size_t field = 0; field < replaced.column_count(); ++field) {
     if (replaced.field(field).value_type() == ValueType::Text) lines.change_filename_dragdrop(replaced, field, records);
+  }
+  if (const std::size_t too_long = lines.too_long() - too_long_before; too_long > 0) {
+    document.context().host.message("有"_gbk + std::to_string(too_long) + "处内容替换后将超出字段宽度，未被替换"_gbk,
+                                    Icon::Warning);
   }
   if (lines.count() == count_before) return;
   document.edit.xmdmneedreindex = true;

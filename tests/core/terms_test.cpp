@@ -25,6 +25,9 @@ TEST_F(TermSplitting, KeepsWhatCanBeEvaluated) {
 TEST_F(TermSplitting, ASelectionIsSummedWithoutSettingAnythingOff) {
   EXPECT_EQ(sum_of_selection(context, "0.1 len(screendisp('x')) abs(-0.2)").value().text(), "0.3");
   EXPECT_EQ(host.log, "");
+  EXPECT_EQ(sum_of_selection(context, "2 dbfstruto('missing') strtodim('x',@jb_notepad)").value().text(), "2");
+  EXPECT_THAT(host.messages, testing::IsEmpty());
+  EXPECT_EQ(settings.jb_notepad, "");
   EXPECT_FALSE(sum_of_selection(context, "'a' 1"));
   EXPECT_FALSE(sum_of_selection(context, "1,234"));
 }

@@ -46,10 +46,12 @@ void assign_from(const NamedValues& values, const std::vector<NamedSetting>& set
   }
 }
 
-void report_if_damaged(Context& context, const Path& file) {
+// For a file that could not be read. False when it is merely missing or empty.
+bool report_if_damaged(Context& context, const Path& file) {
   const auto info = context.files.info(file);
-  if (!info || info->size == 0) return;
+  if (!info || info->size == 0) return false;
   context.host.message("无法读取系统参数文件"_gbk + file.text() + "\n将使用默认设置"_gbk, Icon::Warning);
+  return true;
 }
 
 std::optional<NamedValues> load_or_repair_config(Context& context, const Path& folder) {
@@ -57,8 +59,8 @@ std::optional<NamedValues> load_or_repair_config(Context& context, const Path& f
   auto backup = try_load(context.files, folder / kConfigBackup);
   if (backup) {
     try_save(context.files, folder / kConfigFile, *backup);
-  } else {
-    report_if_damaged(context, folder / kConfigFile);
+  } else if (!report_if_damaged(context, folder / kConfigFile)) {
+    report_if_damaged(context, folder / kConfigBackup);
   }
   return backup;
 }

@@ -8,6 +8,7 @@
 #include "core/tables/table_access.h"
 #include "core/tables/table_files.h"
 #include "core/tables/temp_names.h"
+#include "core/text/marks.h"
 #include "platform/language/interpreter.h"
 #include "platform/language/registry.h"
 #include "platform/text/chars.h"
@@ -28,12 +29,6 @@ constexpr std::string_view kSnapshotVariable = "oldvarisdim";
 
 enum class SnapshotWay { Take = 1, Compare, Restore, Release };
 
-bool take_prefix(std::string_view& text, char prefix) {
-  if (!text.starts_with(prefix)) return false;
-  text.remove_prefix(1);
-  return true;
-}
-
 std::string_view text_or_empty(const Value& value) { return value.empty() ? std::string_view() : value.text(); }
 
 Cursor& required(Cursor* cursor) {
@@ -42,8 +37,8 @@ Cursor& required(Cursor* cursor) {
 }
 
 std::string readable_table_name(Context& context, std::string_view request) {
-  take_prefix(request, kSharedSuffices);
-  const bool editor_only = take_prefix(request, kEditorOnly);
+  take_mark(request, kSharedSuffices);
+  const bool editor_only = take_mark(request, kEditorOnly);
   const std::string name = replace_all(request, "?", "");
   const TableExtent extent = name == request ? TableExtent::Whole : TableExtent::StructureOnly;
   const auto readable = checkdbfeditform(context, name, {.extent = extent, .editor_only = editor_only});
@@ -59,12 +54,12 @@ std::string canonical_name(Context& context, std::string_view name, bool without
 void list_selected_table(Context& context, Call& call) {
   std::string_view fields = text_or_empty(call.value(0));
   Listing listing{.condition = std::string(text_or_empty(call.value(1)))};
-  listing.record_numbers = take_prefix(fields, kNumberedListing);
-  if (take_prefix(fields, kListingLabel)) fields.remove_prefix(fields.find(kListingLabel) + 1);
-  listing.plain = take_prefix(fields, kPlainListing);
+  listing.record_numbers = take_mark(fields, kNumberedListing);
+  if (take_mark(fields, kListingLabel)) fields.remove_prefix(fields.find(kListingLabel) + 1);
+  listing.plain = take_mark(fields, kPlainListing);
   listing.fields = fields;
   std::string_view file = call.text(2);
-  const ListingFile mode = take_prefix(file, kAppendListing) ? ListingFile::Append : ListingFile::Create;
+  const ListingFile mode = take_mark(file, kAppendListing) ? ListingFile::Append : ListingFile::Create;
   listfields(context, required(call.scope().selected()).table(), listing, Path::from_text(trim(file)), mode);
 }
 

@@ -32,6 +32,10 @@ std::optional<ReplacementLine> parse_line(std::string_view line) {
                          .earlier_count = counted ? Decimal::parse_prefix(line.substr(done_prefix().size())) : 0};
 }
 
+bool fits(const Field& field, std::string_view text) {
+  return field.is_memo() || std::cmp_less_equal(trim_right(text).size(), field.width);
+}
+
 }  // namespace
 
 ReplacementLines::ReplacementLines(std::string_view text) {
@@ -52,7 +56,12 @@ std::size_t ReplacementLines::change_filename_dragdrop(Table& table, std::size_t
     for (const Row row : rows) {
       const std::string_view cell = table.column(column).cell(row);
       if (!contains(cell, old_text)) continue;
-      table.set(row, column, replace_all(cell, old_text, new_text));
+      const std::string replaced = replace_all(cell, old_text, new_text);
+      if (!fits(table.field(column), replaced)) {
+        ++too_long_;
+        continue;
+      }
+      table.set(row, column, replaced);
       ++changed;
     }
     return changed;

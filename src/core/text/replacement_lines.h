@@ -18,11 +18,14 @@ class ReplacementLines {
 
   // Applies the lines in turn to every occurrence in target, and returns the number of replacements.
   std::size_t change_filename_dragdrop(std::string& target);
-  // The same for a text column in the given rows, counting records instead of occurrences.
+  // The same for a text column in the given rows, counting records instead of occurrences. A value that would
+  // outgrow its field stays as it is.
   std::size_t change_filename_dragdrop(Table& table, std::size_t column, const Rows& rows);
 
   // The replacements made through this object so far.
   std::size_t count() const { return count_; }
+  // The replacements left undone so far because a value would have been cut.
+  std::size_t too_long() const { return too_long_; }
   // All lines, each ended by CR LF. One that has replaced something begins by saying how often.
   std::string text() const;
 
@@ -33,6 +36,7 @@ class ReplacementLines {
 
   std::vector<std::string> lines_;
   std::size_t count_ = 0;
+  std::size_t too_long_ = 0;
 };
 
 // The names between the markers open and close for which exists holds, each followed by CR LF, the last one first.

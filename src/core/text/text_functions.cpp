@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/files/file_tests.h"
 #include "core/tables/structure_list.h"
 #include "core/text/date_forms.h"
 #include "core/text/display_text.h"
@@ -181,19 +182,20 @@ std::size_t describe_table(Context& context, Call& call, std::optional<std::size
 }
 
 void add_file_functions(Registry& functions, Context& context) {
-  functions.add("dbfstruto", [&context](Call& call, Text, const Value&, std::optional<std::size_t> columns,
-                                        bool records) { return describe_table(context, call, columns, records); });
+  const auto describe = [&context](Call& call, Text, const Value&, std::optional<std::size_t> columns, bool records) {
+    return describe_table(context, call, columns, records);
+  };
   const auto create_table = [&context](Text text, Text name, bool transposed) {
     context.tables.write(context.tables.locate(name),
                          createlssjkfromstr(text, transposed ? TextLayout::Transposed : TextLayout::AsWritten));
   };
+  const auto existing_files = [&context](Text text, Text open, Text close) {
+    return extractfilename(text, open, close,
+                           [&context](Text name) { return testfiletype(context, name) == PathKind::File; });
+  };
+  functions.add("dbfstruto", describe).with_side_effects();  // it may show a message
   functions.add("createlssjkfromstr", create_table).with_side_effects();
-  functions.add("extractfilename", [&context](Text text, Text open, Text close) {
-    return extractfilename(text, open, close, [&context](Text name) {
-      const auto info = context.files.info(context.folders.program / name);
-      return info && info->is_file();
-    });
-  });
+  functions.add("extractfilename", existing_files).varying();
 }
 
 }  // namespace

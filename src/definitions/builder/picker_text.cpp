@@ -1,8 +1,8 @@
 #include "definitions/builder/picker_text.h"
 
-#include "core/text/literals.h"
 #include "core/text/scanning.h"
 #include "definitions/builder/caret_text.h"
+#include "platform/language/expression.h"
 #include "platform/text/chars.h"
 #include "platform/text/gbk.h"
 #include "platform/value/decimal.h"
@@ -33,7 +33,7 @@ std::vector<std::string> values_in(std::string_view list) {
 }
 
 std::string literal_for(const std::string& value, char type) {
-  if (is_text_type(type)) return text_literal(trim(value).empty() ? " " : value);
+  if (is_text_type(type)) return to_literal(trim(value).empty() ? " " : value);
   if (type != 'D' && type != 'T') return value;
   return (Decimal::parse_prefix(value).is_zero() ? "{" : "{^") + std::string(trim(value)) + "}";
 }
@@ -41,12 +41,12 @@ std::string literal_for(const std::string& value, char type) {
 // The look-up understands escaped commas.
 std::string look_up_list(std::vector<std::string> values) {
   for (std::string& value : values) value = replace_all(value, ",", kEscapedComma);
-  return text_literal(join(values, ","));
+  return to_literal(join(values, ","));
 }
 
 std::string quick_input_definition(const PickerChoice& choice, std::string_view values) {
   if (values.starts_with(',')) values.remove_prefix(1);
-  const std::string list = "字符串列表("_gbk + text_literal(join(values_in(values), ",")) + ")";
+  const std::string list = "字符串列表("_gbk + to_literal(join(values_in(values), ",")) + ")";
   switch (choice.type) {
     case 'N':
       return choice.field + "=val(" + list + ")";

@@ -1,8 +1,8 @@
 #include "editops/tree/tree_texts.h"
 
 #include "core/text/identifiers.h"
-#include "core/text/literals.h"
 #include "core/text/scanning.h"
+#include "platform/language/expression.h"
 
 namespace quarn {
 namespace {
@@ -22,10 +22,10 @@ std::string as_operand(const std::string& expression) {
 std::string nodecheckcondi(const std::string& expression, const Value& value) {
   if (value.is_text()) {
     if (value.empty()) return "empty(" + expression + ")";
-    return "alltrim(" + expression + ")==" + text_literal(trim(value.text()));
+    return "alltrim(" + expression + ")==" + to_literal(trim(value.text()));
   }
   if (value.is_logical()) return (value.logical() ? "" : "!") + as_operand(expression);
-  return as_operand(expression) + "==" + value_literal(value);
+  return as_operand(expression) + "==" + to_literal(value);
 }
 
 // The condition for what is checked below a node.

@@ -10,6 +10,7 @@
 #include "core/text/text_start.h"
 #include "editor/open_documents.h"
 #include "engine/evaluation.h"
+#include "platform/language/expression.h"
 
 namespace quarn {
 namespace {
@@ -22,7 +23,7 @@ std::string rows_to_read(const Document& document, bool same_element) {
   const std::string& key = document.context().settings.jbxx_key;
   const std::optional<std::size_t> column = document.gridexistfieldnumber(key);
   if (!same_element || !document.kind.dbfisryb || !column) return shown;
-  return "<<" + shown + "(" + key + "==" + value_literal(document.value({document.current().record, *column})) + ")>>";
+  return "<<" + shown + "(" + key + "==" + to_literal(document.value({document.current().record, *column})) + ")>>";
 }
 
 std::string offset_reference(const Document& document, const std::vector<std::string_view>& arguments) {

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/marks.h"
+#include "core/text/marks.h"
 #include "platform/language/call.h"
 
 namespace quarn {

@@ -3,9 +3,9 @@
 #include <fmt/format.h>
 
 #include "core/text/identifiers.h"
+#include "core/text/marks.h"
 #include "core/text/scanning.h"
 #include "engine/failure.h"
-#include "engine/marks.h"
 #include "engine/table_union.h"
 #include "platform/table/key_index.h"
 

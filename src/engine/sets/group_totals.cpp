@@ -4,10 +4,10 @@
 
 #include "core/screen_log.h"
 #include "core/text/display_text.h"
+#include "core/text/marks.h"
 #include "core/text/scanning.h"
 #include "engine/expression_list.h"
 #include "engine/failure.h"
-#include "engine/marks.h"
 #include "engine/table_union.h"
 #include "platform/table/totals.h"
 #include "platform/text/gbk.h"

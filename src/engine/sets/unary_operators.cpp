@@ -2,10 +2,10 @@
 
 #include "core/context.h"
 #include "core/settings/settings.h"
+#include "core/text/marks.h"
 #include "core/text/scanning.h"
 #include "engine/expression_list.h"
 #include "engine/failure.h"
-#include "engine/marks.h"
 #include "engine/sets/operand.h"
 #include "platform/table/groups.h"
 #include "platform/text/gbk.h"

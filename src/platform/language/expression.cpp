@@ -27,26 +27,37 @@ auto naming_statement(std::string_view statement, Action action) {
   }
 }
 
+bool needs_chr(char first_byte) { return first_byte == '"' || static_cast<unsigned char>(first_byte) < ' '; }
+
+// The end of the longest piece from start on that can stand between double quotes. It ends inside a "{{", which would
+// begin a template in a condition.
+std::size_t quotable_end(std::string_view text, std::size_t start) {
+  std::size_t at = start;
+  while (at < text.size() && !needs_chr(text[at])) {
+    if (text.substr(at).starts_with("{{")) return at + 1;
+    at += char_size(text, at);
+  }
+  return at;
+}
+
+// Quoted pieces and chr(n) for what cannot be quoted, joined by "+".
 std::string text_literal(std::string_view text) {
-  std::string literal = "\"";
-  bool joined = false;
-  for (const char byte : text) {
-    // Neither kind of byte is ever the second half of a character.
-    if (byte == '"' || static_cast<unsigned char>(byte) < ' ') {
-      literal += "\"+chr(" + std::to_string(byte) + ")+\"";
-      joined = true;
+  std::vector<std::string> pieces;
+  for (std::size_t at = 0; at < text.size();) {
+    if (needs_chr(text[at])) {
+      pieces.push_back("chr(" + std::to_string(text[at++]) + ")");
     } else {
-      literal += byte;
+      const std::size_t end = quotable_end(text, at);
+      pieces.push_back('"' + std::string(text.substr(at, end - at)) + '"');
+      at = end;
     }
   }
-  literal += '"';
-  return joined ? "(" + literal + ")" : literal;
+  return pieces.empty() ? "\"\"" : join(pieces, "+");
 }
 
 std::string number_literal(const Decimal& number) {
   if (!number.finite()) return "(1/0)";
-  const std::string digits = number.text(std::max(number.scale(), number.shown()));
-  return number.is_negative() ? "(" + digits + ")" : digits;
+  return number.rounded(number.shown()) == number ? number.text() : number.text(number.scale());
 }
 
 }  // namespace

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/text/literals.h"
 #include "core/text/scanning.h"
+#include "platform/language/expression.h"
 #include "platform/language/interpreter.h"
 #include "platform/language/tokens.h"
 #include "platform/text/gbk.h"
@@ -26,7 +26,7 @@ std::string delimited_text(Host& host, const ScriptDefinitions& macrodim, std::s
   if (find_any(expanded, "[]") == kNotFound) return '[' + text + ']';
   if (!contains(expanded, "'")) return '\'' + text + '\'';
   if (!contains(expanded, "\"")) return '"' + text + '"';
-  return text_literal(expanded);
+  return to_literal(expanded);
 }
 
 bool is_delimited(std::string_view written) {
@@ -63,7 +63,7 @@ std::string block_text(Host& host, const ScriptDefinitions& macrodim, const Stat
     const Value value = key.get();
     if (key.choice) return named_choices(*key.choice).name_of(static_cast<int>(value.number().to_int()));
     if (value.is_number()) return value.display_text();
-    if (kind == StatementKind::FileOperation) return text_literal(on_one_line(value.text(), ""));
+    if (kind == StatementKind::FileOperation) return to_literal(on_one_line(value.text(), ""));
     return delimited_text(host, macrodim, value.text());
   };
   std::string lines;

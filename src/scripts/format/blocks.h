@@ -29,7 +29,7 @@ std::optional<StatementBlock> read_block(Interpreter& interpreter, std::string_v
 struct OneLineBlock {
   StatementKind kind;
   std::string remark;
-  std::string argument;  // as it stands between the parentheses; text_literal quotes a name or a prompt
+  std::string argument;  // as it stands between the parentheses; to_literal quotes a name or a prompt
 };
 
 std::string block_text(const OneLineBlock& block);

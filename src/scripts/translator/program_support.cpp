@@ -3,9 +3,9 @@
 #include "core/screen_log.h"
 #include "core/text/display_text.h"
 #include "core/text/lists.h"
-#include "core/text/literals.h"
 #include "core/text/scanning.h"
 #include "engine/evaluation.h"
+#include "platform/language/expression.h"
 #include "platform/language/interpreter.h"
 #include "platform/language/registry.h"
 #include "platform/table/table_store.h"
@@ -101,7 +101,7 @@ void register_program_support(Engine& engine) {
     return as_text ? e_s(value) : value;
   };
   functions.add(kRemarkFunction, sayremark).with_side_effects();
-  functions.add(kLiteralFunction, text_literal);
+  functions.add(kLiteralFunction, to_literal);
   functions.add("ev_tj", ev_tj_by_name).varying();
   functions.add("e_v", [](Call& call) { return call.expression(0)->value(); }).reading_other_rows().varying();
   register_loop_functions(engine, functions);

@@ -1,6 +1,6 @@
 #include "ui/scripts/statement_editor.h"
 
-#include "core/text/literals.h"
+#include "platform/language/expression.h"
 #include "scripts/editing/script_texts.h"
 #include "ui/core/file_dialogs.h"
 #include "ui/core/input_form.h"
@@ -65,7 +65,7 @@ void StatementEditor::edit(const OneLineBlock& block) {
         block.argument.empty() ? DefinitionParts{definition_kind_} : DefinitionParts::parse(block.argument);
     open(make_statement_dialog(setting_for(block.remark), parts, definition_kind_));
   } else if (const std::string argument = ask_argument(block.kind); !argument.empty()) {
-    script_.insert(block_text({block.kind, block.remark, text_literal(argument)}), AtBlock::Replace);
+    script_.insert(block_text({block.kind, block.remark, to_literal(argument)}), AtBlock::Replace);
   }
 }
 

@@ -70,6 +70,10 @@ TEST_F(SettingsFiles, AnUnusableConfigFallsBackToItsBackupThenToTheDefaults) {
   EXPECT_EQ(settings.jbxx_key, "");
   EXPECT_EQ(settings.jbxx_dir, data_folder);
   EXPECT_THAT(host.messages, ElementsAre(HasSubstr("config.mem")));
+
+  write_data_file("config.mem", "");
+  start_again();
+  EXPECT_THAT(host.messages.back(), HasSubstr("config.mem.bak"));
 }
 
 TEST_F(SettingsFiles, FoldersThatAreGoneAreReplaced) {

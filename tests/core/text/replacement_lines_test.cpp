@@ -21,5 +21,13 @@ TEST(ReplacementLines, CountOccurrencesInTextsAndRecordsInTables) {
   EXPECT_EQ(to_utf8(lines.text()), "note\r\n已替换完成3次{a}=>{b} \r\n{x}=>{\r\n");
 }
 
+TEST(ReplacementLines, NeverCutAValue) {
+  ReplacementLines lines("{a}=>{bb}");
+  Table table = make_table("F C(3)", {"ax", "axy"});
+  EXPECT_EQ(lines.change_filename_dragdrop(table, 0, table.all_rows()), 1);
+  EXPECT_EQ(text_of(table), "bbx; axy");
+  EXPECT_EQ(lines.too_long(), 1);
+}
+
 }  // namespace
 }  // namespace quarn

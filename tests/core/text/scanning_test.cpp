@@ -5,7 +5,6 @@
 #include "core/text/identifiers.h"
 #include "core/text/literals.h"
 #include "core/text/set_references.h"
-#include "platform/language/interpreter.h"
 #include "platform/text/gbk.h"
 
 namespace quarn {
@@ -87,17 +86,6 @@ TEST(Literals, MaskingKeepsPositions) {
   EXPECT_EQ(transtringto0("a='x,y'+[p]", " "), "a=     +   ");
   EXPECT_EQ(transtringto1("a='x,y'+[p]", " "), "a=+[p]");
   EXPECT_EQ(transtringto0("'a'+\"b+'c'"), "+\"b+'c'");
-}
-
-TEST(Literals, GiveBackExactlyTheValue) {
-  EXPECT_EQ(text_literal("a\"b{{c"), R"("a"+chr(34)+"b{"+"{c")");
-  Interpreter interpreter;
-  const Date day = Date::from_parts(2024, 2, 29);
-  for (const Value& value : std::initializer_list<Value>{
-           "", "\"+f()+\"", "{{{x}}'[\r\n ", std::string("\0\x17\x81", 3), "誠"_gbk, Decimal::from_units(-1250, 2),
-           Decimal(1) / Decimal(8), true, day, Date(), DateTime(day, 1, 2, 3), DateTime()}) {
-    EXPECT_TRUE(interpreter.evaluate(value_literal(value)) == value) << value_literal(value);
-  }
 }
 
 }  // namespace

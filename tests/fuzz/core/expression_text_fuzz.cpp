@@ -6,6 +6,7 @@
 #include "core/text/set_references.h"
 #include "core/text/tabular_text.h"
 #include "fuzz/fuzz_target.h"
+#include "platform/language/expression.h"
 
 void quarn::fuzz_one_input(std::string_view text) {
   const std::vector<std::string_view> items = split_top_level(text);
@@ -14,7 +15,7 @@ void quarn::fuzz_one_input(std::string_view text) {
   fuzz_check(replzdminss(text, "a", "a") == text, "renaming changes nothing but the name");
   fuzz_check(text.find(pbeforejlj(text)) != kNotFound, "the record set at the cursor is part of the text");
   fuzz_check(ratedlastjlj(text) <= text.size(), "a length stays inside the text");
-  fuzz_check(split_top_level(text_literal(text)).size() == 1, "a literal hides its commas");
+  fuzz_check(split_top_level(to_literal(text)).size() == 1, "a literal hides its commas");
   mask_set_brackets(torecno(text));
   createlssjkfromstr(text, TextLayout::Transposed);
   某年月偏移N个月后的年月(text, 1);

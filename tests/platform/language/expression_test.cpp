@@ -127,9 +127,20 @@ TEST_F(Expressions, TellWhatTheyDependOn) {
 }
 
 TEST_F(Expressions, LiteralsReadBack) {
-  const std::vector<Value> values = {
-      "a\"b'[\r\n誠"_gbk,           Decimal::from_units(-1205, 2),         true, Date(), DateTime(),
-      Date::from_parts(2020, 1, 2), DateTime(Date::from_parts(2020, 1, 2))};
+  EXPECT_EQ(to_literal("a\"b{{c"), R"("a"+chr(34)+"b{"+"{c")");
+  const Date day = Date::from_parts(2024, 2, 29);
+  const std::vector<Value> values = {"",
+                                     "\"+f()+\"",
+                                     "{{{x}}'[\r\n ",
+                                     std::string("\0\x17\x81", 3),
+                                     "誠"_gbk,
+                                     Decimal::from_units(-1250, 2),
+                                     Decimal(1) / Decimal(8),
+                                     true,
+                                     day,
+                                     Date(),
+                                     DateTime(day, 1, 2, 3),
+                                     DateTime()};
   for (const Value& value : values) EXPECT_TRUE(interpreter.evaluate(to_literal(value)) == value) << to_literal(value);
 }
 
