@@ -17,13 +17,6 @@ RowFilter filter_showing(const Document& document, FilterForm form, const std::p
   return filter;
 }
 
-// Marked rows that were hidden form a selection again once they are in view.
-void resume_row_marks(Document& document) {
-  if (document.marks.markroworcolumn != MarkMode::None || !includerowblock(document)) return;
-  document.marks.markroworcolumn = MarkMode::Rows;
-  document.notify(&DocumentListener::marks_changed);
-}
-
 void widen_view(Document& document, RowFilter filter) {
   if (document.marks.blockhead) markblockclear(document);
   document.set_filter(std::move(filter));
@@ -39,6 +32,7 @@ void mark_matches(Document& document, const RowSet& matches, FilterUse use) {
     if (matches.contains(record) || use == FilterUse::Mark) marks.records.set(record, matches.contains(record));
   }
   marks.markroworcolumn = includerowblock(document) ? MarkMode::Rows : MarkMode::None;
+  marks.premarkedrowrecno = marks.markroworcolumn == MarkMode::Rows ? document.view().shown().back() : kNoRow;
   marks.blockhead.reset();
   marks.copied.reset();
   document.notify(&DocumentListener::marks_changed);

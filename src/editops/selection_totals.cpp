@@ -4,6 +4,7 @@
 #include <unordered_set>
 
 #include "core/text/display_text.h"
+#include "editops/marks/marking.h"
 #include "platform/table/totals.h"
 #include "platform/text/chars.h"
 #include "platform/text/gbk.h"
@@ -23,8 +24,8 @@ SelectedCells selected_cells(const Document& document) {
   SelectedCells cells;
   cells.rows_are_marked = marks.markroworcolumn == MarkMode::Rows ? includerowblock(document) : marks.has_block();
   cells.records = cells.rows_are_marked ? marked_shown_records(document) : document.view().shown();
-  for (const GridColumn& column : document.columns()) {
-    if (!column.bound() || column.hidden || !marks.includes(column.mark)) continue;
+  for (const std::size_t position : marked_bound_columns(document)) {
+    const GridColumn& column = document.column(position);
     const Column& values = document.table().column(column.field);
     cells.columns.push_back(values);
     if (values.field().value_type() == ValueType::Number) cells.numbers.push_back(values);

@@ -62,6 +62,26 @@ TEST_F(ColumnStructure, ANewNameReachesTheSettingsAndFormulasGoOnWorking) {
   EXPECT_EQ(shown(document), "7|14");
 }
 
+TEST_F(ColumnStructure, ANewNameLeavesTheNamesakesOfOtherTables) {
+  const std::string own = "<<记录集.__当前编缉数据表所有可见记录>>"_gbk;
+  const std::string current = "<<记录集.__当前编缉数据表之当前记录>>"_gbk;
+  Document& document = open("K C(1), B N(4)", {"a|2"});
+  Accessory& accessory = document.accessory;
+  accessory.relationdbf = {
+      {"K", "/data/K.dbf", "K"}, {"k", "<<K>>(K=" + current + ".K)", "K"}, {"K", "<<$" + own + ",K>>", "K"}};
+  accessory.econdix = {{.condition = "<<other>>(K>'a').V>len(K) and K#'K'", .key_pair = "K<=>K"},
+                       {.condition = own + "(K>'a').B>0", .key_pair = "K<=>K"}};
+  editcolumn(document, 0, Field::text("KEY", 1));
+
+  EXPECT_THAT(accessory.relationdbf, ElementsAre(SavedRelation{"KEY", "/data/K.dbf", "K"},
+                                                 SavedRelation{"KEY", "<<K>>(K=" + current + ".KEY)", "K"},
+                                                 SavedRelation{"KEY", "<<$" + own + ",KEY>>", "KEY"}));
+  EXPECT_EQ(accessory.econdix[0].condition, "<<other>>(K>'a').V>len(KEY) and KEY#'K'");
+  EXPECT_EQ(accessory.econdix[0].key_pair, "KEY<=>K");
+  EXPECT_EQ(accessory.econdix[1].condition, own + "(KEY>'a').B>0");
+  EXPECT_EQ(accessory.econdix[1].key_pair, "KEY<=>KEY");
+}
+
 TEST_F(ColumnStructure, NewColumnsTakeTheirPlaces) {
   Document& document = open("A C(1), B C(1)", {"a|b"});
   add_missing_columns(document, make_table("B N(3)"));

@@ -39,6 +39,8 @@ TEST_F(Filters, NarrowWithinTheViewOrWidenIt) {
   EXPECT_EQ(shown(numbers), "1; 3; 5");
   filtercondi(numbers, "____记录号>1"_gbk);
   EXPECT_EQ(shown(numbers), "3; 5");
+  filtercondi(numbers, R"("第{{____记录号}}行"="第2行")"_gbk, FilterUse::Mark);
+  EXPECT_EQ(numbers.marks.records.records(), Rows{4});
   unfiltercondi(numbers);
   EXPECT_EQ(shown(numbers), "1; 2; 4");
   show_all_rows(numbers);

@@ -14,7 +14,7 @@ void wire_editor_panes(Shell& shell) {
 
   GridCommands& commands = editors.grid_commands;
   commands.bind(GridCommand::Find,
-                [](EditorWindow& window, PressedColumn column) { window.feature<SearchBar>().findsomeone(column); });
+                [](EditorWindow& window, PressedColumn) { window.feature<SearchBar>().findsomeone(); });
   commands.bind(GridCommand::GroupingTree,
                 [](EditorWindow& window, PressedColumn column) { window.feature<TreePane>().treeviewdisplay(column); });
   commands.bind(GridCommand::ConditionFilter, [](EditorWindow& window, PressedColumn) { conditionfilter(window); });

@@ -6,6 +6,7 @@
 #include "core/host.h"
 #include "editops/bulk_edits.h"
 #include "editops/clipboard/copying.h"
+#include "editops/filters.h"
 #include "editops/marks/marking.h"
 #include "editops/rows/duplicate_test.h"
 #include "editor/formulas/auto_formulas.h"
@@ -79,7 +80,7 @@ bool insert_rows(Document& target, Document& source, InsertAt where) {
 
 bool paste_rows(Document& target, Document& source, InsertAt where, bool moves_within) {
   Host& host = target.context().host;
-  if (target.view().filter().form == FilterForm::Duplicates) {
+  if (checkthesameone(target)) {
     host.message("请返回并显示全部记录（即退出检测重复状态）后，再定位并插入粘贴"_gbk);
     return false;
   }

@@ -6,12 +6,14 @@
 #include "editops/bulk_edits.h"
 #include "editops/clipboard/copying.h"
 #include "editops/fill/block_fill.h"
+#include "editops/filters.h"
 #include "editops/marks/marking.h"
 #include "editops/progress.h"
 #include "editops/rows/duplicate_test.h"
 #include "editor/formulas/auto_formulas.h"
 #include "editor/input/cell_moves.h"
 #include "editor/input/cell_text.h"
+#include "editor/relations/links.h"
 #include "platform/text/chars.h"
 #include "platform/text/gbk.h"
 
@@ -108,8 +110,7 @@ class TextPaste {
   }
 
   bool view_may_grow() const {
-    return !document_.kind.dbfisryjbxx && !document_.has_option(EditOption::NoNewRows) &&
-           document_.view().filter().form != FilterForm::Duplicates;
+    return !document_.kind.dbfisryjbxx && !document_.has_option(EditOption::NoNewRows) && !checkthesameone(document_);
   }
 
   // Returns how many it has added.
@@ -120,8 +121,7 @@ class TextPaste {
     progress_.reach(0, [&] { return "数据预处理增加记录进度:"_gbk + fraction(0, missing); });
     document_.add_blank_records(missing, kNoRow, document_.current().record);
     if (document_.master && document_.view().filter().form != FilterForm::Relation) {
-      document_.master.reset();
-      document_.notify(&DocumentListener::state_changed);
+      unlink_child(document_);
       document_.context().host.message("无源粘贴信息因增加了记录，原关联状态失效"_gbk);
     }
     return missing;

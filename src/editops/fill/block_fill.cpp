@@ -39,12 +39,6 @@ bool may_fill(const Document& document, std::size_t position) {
   return !column.computed && !is_element_key(document, column);
 }
 
-std::vector<std::size_t> marked_bound_columns(const Document& document) {
-  std::vector<std::size_t> positions = marked_shown_columns(document);
-  std::erase_if(positions, [&](std::size_t position) { return !document.column(position).bound(); });
-  return positions;
-}
-
 Rows records_to_fill(const Document& document) {
   return document.marks.blockhead ? marked_shown_records(document) : document.view().shown();
 }

@@ -71,7 +71,7 @@ void displaymarkrow(Document& document, MarkedRows action) {
       break;
     case MarkedRows::ShowAgain:
       show_marked_rows_again(document);
-      if (marks.markroworcolumn == MarkMode::None && includerowblock(document)) marks.markroworcolumn = MarkMode::Rows;
+      resume_row_marks(document);
       break;
   }
   document.notify(&DocumentListener::marks_changed);

@@ -122,6 +122,12 @@ void fromtomarkrow(Document& document) {
                   "本次共涂块"_gbk + std::to_string(last - first + 1) + "个记录"_gbk);
 }
 
+void resume_row_marks(Document& document) {
+  if (document.marks.markroworcolumn != MarkMode::None || !includerowblock(document)) return;
+  document.marks.markroworcolumn = MarkMode::Rows;
+  document.notify(&DocumentListener::marks_changed);
+}
+
 void markcolumn(Document& document, std::size_t column) {
   toggle_column(document, column);
   announce_marks_with_totals(document);
@@ -196,6 +202,12 @@ std::vector<std::size_t> marked_shown_columns(const Document& document) {
     const GridColumn& column = document.column(at);
     if (!column.hidden && document.marks.includes(column.mark)) positions.push_back(at);
   }
+  return positions;
+}
+
+std::vector<std::size_t> marked_bound_columns(const Document& document) {
+  std::vector<std::size_t> positions = marked_shown_columns(document);
+  std::erase_if(positions, [&](std::size_t position) { return !document.column(position).bound(); });
   return positions;
 }
 

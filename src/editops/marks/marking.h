@@ -17,6 +17,8 @@ void mark_rows_between(Document& document, Row one_record, Row other_record);
 void mark_shown_rows(Document& document);
 // Marks the run of unmarked rows around the current one, which must not be marked.
 void fromtomarkrow(Document& document);
+// After a change of the view: marked rows that were hidden form a selection again once they are shown.
+void resume_row_marks(Document& document);
 
 // Toggles the mark of a whole column. This and the next two show the totals.
 void markcolumn(Document& document, std::size_t column);
@@ -42,5 +44,7 @@ void clearmarkblock(Document& document);
 bool cell_is_marked(const Document& document, Cell cell);
 // The columns of the selection that are not hidden, from left to right. While rows are marked, that is all of those.
 std::vector<std::size_t> marked_shown_columns(const Document& document);
+// Those of them that have a field.
+std::vector<std::size_t> marked_bound_columns(const Document& document);
 
 }  // namespace quarn

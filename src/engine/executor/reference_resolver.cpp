@@ -22,7 +22,9 @@ const std::string kComputedField = "_lszd0";
 const std::string kExtendedField = "_fzzd";
 const std::string kTemplateField = "_exp0318";
 const std::string kChainedSet{'.', kSetOpenMask};
-// The editor marks its row numbers, positiondbf2.position, with this.
+const std::string kRowNumberField = "_ROWNUMBER";
+// The editor's row number, and the mark that may stand before it.
+constexpr std::string_view kRowNumber = "positiondbf2.position";
 constexpr std::string_view kPositionMark = "\x07";
 
 const std::string& extended_field_start() { return "[字段."_gbk; }
@@ -31,6 +33,17 @@ std::size_t name_size(std::string_view text) {
   std::size_t size = 0;
   while (size < text.size() && name_character_at(text, size)) size += char_size(text, size);
   return size;
+}
+
+// A list is computed in a scope of its own, so the editor's row numbers go with it as a field.
+std::optional<ListTable> template_texts(const RelatedScope& scope, std::string list) {
+  Table records = scope.table();
+  const Table* row_numbers = scope.linking().positiondbf2;
+  if (row_numbers && contains(list, kRowNumber)) {
+    put_column(records, row_numbers->column(0).renamed(kRowNumberField));
+    list = replace_all(list, kRowNumber, kRowNumberField);
+  }
+  return strtosjk(scope.engine(), records, list, {ListColumns::PackedMemo, kTemplateField});
 }
 
 }  // namespace
@@ -130,7 +143,7 @@ std::optional<std::string> ReferenceResolver::template_string() {
   if (found.kind != TemplateString::Kind::Complete) return std::nullopt;
   take(found.size);
   const std::string list = unmask_set_brackets(found.list);
-  const auto texts = strtosjk(engine_, scope_.table(), list, {ListColumns::PackedMemo, kTemplateField});
+  const auto texts = template_texts(scope_, list);
   if (!texts) fail(engine_, "表达式["_gbk + list + "]运行生成出错"_gbk);
   return scope_.attach(scope_.own(), texts->table.column(0)).alias() + "." + kTemplateField;
 }

@@ -37,7 +37,8 @@ void GridGestures::menu_requested(const GridPress& press) { rightgridkey(window_
 void GridGestures::unbound_column_entered(std::size_t column) {
   // The move into the column is still under way.
   run_later(this, [this, column] {
-    if (document_.current().column == column && !document_.column(column).bound()) ask_and_edit_column(window_, column);
+    if (document_.current().column != column || document_.column(column).bound()) return;
+    window_.operate([&] { ask_and_edit_column(window_, column); });
   });
 }
 

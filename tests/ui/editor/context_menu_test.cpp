@@ -1,4 +1,5 @@
 #include "editops/marks/marking.h"
+#include "editor/view_export.h"
 #include "support/journey/editor_journey.h"
 #include "ui/widgets/widgets.h"
 
@@ -103,6 +104,138 @@ TEST_F(ContextMenu, OperationsComposeAndAreSaved) {
   press("Ctrl+S");
   EXPECT_EQ(text_of(stored(file)), "李四||100; 王五|重复|200; 张三|重复|300");
   EXPECT_EQ(document().view().row_count(), 3);
+}
+
+// Each case has a fresh editor, whose menu is opened on the first cell.
+TEST_F(ContextMenu, EachBarReachesItsOperation) {
+  use_element_fields();
+  store("more.dbf", make_table("编号 C(6), 新 C(1)", {"1|x", "9|y"}));
+  const std::string rows = "行(块)操作", columns = "列(块)操作", filters = "高级过滤",
+                    totals = "可见共3个记录的汇总查询";
+  const std::string repeated(15, ' '), single(17, ' ');
+  const GridHit name{GridPart::Header, kNoRow, 0}, pay{GridPart::Header, kNoRow, 2};
+  const struct {
+    std::vector<GridHit> clicks;
+    MenuPath bar;
+    std::string result;    // the rows and columns that can be seen
+    std::string list;      // for the builder
+    std::string question;  // which is answered with Yes
+  } cases[] = {
+      {{}, {rows, "在当前记录之前"}, "||0; 乙|1|3; 甲|1|1; 乙|2|2"},
+      {{}, {rows, "在当前记录之后"}, "乙|1|3; ||0; 甲|1|1; 乙|2|2"},
+      {{selector(1)}, {rows, "只显示行块"}, "甲|1|1"},
+      {{selector(1)}, {rows, "行块隐藏"}, "乙|1|3; 乙|2|2"},
+      {{selector(1)}, {rows, "行块清零"}, "乙|1|3; ||0; 乙|2|2"},
+      {{},
+       {rows, "     只追加当前编缉库中没有的,不追加字段"},
+       "乙|1|3; 甲|1|1; 乙|2|2; |9|0",
+       "<<more>>",
+       "录入记录1个"},
+      {{}, {rows, "     追加全部记录,同时追加字段"}, "乙|1|3|; 甲|1|1|; 乙|2|2|; |1|0|x; |9|0|y", "<<more>>", "2个"},
+      {{},
+       {rows, "     只追加当前编缉库中没有的,同时追加字段"},
+       "乙|1|3|; 甲|1|1|; 乙|2|2|; |9|0|y",
+       "<<more>>",
+       "1个"},
+      {{pay}, {columns, "所选列隐藏"}, "乙|1; 甲|1; 乙|2"},
+      {{pay}, {columns, "只显示所选列"}, "3; 1; 2"},
+      {{name}, {columns, "列块清零"}, "|1|3; |1|1; |2|2"},
+      {{pay}, {columns, "列块负值"}, "乙|1|-3; 甲|1|-1; 乙|2|-2"},
+      {{}, {columns, "字符值居右"}, "      乙|1|3;       甲|1|1;       乙|2|2"},
+      {{}, {columns, "分列：以字符位置处"}, "乙||乙|1|3; 甲||甲|1|1; 乙||乙|2|2"},
+      {{}, {filters, repeated + "主键值"}, "乙|1|3; 甲|1|1"},
+      {{}, {filters, repeated + "名称值"}, "乙|1|3; 乙|2|2"},
+      {{}, {filters, repeated + "表达式列表的值"}, "甲|1|1; 乙|2|2", "工资<3"},
+      {{}, {filters, single + "表达式列表值"}, "乙|1|3", "工资>0"},
+      {{}, {totals, "表达式值分组汇总表:同值压缩分组"}, "乙|2|乙|1|5; 甲|1|甲|1|1", "姓名"},
+      {{}, {totals, "表达式值分组汇总表:自然分组"}, "乙|1|乙|1|3; 甲|1|甲|1|1; 乙|1|乙|2|2", "姓名"},
+  };
+  for (const auto& each : cases) {
+    open("姓名 C(8), 编号 C(6), 工资 N(6)", {"乙|1|3", "甲|1|1", "乙|2|2"});
+    for (const GridHit& place : each.clicks) click_on(place);
+    run_bar(cell(0, "姓名"), each.bar);
+    if (!each.list.empty()) enter_list(each.list);
+    if (!each.question.empty()) answer(each.question, Answer::Yes);
+    const ViewExport seen{.rows = ExportedRows::Shown, .hidden_columns = false, .default_fields = DefaultFields::None};
+    EXPECT_EQ(text_of(savetodbf(document(), seen)), each.result) << each.bar.back();
+  }
+}
+
+TEST_F(ContextMenu, SwitchesChangeTheirOwnBars) {
+  use_element_fields();
+  open("姓名 C(8), 编号 C(6)", {"甲|1"});
+  const std::string names = "设置源记录集";
+  const std::pair<MenuPath, std::string> cases[] = {
+      {{"回车光标移动方向为向右"}, "回车光标移动方向为向下"},
+      {{"行(块)操作", "打开插入追加"}, "关闭插入追加"},
+      {{names, "在元素名称输入代码后"}, "✓在元素名称输入代码后"},
+      {{names, "当输入代码只有一个"}, "✓当输入代码只有一个"},
+      {{names, "当输入代码并获得"}, "✓当输入代码并获得"},
+  };
+  for (const auto& [bar, afterwards] : cases) {
+    const MenuPath menu(bar.begin(), bar.end() - 1);
+    EXPECT_THAT(bars(cell(0, "编号"), menu), Not(offers(afterwards)));
+    run_bar(cell(0, "编号"), bar);
+    EXPECT_THAT(bars(cell(0, "编号"), menu), offers(afterwards));
+  }
+  run_bar(header("编号"), {"光标左边列分窗口"});
+  run_bar(header("编号"), {"解除窗口分立"});
+  EXPECT_FALSE(editor().grid().is_split());
+}
+
+TEST_F(ContextMenu, BarsOpenTheirWindows) {
+  const std::string totals = "合计可见记录区域3个记录的汇总查询";
+  const std::pair<MenuPath, std::string> cases[] = {
+      {{"查找过滤工具"}, "SEARCHTEXT"},
+      {{"公式设置与计算"}, "FORMULAFORM"},
+      {{"设置字段值快捷挂弹"}, "好了"},
+      {{"建立数据表关联显示"}, "open_with_table"},
+      {{"选项"}, "editdbfoption"},
+      {{"本数据表附加说明"}, "LABELEDITTEXT"},
+      {{"所见记录统计查询输出"}, "outprintlist"},
+      {{"列(块)操作", "当前光标所在列更名称"}, "adddbffield"},
+      {{totals, "字段表达式数值汇总至屏幕"}, "好了"},
+      {{"将块平均数200.00发送至计算器"}, "computenumberform"},
+  };
+  for (const auto& [bar, widget] : cases) {
+    open_payroll();
+    click_on(header("工资"));
+    run_bar(header("工资"), bar);
+    EXPECT_TRUE(is_open(widget)) << bar.back();
+    abandon();
+    start();
+  }
+}
+
+TEST_F(ContextMenu, ListingsReachTheScreenAndAFailureIsReported) {
+  open("A C(1)", {"9", "x"});
+  const std::string totals = "可见共2个记录的汇总查询";
+  run_bar(header("A"), {totals, "清单式打印"});
+  answer("按Y打印", Answer::No);
+  press("Esc");
+  EXPECT_THAT(log(), HasSubstr("[A]9 \r\n\r\n[A]x"));
+  run_bar(header("A"), {totals, "所有(所选)字段值列表"});
+  expect_message("汇总结果已显示于背景屏幕上");
+  EXPECT_THAT(log(), HasSubstr("可见记录的"));
+
+  click_on(header("A"));
+  run_bar(header("A"), {"列(块)操作", "列块值增1填充"});
+  expect_message("容纳不下10");
+  EXPECT_EQ(shown(), "9; x");
+}
+
+TEST_F(ContextMenu, AHeaderTypesItsFieldIntoTheFormulaBuilder) {
+  const Path other = open("B N(1)", {"1"});
+  EditorWindow& other_window = editor();
+  open("A N(1)", {"1"});
+  EditorWindow& own_window = editor();
+  run_bar(header("A"), {"公式设置与计算"});
+  click("编缉公式");
+  for (EditorWindow* window : {&own_window, &other_window}) {
+    act([&] { shell().windows.show(*window); });
+    click_on({GridPart::Header, kNoRow, 0});
+  }
+  EXPECT_EQ(text_in("Edit1"), "A<<" + to_utf8(other.text()) + ">>.B");
 }
 
 TEST_F(ContextMenu, TotalsOpenInAnEditorOfTheirOwn) {

@@ -37,14 +37,14 @@ SearchBar::SearchBar(EditorWindow& window)
   bar_->hide();
 }
 
-void SearchBar::findsomeone(PressedColumn column) {
+void SearchBar::findsomeone() {
   if (!bar_->isHidden()) {
     window_.grid().setFocus();
     bar_->hide();
     return;
   }
   search_.set_mode(SearchMode::Down);
-  start_in(column && !document_.kind.dbfisryb ? *column : initial_search_column(document_));
+  start_in(initial_search_column(document_));
   bar_->show();
   box_->setFocus();
 }

@@ -5,13 +5,13 @@
 
 #include "editops/row_search.h"
 #include "ui/editor/editor_feature.h"
-#include "ui/editor/grid_commands.h"
 #include "ui/editor/lists/drop_down_list.h"
 
 class QPushButton;
 
 namespace quarn {
 
+class EditorWindow;
 class LineBox;
 class OptionGroup;
 
@@ -19,9 +19,8 @@ class SearchBar final : public EditorFeature {
  public:
   explicit SearchBar(EditorWindow& window);
 
-  // Shows the bar for that column, or else the current one; in a table of elements, for their names. Hides it if it
-  // is shown.
-  void findsomeone(PressedColumn column = {});
+  // Shows the bar for the current column or, in a table of elements, for their names. Hides it if it is shown.
+  void findsomeone();
   // False when the bar is hidden, or searches that column already.
   bool switch_column(std::size_t column);
 
