@@ -70,11 +70,11 @@ void Application::show_screen_log() {
 }
 
 void Application::prepare_elements() {
+  refresh_name_code_working_copy(shell_.context);
   Settings& settings = shell_.context.settings;
   if (settings.jbxx_autocreatekey && settings.jbxx_keynewvalue.empty() && shell_.services.checkjbxx_keymaxvalue) {
     settings.jbxx_keynewvalue = shell_.services.checkjbxx_keymaxvalue();
   }
-  refresh_name_code_working_copy(shell_.context);
 }
 
 void Application::prepare_tasks() {

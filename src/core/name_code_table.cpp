@@ -19,6 +19,11 @@ bool has_working_copy(const Settings& settings) {
   return wants_name_codes(settings) && !settings.jbxx_recordname.empty();
 }
 
+// When the data folder is the program folder, the table is its own working copy.
+bool is_own_working_copy(Context& context) {
+  return same_file(context.files, name_code_working_copy(context), name_code_table(context.settings));
+}
+
 Field name_field(const Settings& settings) { return Field::text("名称"_gbk, settings.jbxx_recordnamelen); }
 Field code_field(const Settings& settings) { return Field::text("代码"_gbk, settings.jbxx_basicinput0); }
 
@@ -44,12 +49,12 @@ Path name_code_working_copy(const Context& context) { return context.folders.pro
 
 void refresh_name_code_working_copy(Context& context) {
   if (!has_working_copy(context.settings)) return;
-  if (context.tables.exists(name_code_table(context.settings))) {
+  if (!context.tables.exists(name_code_table(context.settings))) {
+    context.tables.write(name_code_working_copy(context), empty_table(context.settings));
+  } else if (!is_own_working_copy(context)) {
     // As a plain file, because the editor that has just saved the table still holds it.
     write_file(context.files, name_code_working_copy(context),
                read_file(context.files, name_code_table(context.settings)));
-  } else {
-    context.tables.write(name_code_working_copy(context), empty_table(context.settings));
   }
 }
 
@@ -65,8 +70,7 @@ bool store_name_code_working_copy(Context& context) {
 
 void retire_name_code_working_copy(Context& context) {
   if (!has_working_copy(context.settings) || !store_name_code_working_copy(context)) return;
-  if (same_file(context.files, name_code_working_copy(context), name_code_table(context.settings))) return;
-  context.tables.remove(name_code_working_copy(context));
+  if (!is_own_working_copy(context)) context.tables.remove(name_code_working_copy(context));
 }
 
 void fit_name_code_table(Context& context) {

@@ -35,6 +35,13 @@ std::string dispeditdbftitle(const Document& document) {
          (document.datachanged() ? "*" : "") + "(激活记录:"_gbk + current_row_text(document);
 }
 
+std::string window_list_prompt(const Document& document) {
+  constexpr std::size_t kOriginBytes = 60;
+  const DocumentFile& file = document.file;
+  const std::string prompt = leftc120s(dispcap(file.editpredbf));
+  return file.is_temporary() ? prompt + ":" + std::string(cut(file.fileproperty, kOriginBytes)) : prompt;
+}
+
 std::string current_row_tip(const Document& document) { return "当前活动记录("_gbk + current_row_text(document); }
 
 std::string watchwindowproperty(const Document& document) {

@@ -1,3 +1,6 @@
+#include <QAbstractButton>
+#include <QMessageBox>
+
 #include "core/name_code_table.h"
 #include "core/settings/recent.h"
 #include "platform/files/file_operations.h"
@@ -70,6 +73,66 @@ TEST_F(StartUp, CancellingTheSystemSettingsChangesNothing) {
   EXPECT_EQ(context().settings.jbxx_dir, data_folder);
   EXPECT_EQ(context().settings.jbxx_backcolor, 1);
   EXPECT_THAT(menu_bars({"历史文件夹"}), ElementsAre("/somewhere"));
+}
+
+TEST_F(StartUp, ConfirmingTheSettingsWithoutADataFolderLetsTheProgramGoOn) {
+  initial_settings.jbxx_dir = {};
+  start();
+  menu({"设置定义", "系统设置"});
+  EXPECT_THAT(dynamic_cast<QMessageBox&>(front()).button(QMessageBox::Yes)->text().toStdString(), HasSubstr("是"));
+  answer("例举一个元素文件", Answer::No);
+  click("确认退出");
+  EXPECT_TRUE(running());
+}
+
+TEST_F(StartUp, SavedEditsOfTheNameCodesOutlastTheExit) {
+  use_name_codes();
+  start();
+  const Path table = name_code_table(context().settings);
+  const auto type_name_and_save = [this](const char* name) {
+    type(name);
+    press("Ctrl+S");
+    expect_message("名称代码表已更新");
+  };
+  context().tables.write(name_code_working_copy(context()), make_table("名称 C(8), 代码 C(3)", {"张三|zs"}));
+
+  menu({"设置定义", "系统设置"});
+  click("Command2");
+  type_name_and_save("章三");
+  act([this] { front().close(); });
+  click("取消");
+  restart();
+  EXPECT_EQ(text_of(context().tables.read(table)), "章三|zs");
+
+  hand_over(table);
+  type_name_and_save("赵四");
+  restart();
+  EXPECT_EQ(text_of(context().tables.read(table)), "赵四|zs");
+}
+
+TEST_F(StartUp, TheWindowMenuTellsTemporaryTablesByTheirOrigin) {
+  start();
+  const Path table = data_folder / "pay.dbf";
+  context().tables.write(table, make_table("工资 N(8,2)", {"1"}));
+  hand_over(table);
+  press("F9");
+  EXPECT_THAT(menu_bars({"窗口"}),
+              ElementsAre("重排窗口", "-", testing::EndsWith(">"), testing::EndsWith(">:pay.dbf")));
+}
+
+TEST_F(StartUp, AMissingFileLeavesItsHistoryWhenChosen) {
+  const std::string gone = "D:\\GONE\\A";
+  initial_settings.jbxx_addpopbar1.add(gone + ".DBF");
+  initial_settings.jbxx_addpopbar2.add(gone + ".PRG");
+  initial_settings.jbxx_addpopbar3.add(gone + ".INQ");
+  start();
+  for (const char* pad : {"历史数据表", "历史脚本程序", "历史查询"}) {
+    menu({pad, gone});
+    expect_message("不存在");
+  }
+  for (const HistoryKind kind : {HistoryKind::Tables, HistoryKind::Scripts, HistoryKind::Queries}) {
+    EXPECT_THAT(history_of(context().settings, kind).entries(), testing::IsEmpty());
+  }
 }
 
 TEST_F(StartUp, ExitKeepsHistoriesPlacementAndNameCodesAndClearsTheProgramFolder) {

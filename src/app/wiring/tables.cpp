@@ -59,7 +59,7 @@ void wire_current_table(Shell& shell, TableEditors& editors) {
   bind(Command::CopyStructureWithAccessory,
        [&](const Document& document) { editors.open(new_table_like(document, WithAccessory::Yes)); });
   bind(Command::CopyAccessory, [&](const Document& document) {
-    copyappinfotodbf(document, [&](auto filter, auto title) { return GetFileName(shell.context, filter, title); });
+    copyappinfotodbf(document, [&](auto filter, auto title) { return predirgetfile(shell.context, filter, title); });
   });
 }
 

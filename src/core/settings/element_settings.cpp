@@ -77,7 +77,7 @@ void update_name_codes(Context& context, void (*update)(Context&)) {
 }  // namespace
 
 SettingsDraft draft_of_folder(Context& context, const Path& folder) {
-  if (!folder.empty() && is_current_folder(context, folder)) return {context.settings};
+  if (is_current_folder(context, folder)) return {context.settings};
   const auto stored = folder.empty() ? std::nullopt : read_data_folder_settings(context.files, folder);
   SettingsDraft draft = stored ? SettingsDraft{*stored} : cleared_draft({});
   draft.settings.jbxx_dir = folder;

@@ -3,6 +3,12 @@
 #include "platform/text/chars.h"
 
 namespace quarn {
+namespace {
+
+// Stored entries may be written with either separator.
+std::string with_slashes(std::string_view entry) { return replace_all(entry, "\\", "/"); }
+
+}  // namespace
 
 void History::add(std::string_view entry) {
   if (entry.empty()) return;
@@ -13,9 +19,8 @@ void History::add(std::string_view entry) {
 }
 
 void History::remove(std::string_view entry) {
-  // A copy, since entry may be a view of the element that goes.
-  const std::string removed(entry);
-  std::erase_if(entries_, [&](const std::string& held) { return equal_ignoring_case(held, removed); });
+  const std::string removed = with_slashes(entry);
+  std::erase_if(entries_, [&](const std::string& held) { return equal_ignoring_case(with_slashes(held), removed); });
 }
 
 std::string leftc120s(std::string_view text) { return std::string(cut(text, 120)); }

@@ -2,6 +2,7 @@
 
 #include "core/accessory/accessory_format.h"
 #include "core/host.h"
+#include "core/name_code_table.h"
 #include "core/settings/recent.h"
 #include "core/settings/settings.h"
 #include "editor/elements/element_saving.h"
@@ -27,14 +28,24 @@ Path save_name(const Document& document, const AskFileName& ask_name) {
   return {};
 }
 
+// The working copy goes back to the data folder at exit, where an old one would undo the save.
+void take_up_saved_name_codes(Context& context) {
+  try {
+    refresh_name_code_working_copy(context);
+  } catch (const Error& error) {
+    context.host.message(error.text(), Icon::Warning);
+  }
+  context.host.message("名称代码表已更新，敬请退出本"_gbk + context.settings.jbxx_basiccaption + "处理系统，并重新进入"_gbk);
+}
+
 bool save_ordinary_table(Document& document, const AskFileName& ask_name) {
   const Path target = save_name(document, ask_name);
   if (target.empty() || !write_document(document, records_to_save(document), target)) return false;
 
   Context& context = document.context();
   const Settings& settings = context.settings;
-  if (!settings.jbxx_dir.empty() && same_file(context.files, target, settings.jbxx_dir / "xm.xmdm")) {
-    context.host.message("名称代码表已更新，敬请退出本"_gbk + settings.jbxx_basiccaption + "处理系统，并重新进入"_gbk);
+  if (!settings.jbxx_dir.empty() && same_file(context.files, target, name_code_table(settings))) {
+    take_up_saved_name_codes(context);
   }
   remember_folder_of(context, target);
   return true;

@@ -79,6 +79,8 @@ void ScreenLogWindow::cut_front(int characters) {
 
 void ScreenLogWindow::sum_selection(const QMouseEvent& release) {
   if (release.button() == Qt::RightButton) return;
+  // A mere click leaves the last sum in the pop-up menu.
+  if (!box_->has_selection()) return set_tip(box_, {});
   const bool accumulate = release.modifiers() & Qt::ControlModifier;
   sum_.take(shell_.context, box_->selected_text(),
             accumulate ? SelectionSum::Mode::AddToPrevious : SelectionSum::Mode::Fresh);

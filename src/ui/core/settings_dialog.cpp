@@ -284,7 +284,6 @@ void SettingsDialog::edit_name_codes() {
   } else if (shell_.services.edit_table_modally) {
     store_name_code_working_copy(context_);
     shell_.services.edit_table_modally(table);
-    refresh_name_code_working_copy(context_);
   }
 }
 

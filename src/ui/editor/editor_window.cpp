@@ -7,7 +7,6 @@
 #include <QMessageBox>
 #include <QScreen>
 
-#include "core/files/path_texts.h"
 #include "core/settings/settings.h"
 #include "core/tables/table_files.h"
 #include "editor/closing.h"
@@ -107,7 +106,7 @@ void EditorWindow::replace_names(ReplacementLines& lines) {
 // A correction that has been typed over refused input is checked when it is saved.
 bool EditorWindow::dbfcanbesaved() const { return !document_->edit.refused || grid_->has_typed_text(); }
 
-std::string EditorWindow::list_prompt() const { return leftc120s(dispcap(file())); }
+std::string EditorWindow::list_prompt() const { return window_list_prompt(*document_); }
 
 std::string EditorWindow::watchwindowproperty() { return quarn::watchwindowproperty(*document_); }
 

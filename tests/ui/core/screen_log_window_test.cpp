@@ -46,6 +46,8 @@ TEST_F(ScreenLogWindowTest, SumsSelectionsAndHandsThemToTheCalculator) {
   EXPECT_EQ(box().toolTip(), "合计:15");
   drag_over_new_line("-20.5", Qt::ControlModifier);
   EXPECT_EQ(box().toolTip(), "与前合计15相加,累计合计:-5.5");
+  click(box());
+  EXPECT_EQ(box().toolTip(), "");
   right_click(box());
   choose({"复制累计负合计数:--5.5至计算器"});
   EXPECT_EQ(handed, "-(-5.5)");

@@ -80,7 +80,7 @@ DeductionDialog::DeductionDialog(StatementSetting setting, const DeductionStatem
 }
 
 void DeductionDialog::lay_out() {
-  const auto show_rules = [this] { show_long_text(shell(), "扣/补表达式书写规则"_gbk, deduction_rules()); };
+  const auto show_rules = [this] { show_floating_text(shell(), "扣/补表达式书写规则"_gbk, deduction_rules()); };
   QGridLayout* rows = grid({
       {"备注"_gbk, grow(make_remark_box())},
       {kStretch, hbox({mode_, kStretch})},
