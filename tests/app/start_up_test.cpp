@@ -95,6 +95,7 @@ TEST_F(StartUp, SavedEditsOfTheNameCodesOutlastTheExit) {
     expect_message("名称代码表已更新");
   };
   context().tables.write(name_code_working_copy(context()), make_table("名称 C(8), 代码 C(3)", {"张三|zs"}));
+  restart();
 
   menu({"设置定义", "系统设置"});
   click("Command2");

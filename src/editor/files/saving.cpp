@@ -35,7 +35,8 @@ void take_up_saved_name_codes(Context& context) {
   } catch (const Error& error) {
     context.host.message(error.text(), Icon::Warning);
   }
-  context.host.message("名称代码表已更新，敬请退出本"_gbk + context.settings.jbxx_basiccaption + "处理系统，并重新进入"_gbk);
+  context.host.message("名称代码表已更新，敬请退出本"_gbk + context.settings.jbxx_basiccaption +
+                       "处理系统，并重新进入"_gbk);
 }
 
 bool save_ordinary_table(Document& document, const AskFileName& ask_name) {

@@ -29,7 +29,12 @@ ScreenLogWindow::ScreenLogWindow(Shell& shell) : shell_(shell), box_(new TextBox
   box_->setUndoRedoEnabled(false);
   box_->set_popup([this] { return popup_entries(); });
   intercept_event(box_->viewport(), QEvent::MouseButtonRelease, [this](QEvent& event) {
-    sum_selection(static_cast<QMouseEvent&>(event));
+    const auto& release = static_cast<QMouseEvent&>(event);
+    if (release.button() == Qt::RightButton) return false;
+    const bool accumulate = release.modifiers() & Qt::ControlModifier;
+    const auto mode = accumulate ? SelectionSum::Mode::AddToPrevious : SelectionSum::Mode::Fresh;
+    // A click inside a selection has not dropped it yet.
+    run_later(this, [this, mode, position = release.globalPosition().toPoint()] { sum_selection(mode, position); });
     return false;
   });
   apply_settings();
@@ -77,15 +82,12 @@ void ScreenLogWindow::cut_front(int characters) {
   front.removeSelectedText();
 }
 
-void ScreenLogWindow::sum_selection(const QMouseEvent& release) {
-  if (release.button() == Qt::RightButton) return;
+void ScreenLogWindow::sum_selection(SelectionSum::Mode mode, QPoint tip_position) {
   // A mere click leaves the last sum in the pop-up menu.
   if (!box_->has_selection()) return set_tip(box_, {});
-  const bool accumulate = release.modifiers() & Qt::ControlModifier;
-  sum_.take(shell_.context, box_->selected_text(),
-            accumulate ? SelectionSum::Mode::AddToPrevious : SelectionSum::Mode::Fresh);
+  sum_.take(shell_.context, box_->selected_text(), mode);
   set_tip(box_, sum_.tip());
-  QToolTip::showText(release.globalPosition().toPoint(), box_->toolTip(), box_);
+  QToolTip::showText(tip_position, box_->toolTip(), box_);
 }
 
 MenuEntries ScreenLogWindow::popup_entries() {

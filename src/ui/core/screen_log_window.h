@@ -32,7 +32,7 @@ class ScreenLogWindow : public QWidget {
  private:
   void show_pending();
   void cut_front(int characters);
-  void sum_selection(const QMouseEvent& release);
+  void sum_selection(SelectionSum::Mode mode, QPoint tip_position);
   MenuEntries popup_entries();
 
   Shell& shell_;

@@ -83,6 +83,8 @@ void WindowList::run_modal(std::unique_ptr<DocumentWindow> window) {
 
 void WindowList::add_tool(std::unique_ptr<QWidget> window, Tool tool) {
   QWidget& added = *window;
+  // A new frame gives the focus to its first control, whichever the window has chosen.
+  QWidget* const chosen_focus = added.focusWidget();
   tools_.push_back({tool, &added});
   // A dialog that ends by a button gets no close event.
   if (auto* dialog = qobject_cast<QDialog*>(&added))
@@ -93,6 +95,7 @@ void WindowList::add_tool(std::unique_ptr<QWidget> window, Tool tool) {
     keep_reminder_at_right_edge();
   }
   show(added);
+  if (chosen_focus) chosen_focus->setFocus();
 }
 
 QMdiSubWindow& WindowList::add_frame(std::unique_ptr<QWidget> window) {

@@ -45,7 +45,8 @@ void new_comparison(Shell& shell) {
 
 void openinquire(Shell& shell, Path file) {
   Context& context = shell.context;
-  if (file.empty()) file = predirgetfile(context, "查询文件(*.inq):*.inq;所有文件(*.*):*.*"_gbk, "打开一个查询文件"_gbk);
+  if (file.empty())
+    file = predirgetfile(context, "查询文件(*.inq):*.inq;所有文件(*.*):*.*"_gbk, "打开一个查询文件"_gbk);
   if (file.empty()) return;
   if (!file_exists(context.files, file)) file = file.with_default_extension("inq");
   file = context.files.locate(file);

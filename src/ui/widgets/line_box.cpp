@@ -58,8 +58,9 @@ LineBox::LineBox(const char* name, std::string_view value, std::size_t byte_limi
   setValidator(new Validator(this));
   LineBox::set_value(value);
   // On X11 Qt would keep the main menu's Ctrl+U for itself, and wipe the line.
-  intercept_event(this, QEvent::ShortcutOverride,
-                  [](QEvent& event) { return static_cast<QKeyEvent&>(event).matches(QKeySequence::DeleteCompleteLine); });
+  intercept_event(this, QEvent::ShortcutOverride, [](QEvent& event) {
+    return static_cast<QKeyEvent&>(event).matches(QKeySequence::DeleteCompleteLine);
+  });
 }
 
 std::string LineBox::value() const { return from_qt(text(), kLineEnds); }

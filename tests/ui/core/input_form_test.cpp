@@ -77,10 +77,10 @@ TEST_F(InputFormTest, OffersTheUsersTemplates) {
 }
 
 TEST_F(InputFormTest, TheNotepadOpensOnceAndKeepsItsText) {
-  act([this] { editnotepad(shell()); });
+  press("F12");
+  type("备忘");
   act([this] { editnotepad(shell(), NotepadMode::Modal); });
   expect_message("便签文本已经打开!");
-  fill("Edit1", "备忘");
   click("确认");
   restart();
   EXPECT_EQ(context().settings.jb_notepad, "备忘"_gbk);
