@@ -42,9 +42,13 @@ void take_values_of_master(Document& document, Row record, const Document& maste
   }
 }
 
-Row record_after(const RowView& view, Row record) {
-  const auto place = std::ranges::find(view.order(), record);
-  return place == view.order().end() || place + 1 == view.order().end() ? kNoRow : place[1];
+// The record that is to follow a row inserted beside neighbour, or kNoRow at the end. Without a neighbour, the row goes
+// before or after all the hidden ones.
+Row record_to_follow(const RowView& view, Row neighbour, InsertAt where) {
+  const Rows& order = view.order();
+  if (where == InsertAt::Before) return neighbour == kNoRow && !order.empty() ? order.front() : neighbour;
+  const auto place = std::ranges::find(order, neighbour);
+  return place == order.end() || place + 1 == order.end() ? kNoRow : place[1];
 }
 
 }  // namespace
@@ -57,14 +61,13 @@ bool grid_adds_rows(const Document& document) {
 
 void insertrecord(Document& document, InsertAt where) {
   const Row neighbour = document.current().record;
-  const Row before = where == InsertAt::Before ? neighbour : record_after(document.view(), neighbour);
-  const Row record = document.add_blank_records(1, before, neighbour);
+  const Row record = document.add_blank_records(1, record_to_follow(document.view(), neighbour, where), neighbour);
   if (document.accessory.copyfromlastrec && neighbour != kNoRow) {
     copyfromlastrec(document, neighbour, record);
   } else if (document.master) {
     take_values_of_master(document, record, *document.master->relationdbfprepointer);
   }
-  document.go_to_record(record);
+  document.set_current({record, neighbour == kNoRow ? first_unhidden_column(document) : document.current().column});
   document.accessory.recordisjustadded = true;
   document.edit.needtocheckcondi = DueChecks::All;
   arrive_at_current_row(document, RowEvent::Added);

@@ -78,6 +78,15 @@ TEST_F(DocumentTest, InsertedRowsStandBesideTheCurrentOneUnderAnyFilter) {
   EXPECT_TRUE(table.accessory.recordisjustadded);
 }
 
+TEST_F(DocumentTest, ARowInsertedIntoAnEmptyViewBeginsInTheFirstColumn) {
+  Document& table = open("A C(1), B N(1)", {"a|1"});
+  move(table, 0, "B");
+  table.set_filter({FilterForm::Condition, RowSet(Rows{0})});
+  insertrecord(table, InsertAt::Before);
+  EXPECT_EQ(table.current(), (Cell{1, 0}));
+  EXPECT_EQ(text_of(savetodbf(table)), "|0; a|1");
+}
+
 TEST_F(DocumentTest, ANewChildRowTakesTheMastersValuesButNoMemo) {
   Document& master = open("K C(2), 注 M", {"k1|text"});
   Document& child = open("X N(1), K C(2), 注 M", {"1|k0"});

@@ -1,4 +1,5 @@
 #include "editor/input/cell_moves.h"
+#include "editor/input/cell_text.h"
 #include "editor/input/protection.h"
 #include "editor/input/saved_conditions.h"
 #include "support/editor/editor_test.h"
@@ -51,6 +52,33 @@ TEST_F(InputTest, TextThatIsNoValueOfTheFieldIsNotStored) {
   EXPECT_FALSE(table.datachanged());
   EXPECT_TRUE(type(table, 0, "D", "20240229"));
   EXPECT_EQ(shown(table), "1.0|2024.02.29");
+}
+
+TEST_F(InputTest, AZeroTypedIntoANewRowStaysInSight) {
+  Document& table = open("N N(4,1)", {"1"});
+  move(table, 1, "N");
+  EXPECT_EQ(cell_text(table, table.current()), "");
+  EXPECT_TRUE(type(table, 1, "N", "0"));
+  EXPECT_EQ(cell_text(table, table.current()), "0.0");
+}
+
+TEST_F(InputTest, APickFromAListRunsTheFormulasForEnteringTheRow) {
+  Document& table = open("A C(2), B C(2)", {"a"}, {.efx = {formula(FormulaTrigger::EnterRecord, "B=A")}});
+  enter_value(table, "b", InputSource::List);
+  move(table, 0, "B");
+  EXPECT_EQ(shown(table), "b|b");
+}
+
+TEST_F(InputTest, DuplicatesAreSoughtAmongTheShownRowsOnly) {
+  for (const std::string checked : {"A", "A*2", "str(A,5,1)"}) {
+    Document& table = open("A N(4,1)", {"1", "2", "3"}, {.expofduplicatewheninput = checked + ",A"});
+    table.set_order({2, 1, 0});
+    table.set_filter({FilterForm::Condition, RowSet(Rows{1})});
+    host.answers = {Answer::No};
+    EXPECT_TRUE(type(table, 0, "A", "2")) << checked;
+    ASSERT_FALSE(type(table, 0, "A", "1")) << checked;
+    EXPECT_THAT(host.questions.back(), testing::HasSubstr("[" + checked + "]"));
+  }
 }
 
 TEST_F(InputTest, OptionsLimitWhatCanBeEdited) {

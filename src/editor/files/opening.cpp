@@ -9,6 +9,7 @@
 #include "editor/dialogs/option_rules.h"
 #include "editor/elements/element_saving.h"
 #include "editor/formulas/auto_formulas.h"
+#include "editor/input/cell_moves.h"
 #include "editor/input/saved_conditions.h"
 #include "engine/formula_runs.h"
 #include "platform/files/file_operations.h"
@@ -136,12 +137,8 @@ void apply_column_widths(Document& document) {
 }
 
 void stand_on_last_row(Document& document) {
-  const std::span<const GridColumn> columns = document.columns();
-  const auto first_visible = std::ranges::find(columns, false, &GridColumn::hidden);
   const Rows& shown = document.view().shown();
-  document.set_current(
-      {shown.empty() ? kNoRow : shown.back(),
-       first_visible == columns.end() ? 0 : static_cast<std::size_t>(first_visible - columns.begin())});
+  document.set_current({shown.empty() ? kNoRow : shown.back(), first_unhidden_column(document)});
 }
 
 DocumentFile hold_file(Context& context, const TableToOpen& source) {

@@ -20,9 +20,11 @@ bool takes_input(const Document& document) {
   return document.current().record != kNoRow && document.column(document.current().column).bound();
 }
 
-const Field& current_field(const Document& document) {
-  return document.table().field(document.column(document.current().column).field);
+const Column& current_values(const Document& document) {
+  return document.table().column(document.column(document.current().column).field);
 }
+
+const Field& current_field(const Document& document) { return current_values(document).field(); }
 
 // Whether the current cell differs from what it held when it was entered; if so, notes what that makes due.
 bool change_test(Document& document) {
@@ -114,9 +116,11 @@ bool enter_value(Document& document, const Value& value, InputSource source) {
     document.context().host.message(error.text());
     return false;
   }
-  if (trial.value(0) == present) return true;
-
   EditState& edit = document.edit;
+  if (source == InputSource::List) edit.comprecnumber = std::max(edit.comprecnumber, RowEvent::Entered);
+  // By the stored bytes, so that a 0 typed into a blank cell stays in sight.
+  if (trial.cell(0) == current_values(document).cell(document.current().record)) return true;
+
   const Value oldxm = edit.pending ? edit.pending->oldxm : present;
   edit.forget_input();
   edit.pending = PendingEdit{oldxm, source == InputSource::List};
@@ -188,9 +192,11 @@ GridPosition target_of(const Document& document, MoveKey key) {
       return can_go_down ? GridPosition{next_row, here.column} : here;
     default:
       if (right) return {here.row, *right};
-      return can_go_down ? GridPosition{next_row, visible_column(document, 0, 1).value_or(here.column)} : here;
+      return can_go_down ? GridPosition{next_row, first_unhidden_column(document)} : here;
   }
 }
+
+std::size_t first_unhidden_column(const Document& document) { return visible_column(document, 0, 1).value_or(0); }
 
 void arrive_at_current_row(Document& document, RowEvent event) {
   document.edit.comprecnumber = std::max(document.edit.comprecnumber, event);

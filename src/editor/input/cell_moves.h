@@ -15,7 +15,8 @@ namespace quarn {
 enum class InputSource { Typed, List };
 
 // Puts a value into the current cell, as an edit that the next move or commit_cell checks. False, after a message, when
-// it does not fit or is no value of the field's type. Whether the cell may be edited is for the caller to ask.
+// it does not fit or is no value of the field's type. Whether the cell may be edited is for the caller to ask. After
+// a pick from a list, the formulas for entering a row run again.
 bool enter_value(Document& document, const Value& value, InputSource source = InputSource::Typed);
 bool enter_text(Document& document, std::string_view text);
 // Puts back what the cell held before its pending edit.
@@ -39,6 +40,9 @@ enum class MoveKey { Left, Right, Up, Down, Enter, Tab, BackTab };
 
 // Where the key leads from the current cell, passing over hidden columns. At an edge that is the cell itself.
 GridPosition target_of(const Document& document, MoveKey key);
+
+// Where typing begins in a row; 0 when every column is hidden.
+std::size_t first_unhidden_column(const Document& document);
 
 // The outcomes of arriving, for a row that the program has made current as if the user had entered or added it.
 void arrive_at_current_row(Document& document, RowEvent event = RowEvent::Entered);

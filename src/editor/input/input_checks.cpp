@@ -13,6 +13,7 @@
 #include "editor/row_insertion.h"
 #include "engine/analysis/record_number.h"
 #include "engine/evaluation.h"
+#include "platform/table/distinct_keys.h"
 #include "platform/text/chars.h"
 
 namespace quarn {
@@ -22,6 +23,15 @@ constexpr std::size_t kQuotedConditionSize = 100;
 
 bool equal_values(const Value& a, const Value& b) {
   return a.type() == b.type() && compare_values(a, b, Collation::Bytes) == 0;
+}
+
+// Whether one of the given cells, other than own, holds value.
+bool occurs_elsewhere(const Value& value, const Column& values, const Rows& cells, Row own) {
+  if (value.type() != values.field().value_type()) return false;
+  std::string scratch;
+  const std::string wanted(key_bytes(value, scratch));
+  return std::ranges::any_of(cells,
+                             [&](Row cell) { return cell != own && key_bytes(values, cell, scratch) == wanted; });
 }
 
 bool lists_field(std::string_view list, std::string_view field) {
@@ -121,16 +131,19 @@ class CellCheck {
 
   // The value that the expression will have in this row, if another shown row has it too.
   std::optional<Value> repeated_value(const Table& preview, const std::string& expression) const {
-    Engine& engine = document_.engine();
-    const auto own = evaluate_on_rows(engine, preview, expression, preview.all_rows());
+    const auto own = evaluate_on_rows(document_.engine(), preview, expression, preview.all_rows());
     if (!own) return std::nullopt;
-    const Table view = document_.visible_records();
-    const std::optional<std::size_t> field = view.find(trim(expression));
-    const std::optional<Column> others = field ? view.column(*field) : compute_column(engine, view, expression);
-    for (Row row = 0; others && row < others->size(); ++row) {
-      if (row != document_.current_row() && equal_values(others->value(row), own->front())) return own->front();
+    return another_row_has(expression, own->front()) ? std::optional(own->front()) : std::nullopt;
+  }
+
+  // A plain field is read where it is, without a copy of the view.
+  bool another_row_has(const std::string& expression, const Value& value) const {
+    if (const std::optional<std::size_t> field = document_.table().find(trim(expression))) {
+      return occurs_elsewhere(value, document_.table().column(*field), document_.view().shown(), cell_.record);
     }
-    return std::nullopt;
+    const Table view = document_.visible_records();
+    const std::optional<Column> values = compute_column(document_.engine(), view, expression);
+    return values && occurs_elsewhere(value, *values, view.all_rows(), document_.current_row());
   }
 
   CheckOutcome check_conditions(const Table& preview) {

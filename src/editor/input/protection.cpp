@@ -26,17 +26,19 @@ std::optional<bool> test_lock(Document& document, const CellLock& lock, Row reco
   return value->logical();
 }
 
+// Fills iifdynamic, unless that has been done or the condition is cheap to test on one record.
+void test_costly_lock(Document& document, CellLock& lock) {
+  if (lock.iifdynamic || reads_own_record_only(document, lock.condition)) return;
+  lock.iifdynamic.emplace();  // a long run repaints the grid, which must not start another
+  const CapturedMessages silence(document.engine());
+  const std::optional<Rows> records = records_meeting(document, lock.condition, lock.key_pair);
+  lock.iifdynamic = RowSet(records ? *records : document.table().all_rows());
+}
+
 // A condition that cannot be evaluated keeps its cells locked.
 bool lock_holds(Document& document, CellLock& lock, Row record) {
-  if (!lock.iifdynamic && reads_own_record_only(document, lock.condition)) {
-    return test_lock(document, lock, record).value_or(true);
-  }
-  if (!lock.iifdynamic) {
-    const CapturedMessages silence(document.engine());
-    lock.iifdynamic =
-        RowSet(records_meeting(document, lock.condition, lock.key_pair).value_or(document.table().all_rows()));
-  }
-  return lock.iifdynamic->contains(record);
+  test_costly_lock(document, lock);
+  return lock.iifdynamic ? lock.iifdynamic->contains(record) : test_lock(document, lock, record).value_or(true);
 }
 
 }  // namespace
@@ -74,12 +76,18 @@ void refresh_cell_lock(Document& document) {
   std::optional<CellLock>& lock = document.column(cell.column).lock;
   if (!lock || cell.record == kNoRow) return;
   const std::optional<bool> holds = test_lock(document, *lock, cell.record);
-  if (!reads_own_record_only(document, lock->condition)) {
-    if (lock_holds(document, *lock, cell.record) != holds) lock->iifdynamic->set(cell.record, holds.value_or(true));
-  }
+  test_costly_lock(document, *lock);
+  if (lock->iifdynamic) lock->iifdynamic->set(cell.record, holds.value_or(true));
   if (!holds) {
     const std::string keys = lock->key_pair.empty() ? "" : " " + lock->key_pair;
     document.context().host.message("iif自动条件表达式:"_gbk + lock->condition + keys + "不合法"_gbk);
+  }
+}
+
+void prepare_italics(Document& document) {
+  if (!document.has_option(EditOption::ReadOnlyInItalics)) return;
+  for (std::size_t column = 0; column < document.columns().size(); ++column) {
+    if (std::optional<CellLock>& lock = document.column(column).lock) test_costly_lock(document, *lock);
   }
 }
 

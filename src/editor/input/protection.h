@@ -18,7 +18,11 @@ bool activetextisreadonlyornot(Document& document);
 // Tests the lock condition of the current cell anew, and reports one that cannot be evaluated.
 void refresh_cell_lock(Document& document);
 
-// Whether a cell is shown in italics. Cheap enough to ask while painting, and never shows a message.
+// Tests, once, the lock conditions that italics depend on and that read record sets. That may be a long run, which must
+// not begin in the middle of painting.
+void prepare_italics(Document& document);
+// Whether a cell is shown in italics. After prepare_italics it is cheap enough to ask while painting, and it never
+// shows a message.
 bool editdbfgriddynamicfont(Document& document, Cell cell);
 
 }  // namespace quarn

@@ -1,15 +1,13 @@
 #include "ui/editor/editor_window.h"
-#include "ui/editor/dialogs/export_dialog.h"
 
 #include <QApplication>
-#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
 
 #include "core/settings/settings.h"
 #include "core/tables/table_files.h"
-#include "editor/closing.h"
+#include "editops/closing.h"
 #include "editor/name_replacement.h"
 #include "editor/window_texts.h"
 #include "platform/table/table_store.h"
@@ -18,6 +16,7 @@
 #include "ui/core/file_dialogs.h"
 #include "ui/core/picture_windows.h"
 #include "ui/core/replacer_drop.h"
+#include "ui/editor/dialogs/export_dialog.h"
 #include "ui/editor/note_box.h"
 #include "ui/editor/table_editors.h"
 #include "ui/widgets/widgets.h"
@@ -226,6 +225,7 @@ void EditorWindow::begin_editing() {
 void EditorWindow::lay_out() {
   std::optional<EditorLayout::Window>& stored = document_->accessory.layout.window;
   if (!stored) stored = {grid_->sizeHint().width(), grid_->sizeHint().height(), kUsualSideWidth};
+  stored->height = std::min(stored->height, grid_->height_for(document_->table().row_count()));
   stored->tree_width = std::min(stored->tree_width, screen()->size().width() / 2);
 
   grid_column_ = vbox({grow(grid_)});

@@ -61,8 +61,9 @@ void GridGestures::leftgridkey(const GridPress& press) {
 void GridGestures::cell_pressed() {
   DataGrid& grid = window_.grid();
   const GridColumn& column = document_.column(document_.current().column);
-  if (!column.bound() || column.computed || grid.activetext().is_read_only()) return;
-  if (grid.isinbrowse() && document_.table().field(column.field).is_memo()) return;
+  if (!column.bound()) return;
+  if (grid.isinbrowse() && document_.table().field(column.field).is_memo()) return memo_pressed();
+  if (column.computed || grid.activetext().is_read_only()) return;
 
   switch (grid.textdbclick++) {
     case kFirstPress:
@@ -77,6 +78,13 @@ void GridGestures::cell_pressed() {
       if (!contains(column.name, document_.context().settings.jbxx_recordname)) grid.textdbclick = kFirstPress;
       break;
   }
+}
+
+// Every second press clears the marks.
+void GridGestures::memo_pressed() {
+  int& presses = window_.grid().textdbclick;
+  presses = presses == kFirstPress ? kSecondPress : kFirstPress;
+  if (presses == kFirstPress && document_.marks.markroworcolumn != MarkMode::None) clearmarkblock(document_);
 }
 
 void GridGestures::header_pressed(std::size_t column, Qt::KeyboardModifiers modifiers) {

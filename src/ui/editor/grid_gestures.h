@@ -20,6 +20,7 @@ class GridGestures final : public EditorFeature {
   // A press that marks or unmarks, once the typed text has been committed.
   void leftgridkey(const GridPress& press);
   void cell_pressed();
+  void memo_pressed();
   void header_pressed(std::size_t column, Qt::KeyboardModifiers modifiers);
   void selector_pressed(Qt::KeyboardModifiers modifiers);
   void corner_pressed();

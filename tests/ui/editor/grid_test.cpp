@@ -1,10 +1,12 @@
 // Moving about the grid and typing into it.
 
 #include <QApplication>
+#include <QDialog>
 #include <QKeyEvent>
 #include <QScrollBar>
 #include <QThread>
 
+#include "platform/text/error.h"
 #include "support/journey/editor_journey.h"
 #include "ui/editor/grid/grid_pane.h"
 
@@ -154,6 +156,61 @@ TEST_F(GridJourney, SplitPanesAndTheRecordSheetEditTheSameRows) {
   EXPECT_TRUE(grid.isinbrowse());
   type("王五\t");
   EXPECT_EQ(shown(), "张三|1200.00|一\r\n二; 王五|900.00|");
+}
+
+TEST_F(GridJourney, TheSecondClickInAMemoClearsTheMarks) {
+  open("姓名 C(8), 简历 M", {"张三", "李四"});
+  click_on(selector(0));
+  click_on(cell(1, "简历"));
+  EXPECT_TRUE(includerowblock(document()));
+  click_on(cell(1, "简历"));
+  EXPECT_FALSE(includerowblock(document()));
+}
+
+TEST_F(GridJourney, APictureFollowsTheRowsAndClosesWithItsEditor) {
+  open("照片 C(8)", {"a.png", "b.png"}, {.efx = {formula(FormulaTrigger::EnterRecord, "=显示图片(trim(照片))")}});
+  const auto pictures = [&] { return shell().main_window.findChildren<QDialog*>("editdbfformpicture"); };
+  ASSERT_EQ(pictures().size(), 1);
+  EXPECT_THAT(pictures().front()->windowTitle().toStdString(), HasSubstr("b.png"));
+  act([&] { editor().grid().move_by(MoveKey::Up); });
+  ASSERT_EQ(pictures().size(), 1);
+  EXPECT_THAT(pictures().front()->windowTitle().toStdString(), HasSubstr("a.png"));
+  close_editor();
+  EXPECT_TRUE(pictures().empty());
+}
+
+TEST_F(GridJourney, CellsThatARecordSetLocksAreKnownBeforePainting) {
+  Accessory settings{
+      .efx = {formula(FormulaTrigger::CurrentRecordIf, "X=iif(<<记录集.__当前编缉数据表所有可见记录>>.Y>0,1,X)")}};
+  settings.options.set(EditOption::ReadOnlyInItalics);
+  open("Y N(1), X N(1)", {"1", "0"}, settings);
+  EXPECT_EQ(document().column(1).lock->iifdynamic.value().records(), Rows{0});
+  type_into(0, "X", "7\n");
+  type_into(1, "X", "7\t");
+  EXPECT_THAT(shown(), HasSubstr("1|0; 0|7"));
+}
+
+TEST_F(GridJourney, AWindowOpensNoTallerThanItsRowsNeed) {
+  open("序号 C(8)", {"1"});
+  const int usual = editor().sizeHint().height();
+  const Accessory tall{.layout = {.window = EditorLayout::Window{400, usual + 50, 30}}};
+  open("序号 C(8)", {"1"}, tall);
+  EXPECT_EQ(editor().sizeHint().height(), usual);
+  open("序号 C(8)", numbers_up_to(100), tall);
+  EXPECT_GT(editor().sizeHint().height(), usual);
+}
+
+struct FailingFeature : EditorFeature {
+  explicit FailingFeature(EditorWindow&) {}
+  void opening() override { throw Error(ErrorCode::NoTable, "!"); }
+};
+
+TEST_F(GridJourney, SettingsThatCannotBeSetUpGoIntoTheNote) {
+  editors().add_feature<FailingFeature>();
+  open("序号 C(8)", {"1"}, {.sortexpression = "kept"});
+  EXPECT_THAT(text_in("LABELEDITTEXT"), HasSubstr("kept"));
+  type("2\n");
+  EXPECT_THAT(shown(), HasSubstr("2"));
 }
 
 TEST_F(GridJourney, FontDialogFitsTheCellsAndCancelPutsThemBack) {

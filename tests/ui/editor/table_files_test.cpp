@@ -130,10 +130,13 @@ TEST_F(TableFileJourney, ClosingChecksConditionsThenOpensTheListedTables) {
                                   {.condition = "工资>150"_gbk, .note = "偏高"_gbk, .check_on_close = true}}};
   accessory.options.auto_open_list = '"' + next.text() + "\",<<<<" + next.text() + ">>(数量=2)>>"_gbk;
   open("工资 N(6)", {"100", "200"}, accessory);
+  press("Ctrl+Left");
+  press("Ctrl+H");
   close_editor();
   answer("查找出0个记录", Answer::Yes);
   answer("条件:偏高\n查找出1个记录", Answer::Cancel);
   EXPECT_EQ(shown(), "200");
+  EXPECT_FALSE(document().marks.hiderowblock) << "the filter before it has ended";
   EXPECT_THAT(log(), HasSubstr("检测条件:偏高:工资>150"));
 
   close_editor();

@@ -15,7 +15,8 @@ namespace {
 
 constexpr int kDefaultFontSize = 12;
 constexpr int kLargestFontSize = 200;
-constexpr int kRowsAtOpening = 20;
+constexpr Row kRowsAtOpening = 20;
+constexpr Row kMoreRowsThanAnyScreen = 10000;
 constexpr int kLeastWidthAtOpening = 640;
 constexpr int kUnboundColumnBytes = 8;
 // What each pane adds to the stored view while it shows the record sheet.
@@ -177,12 +178,17 @@ void DataGrid::set_row_height(int pixels) {
   refresh();
 }
 
+int DataGrid::height_for(Row rows) const {
+  const int counted = static_cast<int>(std::clamp(rows, kRowsAtOpening, kMoreRowsThanAnyScreen));
+  return style_.natural_row_height() + counted * style_.row_height +
+         panes_[1]->horizontalScrollBar()->sizeHint().height();
+}
+
 QSize DataGrid::sizeHint() const {
   const int scroll_bar = panes_[1]->verticalScrollBar()->sizeHint().width();
   int width = splitter_->handleWidth() + style_.selector_width() + scroll_bar;
   for (const std::size_t column : unhidden_columns(document_)) width += document_.column(column).width;
-  return {std::max(width, kLeastWidthAtOpening),
-          style_.natural_row_height() + kRowsAtOpening * style_.row_height + scroll_bar};
+  return {std::max(width, kLeastWidthAtOpening), height_for(kRowsAtOpening)};
 }
 
 void DataGrid::cells_changed(Row) { refresh(); }
@@ -265,11 +271,11 @@ void DataGrid::choose_missing_widths() {
 }
 
 void DataGrid::refresh() {
+  prepare_italics(document_);
   editor_->follow_document(active_pane().view());
   for (GridPane* pane : panes_) pane->refresh();
   // While a move runs, the formulas on which the answer depends have yet to finish.
-  if (!input_running_)
-    editor_->set_read_only(document_.current_row() == kNoRow || activetextisreadonlyornot(document_));
+  if (!input_running_) editor_->set_read_only(activetextisreadonlyornot(document_));
   place_editor();
 }
 

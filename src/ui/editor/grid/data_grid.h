@@ -67,6 +67,8 @@ class DataGrid final : public QWidget, private DocumentListener {
   // With fit_cells, rows and columns get the sizes that suit the font, and hidden columns appear again.
   void set_font_size(int points, bool fit_cells);
   void set_row_height(int pixels);
+  // The height at which so many rows are in sight, but never fewer than the usual page.
+  int height_for(Row rows) const;
   QSize sizeHint() const override;
 
   // The presses in the current cell, for the hooks to count. Entering another cell resets it.

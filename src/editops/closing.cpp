@@ -1,10 +1,10 @@
-#include "editor/closing.h"
+#include "editops/closing.h"
 
 #include "core/host.h"
 #include "core/screen_log.h"
 #include "core/tables/temp_names.h"
+#include "editops/filters.h"
 #include "editor/elements/element_saving.h"
-#include "editor/formulas/view_evaluation.h"
 #include "editor/input/saved_conditions.h"
 #include "engine/analysis/usable_definitions.h"
 #include "engine/record_sets.h"
@@ -29,9 +29,8 @@ bool settle_changes(Document& document, const AskFileName& ask_name) {
 }
 
 void show_records_meeting(Document& document, const SavedCondition& condition) {
-  const std::optional<Rows> records = records_meeting(document, condition.condition, condition.key_pair);
-  if (!records) return;
-  document.set_filter({FilterForm::Condition, RowSet::all_but(*records, document.table().row_count())});
+  show_all_rows(document);
+  filtercondi(document, condition.condition, FilterUse::Narrow, condition.key_pair);
   document.go_to_record(document.view().record_at(0));
 }
 
