@@ -32,7 +32,7 @@ constexpr char kLedger[] = R"(<?xml version="1.0" encoding="UTF-8"?>
 
 // Does what a user would do in the window.
 constexpr char kOpenWorkbook[] = R"(
-import sys, time, uno
+import os, sys, time, uno
 from com.sun.star.beans import PropertyValue
 from com.sun.star.connection import NoConnectException
 local = uno.getComponentContext()
@@ -45,6 +45,7 @@ for attempt in range(600):
         time.sleep(0.1)
 desktop = remote.ServiceManager.createInstanceWithContext("com.sun.star.frame.Desktop", remote)
 assert desktop.loadComponentFromURL("file://" + sys.argv[2], "_blank", 0, (PropertyValue(Name="Hidden", Value=True),))
+os._exit(0)  # the bridge's threads can crash an orderly exit
 )";
 
 bool eventually(const std::function<bool()>& condition) {
