@@ -43,7 +43,7 @@ inline bool within_ratio(double limit, const char* what, double cost, double yar
 }
 
 // Gives the program's exit status.
-inline int run_in_temporary_folder(bool (*run)(FileSystem& files, const Path& folder)) {
+inline int run_in_temporary_folder(const std::function<bool(FileSystem& files, const Path& folder)>& run) {
   const Path folder =
       Path::from_native(std::filesystem::temp_directory_path() / fmt::format("quarn-bench-{}", std::random_device()()));
   const auto files = make_disk_file_system(folder);

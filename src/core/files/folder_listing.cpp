@@ -12,8 +12,9 @@ namespace {
 
 class FolderLister {
  public:
-  FolderLister(Context& context, ListingDepth depth, const std::function<bool()>& cancelled)
-      : context_(context), depth_(depth), cancelled_(cancelled) {}
+  FolderLister(Context& context, ListingDepth depth, const std::function<bool()>& cancelled,
+               std::vector<std::string>* passed_over)
+      : context_(context), depth_(depth), cancelled_(cancelled), passed_over_(passed_over) {}
 
   // Takes the pattern's components one by one, so that a folder whose own name holds a wildcard is no pattern.
   void list(const Path& base, std::string_view pattern) {
@@ -65,7 +66,7 @@ class FolderLister {
     try {
       return context_.files.list(folder);
     } catch (const Error& error) {
-      if (error.code() != ErrorCode::FileMissing) screendisp(context_, "注意："_gbk + error.text() + kCrLf);
+      if (error.code() != ErrorCode::FileMissing) pass_over(folder, "注意："_gbk + error.text());
       return {};
     }
   }
@@ -77,8 +78,13 @@ class FolderLister {
     const std::string name = entry.path.name();
     const std::string note = entry.is_folder() ? "注意：不能访问含unicode字符的目录:"_gbk + "/" + name + "/"
                                                : "注意：不能访问含unicode字符的文件名:"_gbk + name;
-    screendisp(context_, note + "(目录位置:"_gbk + folder_text(entry.path.parent()) + ")" + kCrLf);
+    pass_over(entry.path, note + "(目录位置:"_gbk + folder_text(entry.path.parent()) + ")");
     return false;
+  }
+
+  void pass_over(const Path& path, const std::string& note) {
+    screendisp(context_, note + kCrLf);
+    if (passed_over_) passed_over_->push_back(path.text());
   }
 
   bool add(const FileInfo& entry, std::string path) {
@@ -90,6 +96,7 @@ class FolderLister {
   Context& context_;
   const ListingDepth depth_;
   const std::function<bool()>& cancelled_;
+  std::vector<std::string>* const passed_over_;
   bool stopped_ = false;
   std::vector<ListedEntry> listed_;
 };
@@ -97,8 +104,8 @@ class FolderLister {
 }  // namespace
 
 std::vector<ListedEntry> readdirfile(Context& context, std::string_view pattern, ListingDepth depth,
-                                     const std::function<bool()>& cancelled) {
-  FolderLister lister(context, depth, cancelled);
+                                     const std::function<bool()>& cancelled, std::vector<std::string>* passed_over) {
+  FolderLister lister(context, depth, cancelled, passed_over);
   lister.list(Path(), trim_right(pattern));
   return lister.take_result();
 }

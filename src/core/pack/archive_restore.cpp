@@ -176,7 +176,7 @@ RestoreResult unpackfztjjlj(Context& context, const Path& archive, const Restore
   } catch (const Error&) {
     return {ArchiveOutcome::Failed};
   }
-  if (options.target.file.empty()) announce(context, archive, options.target, result.restored);
+  if (options.announced && options.target.file.empty()) announce(context, archive, options.target, result.restored);
   context.host.wait_message("");
   return result;
 }

@@ -20,6 +20,8 @@ struct RestoreOptions {
   // Without it, existing files are overwritten unasked.
   OverwriteQuestions* questions = nullptr;
   ArchiveProgress progress;
+  // Whether the log is told how many members were restored. It never is when the target is one file.
+  bool announced = true;
 };
 
 struct RestoreResult {

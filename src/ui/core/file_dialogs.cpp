@@ -76,8 +76,8 @@ std::vector<Path> predirgetfiles(Context& context, std::string_view filter, std:
   return files;
 }
 
-Path getwindowdirectory(Context& context, std::string_view title) {
-  FileChooser chooser(context, title, context.folders.documents);
+Path getwindowdirectory(Context& context, std::string_view title, const Path& start) {
+  FileChooser chooser(context, title, start.empty() ? context.folders.documents : start);
   chooser.setOption(QFileDialog::ShowDirsOnly);
   return only(chooser.choose(QFileDialog::Directory));
 }

@@ -22,7 +22,7 @@ std::vector<Path> get_file_names(Context& context, std::string_view filter, std:
 Path predirgetfile(Context& context, std::string_view filter, std::string_view title, FileUse use = FileUse::Open);
 std::vector<Path> predirgetfiles(Context& context, std::string_view filter, std::string_view title);
 
-// Asks for an existing folder.
-Path getwindowdirectory(Context& context, std::string_view title = {});
+// Asks for an existing folder, starting in start or else in the documents folder.
+Path getwindowdirectory(Context& context, std::string_view title = {}, const Path& start = {});
 
 }  // namespace quarn

@@ -1,0 +1,118 @@
+#include "toolbox/backup/archive_catalog.h"
+
+#include <algorithm>
+#include <map>
+
+#include "core/files/path_texts.h"
+#include "core/host.h"
+#include "core/pack/archive_format.h"
+#include "core/pack/archive_restore.h"
+#include "core/screen_log.h"
+#include "platform/text/chars.h"
+#include "platform/text/gbk.h"
+
+namespace quarn {
+namespace {
+
+void log_opening(Context& context, const std::vector<Path>& archives) {
+  if (archives.empty()) return;
+  std::string line = context.host.now().text() + "打开备份压缩文件:"_gbk + folder_text(archives.front().parent());
+  for (const Path& archive : archives) line += archive.name() + "  ";
+  screendisp(context, line + kCrLf);
+}
+
+class CatalogReader {
+ public:
+  CatalogReader(Context& context, const std::vector<Path>& archives) : context_(context) {
+    for (const Path& archive : archives) {
+      catalog_.archives.push_back({context.files.info(archive).value_or(FileInfo{.path = archive})});
+    }
+  }
+
+  ArchiveCatalog read() {
+    for (const Row archive : newest_first()) {
+      if (context_.host.poll_escape()) break;
+      add_archive(archive);
+    }
+    for (auto& [key, entry] : entries_) catalog_.entries.push_back(std::move(entry));
+    if (!unreadable_.empty()) {
+      context_.host.message("无法读取下列备份文件，其中的对象不会列出:"_gbk + unreadable_, Icon::Warning);
+    }
+    return std::move(catalog_);
+  }
+
+ private:
+  struct Key {
+    bool is_file;
+    std::string folded_path;
+    std::string path;
+
+    auto operator<=>(const Key&) const = default;
+  };
+
+  Rows newest_first() const {
+    Rows order = rows_up_to(catalog_.archives.size());
+    std::ranges::stable_sort(order, std::greater(),
+                             [this](Row archive) { return catalog_.archives[archive].file.modified_nanoseconds; });
+    return order;
+  }
+
+  void add_archive(std::size_t archive) {
+    const Path& file = catalog_.archives[archive].file.path;
+    const std::optional<ArchiveList> list = list_archive(context_, file);
+    if (!list) {
+      unreadable_ += "\n" + file.text();
+      return;
+    }
+    if (list->file_list && !newest_list_) adopt_file_list(*list->file_list);
+    catalog_.archives[archive].members = list->names.size();
+    for (std::size_t member = 1; member <= list->names.size(); ++member) {
+      add_entry(list->names[member - 1], archive, member);
+    }
+  }
+
+  void adopt_file_list(const Table& file_list) {
+    newest_list_.emplace(file_list);
+    catalog_.has_file_list = true;
+    for (auto& [key, entry] : entries_) entry.outdated = newest_list_->wjm12isnewinlistfile(entry.path);
+  }
+
+  void add_entry(const std::string& name, std::size_t archive, std::size_t member) {
+    if (member_kind(name) == MemberKind::Nameless) return;
+    const CatalogEntry entry{replace_all(name, "\\", "/"), archive, member,
+                             newest_list_ && newest_list_->wjm12isnewinlistfile(name)};
+    entries_.try_emplace({!entry.is_folder(), upper(entry.path), entry.path}, entry);
+  }
+
+  Context& context_;
+  ArchiveCatalog catalog_;
+  std::map<Key, CatalogEntry> entries_;
+  std::optional<ListedPaths> newest_list_;
+  std::string unreadable_;
+};
+
+}  // namespace
+
+Table ArchiveCatalog::table_of(const std::vector<std::size_t>& chosen) const {
+  Table table(listed_path_fields());
+  const std::size_t name = table.add_column(Field::text("备份文件名"_gbk, kMaxTextWidth));
+  const std::size_t time = table.add_column(Field::text("备份时间"_gbk, 20));
+  for (const std::size_t entry : chosen) {
+    const FileInfo& archive = archives[entries[entry].archive].file;
+    const Row row = table.append_blank();
+    set_listed_path(table, row, entries[entry].path);
+    table.set(row, name, archive.path.name());
+    table.set(row, time, archive.modified.text());
+  }
+  return table;
+}
+
+ArchiveCatalog read_archive_catalog(Context& context, const std::vector<Path>& archives) {
+  context.host.wait_message("正在解析之中，请耐心等待....。按ESC键中断退出"_gbk);
+  log_opening(context, archives);
+  ArchiveCatalog catalog = CatalogReader(context, archives).read();
+  context.host.wait_message("");
+  return catalog;
+}
+
+}  // namespace quarn

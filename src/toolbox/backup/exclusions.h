@@ -1,0 +1,30 @@
+// The patterns that keep files and folders out of a backup.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quarn {
+
+// Patterns ignore case. One that is neither absolute nor begins with "*" matches at any depth; one that ends in a
+// separator takes a folder with all that is below it.
+class BackupExclusions {
+ public:
+  // From patterns separated by "|".
+  explicit BackupExclusions(std::string_view patterns);
+
+  bool excludes(std::string_view path) const;
+
+ private:
+  struct Rule {
+    std::string matched;
+    std::string spared;  // what lies below a matching folder, unless that goes too
+  };
+
+  static Rule rule_for(std::string_view pattern);
+
+  std::vector<Rule> rules_;
+};
+
+}  // namespace quarn

@@ -1,0 +1,101 @@
+#include "toolbox/backup/restore_tree.h"
+
+#include <algorithm>
+
+#include "platform/text/chars.h"
+#include "platform/text/gbk.h"
+
+namespace quarn {
+namespace {
+
+// Both are empty or end in "/".
+std::string_view common_folder(std::string_view a, std::string_view b) {
+  const std::string_view shared(a.begin(), std::ranges::mismatch(a, b).in1);
+  return shared.substr(0, shared.rfind('/') + 1);
+}
+
+}  // namespace
+
+RestoreTree::RestoreTree(const ArchiveCatalog& catalog, RestoreTreeFilter filter)
+    : catalog_(&catalog), nodes_{Node{.text = "所有文件"_gbk}} {
+  for (const CatalogEntry& entry : catalog.entries) {
+    if (filter.without_outdated && entry.outdated) continue;
+    if (filter.without_empty_folders && entry.is_folder()) continue;
+    add_nodes(entry);
+  }
+}
+
+void RestoreTree::add_nodes(const CatalogEntry& entry) {
+  const std::string_view path = entry.path;
+  for (NodeId id = kRoot; nodes_[id].path_size < path.size();) {
+    const std::size_t last = std::min(path.find('/', nodes_[id].path_size), path.size() - 1);
+    const auto known = node_of_path_.find(path.substr(0, last + 1));
+    id = known != node_of_path_.end() ? known->second : add_node(id, path.substr(0, last + 1), entry);
+  }
+}
+
+RestoreTree::NodeId RestoreTree::add_node(NodeId parent, std::string_view path, const CatalogEntry& creator) {
+  std::string text(path.substr(nodes_[parent].path_size));
+  if (parent != kRoot && text.ends_with('/')) text = "/" + text.substr(0, text.size() - 1);
+  const NodeId id = nodes_.size();
+  nodes_.push_back({std::move(text), path.size(), parent, nodes_[parent].children.size(), &creator});
+  nodes_[parent].children.push_back(id);
+  node_of_path_.emplace(path, id);
+  return id;
+}
+
+std::string RestoreTree::description(NodeId id) const {
+  const Node& node = nodes_[id];
+  if (!node.creator) return "";
+  const FileInfo& archive = catalog_->archives[node.creator->archive].file;
+  const std::string source = "来源文件:"_gbk + archive.path.name() + "(备份时间"_gbk + archive.modified.text() + ")";
+  if (node.children.empty()) return source;
+  return source + "  本目录下子对象为"_gbk + std::to_string(node.children.size()) + "个"_gbk;
+}
+
+std::optional<RestoreTree::NodeId> RestoreTree::successor(NodeId id) const {
+  if (!nodes_[id].children.empty()) return nodes_[id].children.front();
+  for (; id != kRoot; id = nodes_[id].parent) {
+    const std::vector<NodeId>& siblings = nodes_[nodes_[id].parent].children;
+    if (nodes_[id].place + 1 < siblings.size()) return siblings[nodes_[id].place + 1];
+  }
+  return std::nullopt;
+}
+
+std::optional<RestoreTree::NodeId> RestoreTree::find_after(NodeId start, std::string_view text) const {
+  std::optional<NodeId> id = successor(start);
+  while (id && !contains(nodes_[*id].text, text, Case::Ignore)) id = successor(*id);
+  return id;
+}
+
+void RestoreTree::tick(NodeId id, bool ticked) {
+  for (std::vector<NodeId> waiting{id}; !waiting.empty();) {
+    Node& node = nodes_[waiting.back()];
+    waiting.pop_back();
+    node.ticked = ticked;
+    waiting.insert(waiting.end(), node.children.begin(), node.children.end());
+  }
+}
+
+std::vector<std::size_t> RestoreTree::ticked_entries() const {
+  std::vector<std::size_t> ticked;
+  for (std::size_t entry = 0; entry < catalog_->entries.size(); ++entry) {
+    const auto found = node_of_path_.find(catalog_->entries[entry].path);
+    if (found != node_of_path_.end() && nodes_[found->second].ticked) ticked.push_back(entry);
+  }
+  return ticked;
+}
+
+std::size_t RestoreTree::common_parent_size() const {
+  std::optional<std::string_view> common;
+  for (const std::size_t entry : ticked_entries()) {
+    const std::string_view path = catalog_->entries[entry].path;
+    NodeId holder = node_of_path_.at(path);
+    while (holder != kRoot && nodes_[holder].ticked) holder = nodes_[holder].parent;
+    const std::string_view folder = path.substr(0, nodes_[holder].path_size);
+    common = common_folder(common.value_or(folder), folder);
+  }
+  return common ? common->size() : 0;
+}
+
+}  // namespace quarn
