@@ -13,6 +13,7 @@ namespace {
 
 constexpr std::size_t kHeaderWidth = 64;
 constexpr std::size_t kNumberedNameStem = 6;
+constexpr int kFirstFourDigitYear = 1000;
 
 // Spreadsheets are full of no-break spaces, which GBK lacks.
 std::string with_plain_blanks(std::string utf8) {
@@ -75,8 +76,10 @@ std::optional<Value> displayed_number(std::string text) {
 
 std::optional<Value> displayed_time(std::string text, ValueType type) {
   text = replace_all(replace_all(replace_all(text, "年"_gbk, "."), "月"_gbk, "."), "日"_gbk, " ");
-  const Value time = convert_value(text, type);
-  return time.empty() ? std::nullopt : std::optional(time);
+  const Value time = convert_value(text, ValueType::DateTime);
+  // Without its century, "1/2/20" does not even say which part is the year.
+  if (time.date_time().date().year() < kFirstFourDigitYear) return std::nullopt;
+  return convert_value(time, type);
 }
 
 std::optional<Value> displayed_logical(std::string_view text) {
@@ -100,6 +103,11 @@ std::optional<Value> displayed_value(const std::string& text, ValueType type) {
   }
 }
 
+bool holds_whole(const Field& field, const Value& value) {
+  if (value.is_number()) return value.number().rounded(field.decimals) == value.number();
+  return !value.is_text() || std::ssize(value.text()) <= field.width;
+}
+
 // Whether all of the cell's text has gone into the table.
 bool import_cell(Table& table, Row record, std::size_t column, std::string utf8) {
   const Field& field = table.field(column);
@@ -109,9 +117,8 @@ bool import_cell(Table& table, Row record, std::size_t column, std::string utf8)
   if (is_blank(text)) return true;
   const std::optional<Value> value = displayed_value(text, field.value_type());
   if (!value) return false;
-  const bool fits = !value->is_text() || std::ssize(value->text()) <= field.width;
   table.set(record, column, *value);
-  return fits;
+  return holds_whole(field, *value);
 }
 
 std::string cell_name(std::size_t sheet_row, const ImportField& field) {

@@ -35,7 +35,7 @@ std::optional<std::size_t> repeated_name(std::span<const ImportField> fields);
 
 struct ImportedTable {
   Table table;
-  // A line for the screen log on the cells that were cut or had no meaning in their field's type; empty without any.
+  // A line for the screen log on the cells that were cut, rounded or meaningless in their type; empty without any.
   std::string losses;
 };
 

@@ -35,6 +35,16 @@ TEST_F(WorkbookExport, ReplacesTheFileAndOffersToOpenItOutsideScripts) {
   EXPECT_THAT(host.questions, ElementsAre("是否打开该电子表格?"));
 }
 
+TEST_F(WorkbookExport, ClearsOnlyTwoRowsOrMoreAndCutsALongStemBetweenCharacters) {
+  EXPECT_EQ(WorkbookTarget::parse("a.xls>b>5+1").rows_to_clear, 0u);
+  EXPECT_EQ(WorkbookTarget::parse("a.xls>b>5+2").rows_to_clear, 2u);
+
+  const std::string kept(30, 'a');
+  const Path long_named = program_folder / (kept + "月.xls"_gbk);
+  ASSERT_TRUE(copydbftoxls(context, long_named.text(), pay, {.offer_to_open = false}));
+  EXPECT_EQ(read_with_xlrd(long_named).at(0), "[" + kept + "]");
+}
+
 TEST_F(WorkbookExport, TakesItsOptionsByName) {
   const std::pair<std::string, std::string> headers[] = {{R"(chr(2)+"人=f(a,b),,x")", "'人=f(a,b)'|'工资'"},
                                                          {R"(chr(2)+chr(2)+"人=f(a,b),a+1=2")", "'人'|'a+1=2'"},

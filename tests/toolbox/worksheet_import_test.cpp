@@ -55,7 +55,7 @@ TEST(WorksheetImport, ReadsDisplayedTextsAsTheirFieldsTypesAndTellsWhatWasLost) 
                                      {"甲\t\n乙", "¥1,200.50", "2020年1月31日", "2020/1/31 8:30", "TRUE", "x"},
                                      {"a\u00A0b", "(3)", "2020-02-29", "", "否", ""},
                                      {"一二三四五", "无", "", "", "1", ""},
-                                     {"", "12%", "", "", "", ""}});
+                                     {"", "12.4%", "1/2/20", "", "", ""}});
   std::vector<ImportField> fields = propose_fields(sheet);
   fields.pop_back();
   for (std::size_t i = 0; i < fields.size(); ++i) fields[i].field_type = static_cast<FieldType>("CNDTL"[i]);
@@ -64,7 +64,7 @@ TEST(WorksheetImport, ReadsDisplayedTextsAsTheirFieldsTypesAndTellsWhatWasLost) 
   const ImportedTable imported = import_records(sheet, fields);
   EXPECT_THAT(rows_of(imported.table), ElementsAre("甲\t\r\n乙|1200.50|2020.01.31|2020.01.31 08:30:00|T",
                                                    "a b|-3.00|2020.02.29||F", "一二三四|0.00|||T", "|0.12|||F"));
-  EXPECT_THAT(to_utf8(imported.losses), testing::AllOf(HasSubstr("有2个"), HasSubstr("第4行“名”")));
+  EXPECT_THAT(to_utf8(imported.losses), testing::AllOf(HasSubstr("有4个"), HasSubstr("第4行“名”")));
 }
 
 TEST(WorksheetImport, RefusesWhatNoTableCanHold) {

@@ -41,7 +41,7 @@ TEST_F(Programs, VariablesAreDynamicallyScoped) {
 TEST_F(Programs, Arrays) {
   expect_outputs({
       {"dimension a(2,3)\na=0\na(2,1)=7\n?a(4),a[2,1],a(1,1)\ndime a(3,3)\n?a(2,1),a(3,3)", "7 7 0|7 F|"},
-      {"local array a[2]\nf(a)\n?a(2)\nf(@a)\n?a(2)\nfunc f(b)\nb(2)=1", "F|1|"},
+      {"loca array a[2]\nf(a)\n?a(2)\nf(@a)\n?a(2)\nfunc f(b)\nb(2)=1", "F|1|"},
       {"dime a(2,2)\n?a(1,3)", "error 31"},
       {"dime a(2)\na(0)=1", "error 31"},
       {"dime a(1e9,1e9)", "error 31"},

@@ -16,7 +16,7 @@ struct Spelling {
   Keyword keyword;
 };
 
-// Of two words that can be cut to the same letters, the earlier is meant.
+// Of two words that can be cut to the same letters, the earlier is meant, unless what follows tells them apart.
 constexpr auto kKeywords = std::to_array<Spelling>({
     {"if", Keyword::If},
     {"else", Keyword::Else},
@@ -71,6 +71,13 @@ bool is_assigned_to(std::string_view text, const Token& name) {
   return end != kNotFound && next_token(text, end).is("=");
 }
 
+// Whether a cut "locate" is followed by what only "local" takes.
+bool declares_locals(const Token& keyword, const Token& next) {
+  const auto spelled = [&](std::string_view option) { return spells(next, option); };
+  return spells(keyword, "local") && next.kind == TokenKind::Name &&
+         std::ranges::none_of(std::array{"for", "while", "all", "rest"}, spelled);
+}
+
 }  // namespace
 
 bool Clause::accept(std::string_view word) {
@@ -97,7 +104,9 @@ std::string_view Clause::name() {
 Keyword Clause::keyword() {
   const auto found = std::ranges::find_if(kKeywords, [&](const Spelling& entry) { return spells(token_, entry.word); });
   if (found == kKeywords.end() || is_assigned_to(text_, token_)) return Keyword::None;
-  move_to(token_.end());
+  const Token word = token_;
+  move_to(word.end());
+  if (found->keyword == Keyword::Locate && declares_locals(word, token_)) return Keyword::Local;
   if (found->keyword == Keyword::Do && accept("case")) return Keyword::DoCase;
   if (found->keyword == Keyword::Do && accept("while")) return Keyword::DoWhile;
   return found->keyword;
