@@ -11,15 +11,11 @@
 #include "engine/failure.h"
 #include "platform/text/gbk.h"
 #include "queries/sorted_totals.h"
+#include "scripts/editing/script_texts.h"
 #include "scripts/script_runner.h"
 
 namespace quarn {
 namespace {
-
-std::string_view without_delimiters(std::string_view line) {
-  const std::string_view value = trim(line.substr(find_any(line, "=") + 1));
-  return value.size() < 2 ? std::string_view() : value.substr(1, value.size() - 2);
-}
 
 std::size_t index_of_table(std::vector<ComputedTable>& tables, const std::string& name) {
   const auto found = std::ranges::find(tables, name, &ComputedTable::name);
@@ -91,7 +87,7 @@ std::optional<std::vector<ComputedTable>> computed_tables(Engine& engine, std::s
   std::optional<std::size_t> current;
   std::string range;
   for (const std::string& line : *lines) {
-    const std::string_view value = without_delimiters(line);
+    const std::string_view value = value_behind_key(line, "=");
     if (line.starts_with(table_key)) {
       current = index_of_table(tables, justfulldbfname(engine.context(), value));
       range.clear();

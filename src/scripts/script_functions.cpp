@@ -2,6 +2,7 @@
 
 #include "core/files/file_tests.h"
 #include "core/host.h"
+#include "core/long_run.h"
 #include "core/screen_log.h"
 #include "platform/language/interpreter.h"
 #include "platform/language/registry.h"
@@ -31,7 +32,11 @@ void 编缉数据表(Context& context, const ScriptWindows& windows, const std::
     context.host.message("不能编缉该文件:"_gbk + name + "可能该文件正被使用或只读"_gbk);
   screendisp(context, "编缉数据表:"_gbk + name + kCrLf);
   if (!windows.edit_table) throw Error(ErrorCode::OtherProgram, "没有窗口，无法编缉数据表:"_gbk + name);
+  // What the user does in the editor is no part of the run: it can neither abort that nor make it count as failed.
+  const InterruptibleRun suspended(context, ScriptRun::None);
+  const bool ready = context.executeready;
   windows.edit_table(table);
+  context.executeready = ready;
 }
 
 void endrun(const ScriptWindows& windows) {

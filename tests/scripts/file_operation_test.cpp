@@ -37,6 +37,12 @@ TEST_F(FileOperationTest, CopiesMovesAndDeletesByPattern) {
   EXPECT_EQ(operate("", FileAction::Copy, "new/sub"), "");
 }
 
+TEST_F(FileOperationTest, ANameWithoutExtensionKeepsItsStem) {
+  write_file(context.files, program_folder / "a/notes", "");
+  EXPECT_EQ(operate("a/n*.*", FileAction::Copy, "b/n*.*"), "a/notes 复制至  b/notes\n");
+  EXPECT_EQ(operate("a/*.", FileAction::Move, "b/*.txt"), "a/notes 重命名或移动为 b/notes.txt\n");
+}
+
 TEST_F(FileOperationTest, LosesNoFileUnasked) {
   host.answers = {Answer::No};
   EXPECT_EQ(operate("a/*.txt", FileAction::Copy, "a/r34.txt"),

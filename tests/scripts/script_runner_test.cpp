@@ -96,11 +96,15 @@ TEST_F(ScriptRunnerTest, EmptyingNeverTruncatesATable) {
 
 TEST_F(ScriptRunnerTest, ReachesTheWindows) {
   std::vector<std::string> calls;
-  register_script_functions(engine, {.edit_table = [&](const Path& table) { calls.push_back(table.name()); },
-                                     .request_exit = [&] { calls.push_back("exit"); }});
+  const auto edit_and_fail_an_export = [&](const Path& table) {
+    calls.push_back(table.name());
+    context.executeready = false;
+  };
+  register_script_functions(engine, {.edit_table = edit_and_fail_an_export, .request_exit = [&] { calls.push_back("exit"); }});
   store("a", "X N(4)");
   EXPECT_EQ(run("编缉数据表('a')\n编缉数据表('b')\n 程序结束\n*甲"), "编缉数据表:a\n编缉数据表:b\n");
   EXPECT_THAT(calls, ElementsAre("a.dbf", "b.dbf", "exit"));
+  EXPECT_TRUE(finished);
   EXPECT_EQ(host.messages.front(), "不能编缉该文件:b可能该文件正被使用或只读");
 }
 

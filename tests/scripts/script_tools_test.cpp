@@ -1,3 +1,4 @@
+#include "core/pack/archive_restore.h"
 #include "platform/files/file_operations.h"
 #include "platform/table/table_store.h"
 #include "scripts/changed_files.h"
@@ -28,7 +29,9 @@ TEST_F(ScriptToolsTest, ListsAndPacksTheFilesThatAScriptChanges) {
   EXPECT_FALSE(mpr_backupdbf(engine, script_text("生成文件=[new]"), archive));
   EXPECT_TRUE(mpr_backupdbf(engine, script, archive));
   EXPECT_EQ(take_messages(), "没发现所需要修改的文件 | 未发现将被修改的文件 | 已形成备份文件:safe.hmxbkf");
-  EXPECT_TRUE(file_exists(context.files, program_folder / "safe.hmxbkf"));
+  store("a", "X M", {"changed"});
+  EXPECT_EQ(unpackfztjjlj(context, program_folder / "safe.hmxbkf", {}).restored, 2);
+  EXPECT_EQ(text_of(stored("a")), "text");
 
   host.escapes = 1;
   host.answers = {Answer::Yes};

@@ -91,11 +91,20 @@ void delete_unless_in_use(Context& context, const FileInfo& file) {
   delete_file(context.files, file.path);
 }
 
+std::string target_for(const FileInfo& file, const FileStatement& statement) {
+  const std::string pattern = justmyfilename(statement.source);
+  const std::string name(file.path.name());
+  // Such a pattern also matches a name without an extension, as if that ended in a ".".
+  const bool implies_dot = !contains(name, ".") && (pattern.ends_with(".*") || pattern.ends_with('.'));
+  std::string target = transtringwildcardto(implies_dot ? name + "." : name, pattern, statement.target, Case::Ignore);
+  if (target.ends_with('.') && !target.ends_with("..")) target.pop_back();
+  return target;
+}
+
 void operate_on(Context& context, const FileInfo& file, const FileStatement& statement) {
   if (statement.action == FileAction::Copy && statement.target.empty())
     return log_outcome(context, file.path.text(), information(file), std::nullopt);
-  const std::string target =
-      transtringwildcardto(file.path.name(), justmyfilename(statement.source), statement.target, Case::Ignore);
+  const std::string target = target_for(file, statement);
   const auto failure = failure_of([&] {
     switch (statement.action) {
       case FileAction::Copy:

@@ -3,18 +3,9 @@
 #include <algorithm>
 
 #include "platform/table/key_index.h"
-#include "platform/text/error.h"
-#include "platform/text/gbk.h"
 
 namespace quarn {
 namespace {
-
-std::size_t numeric_column(const Table& table, const std::string& name) {
-  const std::size_t column = table.index_of(name);
-  if (table.field(column).value_type() != ValueType::Number)
-    throw Error(ErrorCode::TypeMismatch, "扣补字段不是数值型:"_gbk + name);
-  return column;
-}
 
 std::optional<std::size_t> optional_column(const Table& table, const std::string& name) {
   return name.empty() ? std::nullopt : std::optional(numeric_column(table, name));

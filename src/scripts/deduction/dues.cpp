@@ -1,6 +1,7 @@
 #include "scripts/deduction/dues.h"
 
 #include "platform/text/chars.h"
+#include "platform/text/error.h"
 #include "platform/text/gbk.h"
 
 namespace quarn {
@@ -13,7 +14,8 @@ const std::string& due_field() { return "应处理额"_gbk; }
 
 std::size_t column_for(Table& table, const Field& field) {
   const std::optional<std::size_t> found = table.find(field.name);
-  return found ? *found : table.add_column(field);
+  if (!found) return table.add_column(field);
+  return field.value_type() == ValueType::Number ? numeric_column(table, field.name) : *found;
 }
 
 template <typename Test>
@@ -31,13 +33,22 @@ Decimal left_over(const Table& table, const DueColumns& columns, Row row) {
 
 bool holds_dues(const Table& table) { return table.find(due_field()).has_value(); }
 
+Field pass_field() { return Field::number("处理号"_gbk, kPassWidth); }
+
+std::size_t numeric_column(const Table& table, const std::string& name) {
+  const std::size_t column = table.index_of(name);
+  if (table.field(column).value_type() != ValueType::Number)
+    throw Error(ErrorCode::TypeMismatch, "扣补字段不是数值型:"_gbk + name);
+  return column;
+}
+
 DueColumns complete_due_columns(Table& dues) {
-  const std::size_t due = dues.index_of(due_field());
+  const std::size_t due = numeric_column(dues, due_field());
   const Field amount = dues.field(due).standard();
   return {.due = due,
           .applied = column_for(dues, Field::number("实际处理额"_gbk, amount.width, amount.decimals)),
           .balance = column_for(dues, Field::number("余额"_gbk, amount.width, amount.decimals)),
-          .pass = column_for(dues, Field::number("处理号"_gbk, kPassWidth)),
+          .pass = column_for(dues, pass_field()),
           .description = column_for(dues, Field::text("处理数据表"_gbk, kDescriptionWidth))};
 }
 

@@ -19,7 +19,11 @@ struct DueColumns {
 
 // Whether the table has the one column that cannot be added.
 bool holds_dues(const Table& table);
-// Adds those of the others that it lacks.
+// 处理号, as it is added.
+Field pass_field();
+// Throws Error when the table has no such column, or that holds no numbers.
+std::size_t numeric_column(const Table& table, const std::string& name);
+// Adds those of the other columns that the table lacks. Throws Error when an amount or the pass is not numeric.
 DueColumns complete_due_columns(Table& dues);
 
 // A copy of the rows that a pass works on: for the first pass its own and the new ones, for a later one those that the

@@ -9,14 +9,10 @@
 #include "platform/text/chars.h"
 #include "platform/text/error.h"
 #include "platform/text/gbk.h"
+#include "scripts/deduction/dues.h"
 
 namespace quarn {
 namespace {
-
-constexpr int kPassWidth = 8;
-
-std::string pass_field() { return "处理号"_gbk; }
-std::string amount_field() { return "应处理额"_gbk; }
 
 // source(amount)result
 struct ExpressionFields {
@@ -58,13 +54,13 @@ std::string explained_supplement(ExpressionFields fields, std::string_view limit
 }
 
 std::optional<std::size_t> pass_column(const Table& table) {
-  const std::optional<std::size_t> column = table.find(pass_field());
+  const std::optional<std::size_t> column = table.find(pass_field().name);
   return column && table.field(*column).value_type() == ValueType::Number ? column : std::nullopt;
 }
 
 void add_pass_field(Context& context, std::string_view name, Table table) {
   try {
-    table.add_column(Field::number(pass_field(), kPassWidth));
+    table.add_column(pass_field());
     context.tables.rewrite(context.tables.locate(name), table);
   } catch (const Error& error) {
     context.host.message(error.text(), Icon::Warning);
@@ -81,7 +77,7 @@ PassChoice choice_for_table(Context& context, std::string_view name, int shown) 
     const int last = static_cast<int>(std::min(highest, Decimal(PassChoice().highest)).to_int());
     return {.value = std::min(shown, last), .highest = last + 1};
   }
-  if (!table.find(amount_field())) return {.value = shown};
+  if (!holds_dues(table)) return {.value = shown};
   // The file of an open editor is not ours to change; the first run adds the field anyway.
   if (!source->editor) add_pass_field(context, name, table);
   return {.value = 1, .lowest = 1, .highest = 1};
@@ -130,10 +126,10 @@ std::string deduction_expression(const Picking& fields) {
 }
 
 bool check_deduction_source(Context& context, const Path& file) {
-  const std::string required[] = {context.settings.jbxx_recordname, context.settings.jbxx_key, amount_field()};
+  const std::string required[] = {context.settings.jbxx_recordname, context.settings.jbxx_key};
   const auto source = checkdbfeditform(context, TableStore::name_of(file), {.extent = TableExtent::StructureOnly});
   const auto is_there = [&source](const std::string& field) { return source->table.find(field).has_value(); };
-  if (source && std::ranges::all_of(required, is_there)) return true;
+  if (source && holds_dues(source->table) && std::ranges::all_of(required, is_there)) return true;
   context.host.message("不是应补或应扣数据表，该数据表中至少含“"_gbk + required[0] + "”“"_gbk + required[1] + "”"_gbk +
                        "“应处理额”三个字段"_gbk + "\n" + "若需要请到菜单中“新建数据表->应补或应扣数据表”建立"_gbk);
   return false;
@@ -145,7 +141,7 @@ PassChoice pass_choice(Context& context, std::string_view source, int shown, std
   return {shown, std::min(choice.lowest, shown), std::max(choice.highest, shown)};
 }
 
-Table rows_of_pass(const Table& source, int pass) {
+Table rows_numbered(const Table& source, int pass) {
   const std::optional<std::size_t> column = pass_column(source);
   if (!column) return source;
   Rows rows = source.all_rows();

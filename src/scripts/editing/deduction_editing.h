@@ -38,6 +38,7 @@ struct PassChoice {
 // number that is the one read back from a block is never changed.
 PassChoice pass_choice(Context& context, std::string_view source, int shown, std::optional<int> read_back);
 
-Table rows_of_pass(const Table& source, int pass);
+// The rows of source that carry this pass number; all, when it has no passes yet.
+Table rows_numbered(const Table& source, int pass);
 
 }  // namespace quarn

@@ -77,7 +77,7 @@ Path ScriptFile::name_at_closing(const AskName& ask_name) {
 
 bool ScriptFile::write(const Path& file, std::string_view text) {
   try {
-    const FileLock lock = file == programname_ ? editfp2_ : context_.locks.acquire(file, Access::Exclusive);
+    const FileLock lock = editfp2_ && file == programname_ ? editfp2_ : context_.locks.acquire(file, Access::Exclusive);
     write_file(context_.files, file, text);
     return true;
   } catch (const Error& error) {

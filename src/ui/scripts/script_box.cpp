@@ -48,6 +48,13 @@ void ScriptBox::insert(std::string_view text, AtBlock at_block) {
   replace_selection(edit.inserted);
 }
 
+void ScriptBox::replace_everywhere(std::string_view sought, std::string_view replacement, Case letters) {
+  const std::string text = value();
+  const std::size_t held = replace_all(text.substr(0, p0()), sought, replacement, letters).size();
+  edit_value(replace_all(text, sought, replacement, letters));
+  if (!held_p0_.isNull()) held_p0_.setPosition(qt_position(value(), held, LineEnds::Exact));
+}
+
 void ScriptBox::reveal(ByteRange range) {
   moveCursor(QTextCursor::End);
   select(range);

@@ -3,6 +3,7 @@
 
 #include <QTextCursor>
 
+#include "platform/text/chars.h"
 #include "scripts/editing/block_location.h"
 #include "ui/widgets/text_box.h"
 
@@ -20,6 +21,8 @@ class ScriptBox : public TextBox {
 
   // Inserts text at p0(), and leaves the caret behind it.
   void insert(std::string_view text, AtBlock at_block);
+  // An edit of the whole text, through which a held insertion position keeps its place.
+  void replace_everywhere(std::string_view sought, std::string_view replacement, Case letters);
   // Selects a range, which comes into view at the top of the box.
   void reveal(ByteRange range);
 

@@ -61,9 +61,8 @@ void ScriptSearchPanel::replace_selected() {
 }
 
 void ScriptSearchPanel::replace_everywhere() {
-  const std::string text = script_.value();
-  show_replaced(count_occurrences(text, sought(), letter_case()));
-  script_.edit_value(replace_all(text, sought(), replacement(), letter_case()));
+  show_replaced(count_occurrences(script_.value(), sought(), letter_case()));
+  script_.replace_everywhere(sought(), replacement(), letter_case());
   script_.setFocus();
 }
 

@@ -2,29 +2,20 @@
 
 #include "platform/language/expression.h"
 #include "scripts/editing/script_texts.h"
+#include "scripts/format/keys.h"
 #include "ui/core/file_dialogs.h"
 #include "ui/core/input_form.h"
 #include "ui/queries/query_statement.h"
 #include "ui/scripts/dialogs/statement_dialogs.h"
 
 namespace quarn {
-namespace {
-
-std::optional<KeyedStatement> empty_statement(StatementKind kind) {
-  const KeyedStatement statements[] = {AppendStatement(), CalculationStatement(), DeductionStatement(),
-                                       SortedTotals(),    QuerySettings(),        FileStatement()};
-  for (const KeyedStatement& statement : statements) {
-    if (kind_of(statement) == kind) return statement;
-  }
-  return std::nullopt;
-}
-
-}  // namespace
 
 StatementEditor::~StatementEditor() { delete dialog_; }
 
 void StatementEditor::explainedit(StatementKind kind) {
-  if (const std::optional<KeyedStatement> statement = empty_statement(kind)) {
+  // A selection that is in no block may still begin in one.
+  at_block_ = AtBlock::InsertAfter;
+  if (const std::optional<KeyedStatement> statement = blank_statement(kind)) {
     edit(StatementBlock{.statement = *statement});
   } else {
     edit(OneLineBlock{.kind = kind});
@@ -38,6 +29,7 @@ void StatementEditor::explainedit() {
   const std::optional<LocatedBlock> located = analyze(script, script_.p0());
   if (!located) return;
 
+  at_block_ = AtBlock::Replace;
   const std::string_view text = located->text_in(script);
   if (const std::optional<OneLineBlock> line = read_one_line_block(text)) {
     edit(*line);
@@ -65,14 +57,14 @@ void StatementEditor::edit(const OneLineBlock& block) {
         block.argument.empty() ? DefinitionParts{definition_kind_} : DefinitionParts::parse(block.argument);
     open(make_statement_dialog(setting_for(block.remark), parts, definition_kind_));
   } else if (const std::string argument = ask_argument(block.kind); !argument.empty()) {
-    script_.insert(block_text({block.kind, block.remark, to_literal(argument)}), AtBlock::Replace);
+    script_.insert(block_text({block.kind, block.remark, to_literal(argument)}), at_block_);
   }
 }
 
 void StatementEditor::edit_query(const std::string& remark, const QuerySettings& cxvar) {
   const ScriptDefinitions definitions = macrodim();
   if (const std::optional<QuerySettings> query = edit_query_statement(shell_, cxvar, definitions)) {
-    script_.insert(block_text(shell_.context.host, definitions, {remark, *query}), AtBlock::Replace);
+    script_.insert(block_text(shell_.context.host, definitions, {remark, *query}), at_block_);
   }
 }
 
@@ -103,7 +95,7 @@ StatementSetting StatementEditor::setting_for(const std::string& remark) {
           .macrodim = macrodim(),
           .dbflist = checkcombodbflist(script_.value()),
           .remark = remark,
-          .write = [this](const std::string& text) { script_.insert(text, AtBlock::Replace); }};
+          .write = [this](const std::string& text) { script_.insert(text, at_block_); }};
 }
 
 void StatementEditor::open(StatementDialog* dialog) {

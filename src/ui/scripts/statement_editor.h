@@ -43,6 +43,7 @@ class StatementEditor {
   QWidget& window_;
   ScriptBox& script_;
   QPointer<StatementDialog> dialog_;
+  AtBlock at_block_ = AtBlock::Replace;  // what the statement that is being edited does to a block at its place
   DefinitionParts::Kind definition_kind_ = DefinitionParts::Kind::RecordSet;  // that the dialog showed last
 };
 

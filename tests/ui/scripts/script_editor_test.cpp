@@ -1,3 +1,4 @@
+#include "platform/language/interpreter.h"
 #include "ui/core/replacer_drop.h"
 #include "ui/scripts/script_journey.h"
 
@@ -192,6 +193,52 @@ TEST_F(ScriptEditor, DecomposesTheFormulasOfATable) {
   choose_file(file("parts.dbf"));
   expect_message("已形成文件");
   EXPECT_FALSE(is_open("decomposition"));
+}
+
+TEST_F(ScriptEditor, ABadLineIsShownInTheCompilersLog) {
+  open_script("乱 写");
+  command("★★运行过程程序至程序结束");
+  answer("是否继续运行?", Answer::No);
+  expect_message("请调试有关程序");
+  EXPECT_THAT(text_in("Edit1"), HasSubstr("乱 写"));
+}
+
+TEST_F(ScriptEditor, OpensWhatTheSelectionNamesWithTheDefinitionsAbove) {
+  const std::string use = "<<*记录集.甲>>"_gbk;
+  open_script("段内自定义(<<*记录集.甲>>=<<$/工资>>)\n*<<*记录集.甲>>");
+  box().select({box().value().size() - use.size(), use.size()});
+  command("打开选定文本");
+  click("Command3");
+  answer("记录2个", Answer::Yes);
+  EXPECT_EQ(shell().windows.documents(DocumentKind::Table).size(), 1);
+
+  act([this] { shell().windows.show(*shell().windows.documents(DocumentKind::Script).front()); });
+  command("★★运行过程程序至程序结束");
+  expect_message("必须要求关闭所有的数据表才能运行!");
+}
+
+TEST_F(ScriptEditor, TheCustomFunctionFileIsCreatedAndTakesEffectWhenSaved) {
+  menu({"设置定义", "编缉自定义函数文件"});
+  close_editor();
+  restart();
+  menu({"设置定义", "编缉自定义函数文件"});
+  type("function seven()\nreturn 7");
+  press("Ctrl+S");
+  EXPECT_EQ(context().interpreter.evaluate("seven()").display_text(), "7");
+
+  menu({"设置定义", "当前窗口内字型大小"});
+  fill("Spinner1", "21\t");
+  click("确定");
+  EXPECT_EQ(box().font().pointSize(), 21);
+  EXPECT_EQ(context().settings.jbxx_makepfontsize, 21);
+}
+
+TEST_F(ScriptEditor, TheMainMenuDeletesEmptyColumns) {
+  menu({"数据表操作", "删除某数据表所有空列"});
+  choose_file(file("工资.dbf"));
+  answer("扣除,实发", Answer::Yes);
+  expect_message("该数据表已删除空列");
+  EXPECT_EQ(payroll(), "01|张三|100.00; 02|李四|200.00");
 }
 
 TEST_F(ScriptEditor, ARunCanShowATableAndEndTheProgram) {

@@ -1,3 +1,4 @@
+#include "queries/sorted_totals.h"
 #include "ui/scripts/script_journey.h"
 
 namespace quarn {
@@ -22,6 +23,15 @@ class StatementDialogs : public ScriptJourney {
     click("ok");
     EXPECT_FALSE(is_open("MAKEPROGRAMFM1"));
     EXPECT_EQ(script(), expected);
+  }
+
+  void build_with(const char* button, std::string_view text) {
+    click(button);
+    ASSERT_TRUE(is_open("jljtj")) << button << box_text();
+    press("Ctrl+A");
+    type(placed(text));
+    click("Command3");
+    ASSERT_FALSE(is_open("jljtj")) << button << box_text();
   }
 };
 
@@ -125,6 +135,91 @@ TEST_F(StatementDialogs, TheBuilderWorksOnTheTableAndKnowsTheDefinitionsAbove) {
   EXPECT_THAT(script(), HasSubstr("计算公式=[实发=应发]"));
 }
 
+TEST_F(StatementDialogs, AppendIsFilledByItsButtons) {
+  begin("追加记录集");
+  fill("table", placed("$/工资\t"));
+  build_with("欲追加的记录集", "<<$/扣款>>");
+  fill("fields", "应处理额");
+  click("pick_fields");
+  click("Command1");
+  build_with("edit_formulas", "应发=应处理额");
+  click("ok");
+  EXPECT_THAT(script(), HasSubstr("欲追加的记录集=[<<$/扣款>>]"));
+  EXPECT_THAT(script(), HasSubstr("字段列表=[姓名,应处理额,编号]\n公式列表=[应发=应处理额]"));
+}
+
+TEST_F(StatementDialogs, AKeyPairIsChosenAgainstTheFirstRecordSet) {
+  begin("表字段计算");
+  fill("table", placed("$/工资\t"));
+  fill("formulas", placed("扣除=<<$/扣款>>.应处理额"));
+  click("当计算公式列表中出现数据表时，设定关联字段表达式");
+  fill("Combo1", "姓名");
+  fill("Combo2", "姓名");
+  click("Command1");
+  EXPECT_EQ(text_in("formula_keys"), "姓名<=>姓名");
+}
+
+TEST_F(StatementDialogs, DeductionIsFilledByItsButtons) {
+  begin("扣补处理");
+  fill("table", placed("$/工资\t"));
+  fill("source", placed("$/扣款\t"));
+  find<QSpinBox>("pass").setValue(2);
+  fill("expression", "应发(扣除)");
+  click("pick_fields");
+  click("Command1");
+  build_with("edit_target_range", "应发>0");
+  build_with("edit_source_range", "应处理额>0");
+  build_with("edit_limit", "应发/2,实发");
+  build_with("edit_amount", "应处理额/3");
+  click("ok");
+  EXPECT_THAT(script(), HasSubstr("范围=[应发>0]\n扣补构成字段表达式=[应发(扣除)#结果字段限额#应发/2#次扣补推荐额#应处理额/3]\n"));
+  EXPECT_THAT(script(), HasSubstr("扣补来源表范围=[应处理额>0]"));
+}
+
+TEST_F(StatementDialogs, TotalsAreSortedAndGroupedByTheirOutputItems) {
+  begin("记录集（排序汇总）形成数据表");
+  build_with("edit_record_set", "<<$/工资>>");
+  build_with("edit_output_list", "年薪=应发*12");
+  build_with("edit_sort_list", "年薪[/D]");
+  build_with("edit_group_list", "年薪");
+  click("ok");
+  EXPECT_THAT(script(), HasSubstr("输出字段表达式=[年薪=应发*12]\n排序字段表达式='年薪[/D]'\n汇总分组字段表达式=[年薪]"));
+}
+
+TEST_F(StatementDialogs, DefinitionsAndItemsComeFromTheBuilder) {
+  begin("插入段内自定义");
+  click("字段");
+  fill("name", "键");
+  build_with("edit_reference", "<<$/工资>>");
+  build_with("edit_value", "姓名");
+  click("ok");
+  command("枚举开始");
+  build_with("edit_items", "<<$/工资>>");
+  click("ok");
+  EXPECT_EQ(script(), "\n*\n段内自定义(<<$/工资>>:[*字段.键]=姓名)\n*\n*\n枚举开始(<<$/工资>>)\n*");
+}
+
+TEST_F(StatementDialogs, OnlyTheEditedBlockIsReplaced) {
+  open_script("a=1\n*\n枚举开始(甲,乙)\n*\nb=2");
+  put_caret_behind("甲");
+  command("编缉光标处内容");
+  click(box());
+  press("Ctrl+F");
+  fill("sought", "a");
+  fill("replacement", "longer_name");
+  click("全部替换");
+  fill("edit1", "丙,丁");
+  click("ok");
+  EXPECT_EQ(script(), "longer_name=1\n*\n枚举开始(丙,丁)\n*\nb=2");
+
+  put_caret_behind("丙");
+  box().select({box().caret(), box().value().size() - box().caret()});
+  command("枚举开始");
+  fill("edit1", "x,y");
+  click("ok");
+  EXPECT_THAT(script(), testing::ContainsRegex("丙,丁.*x,y"));
+}
+
 TEST_F(StatementDialogs, FileOperation) {
   begin("文件操作");
   fill("source", "*.bak\n");
@@ -189,6 +284,18 @@ TEST_F(StatementDialogs, TheStatementLandsWhereItWasAskedFor) {
   fill("edit1", "甲,乙");
   click("同时录入if语句");
   EXPECT_THAT(script(), HasSubstr("xa=1\n*\n枚举开始(甲,乙)\n*\nif(此处请录入含枚举子的逻辑表达式)\n"));
+}
+
+using SlowStatementDialogs = StatementDialogs;
+
+TEST_F(SlowStatementDialogs, TheOutputNameOffersAWorkbooksSheets) {
+  const std::string workbook = file("w.xls").text();
+  act([&] { sorttotalsjk(shell().engine, {.record_set = to_gbk(placed("<<$/工资>>")), .output = workbook}); });
+  begin("记录集（排序汇总）形成数据表");
+  fill("output", workbook + ">");
+  ASSERT_TRUE(is_open("excellist")) << box_text();
+  fill("output", workbook + ">x");
+  EXPECT_FALSE(is_open("excellist"));
 }
 
 }  // namespace

@@ -153,7 +153,7 @@ std::optional<Table> DeductionDialog::source_rows() const {
   if (!source_readable_) return std::nullopt;
   const std::optional<Table> source = tables().checkcombo1commentdbf(source_->trimmed());
   if (!source) return std::nullopt;
-  return rows_of_pass(*source, pass_->value());
+  return rows_numbered(*source, pass_->value());
 }
 
 void DeductionDialog::build_amount(TextInput& box, const std::optional<Table>& table, const TextInput& range) {
