@@ -40,8 +40,4 @@ std::vector<std::string> print_mode_captions();
 // The settings as a window shows them, with defaults for the style, the records per line and the print mode.
 QuerySettings with_defaults(QuerySettings query);
 
-// What the script editor writes a 记录集查询输出 block from: an empty remark and the fifteen values of its keys, each
-// ended by chr(0). Texts stand in square brackets, and chr(1) precedes a named constant.
-std::string query_statement_values(const QuerySettings& query);
-
 }  // namespace quarn

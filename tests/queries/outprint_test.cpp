@@ -110,11 +110,5 @@ TEST_F(Outprint, QueryFilesKeepBothKindsAndRefuseAnyOther) {
   EXPECT_FALSE(read_query_file(context.files, file));
 }
 
-TEST(QueryStatement, SpellsChoicesAsScriptConstants) {
-  const std::string values = query_statement_values(with_defaults({.cx_btm = " t ", .cx_dybym = 2, .cx_dyfs = 3}));
-  EXPECT_EQ(to_utf8(replace_all(replace_all(values, std::string(1, '\0'), "|"), "\x01", "^")),
-            "^|[t]|[]|^表式汇总|[]|[]|[]|^否|^是|[]|[]|[]|3|^0|^形成分组值文件|[]|");
-}
-
 }  // namespace
 }  // namespace quarn

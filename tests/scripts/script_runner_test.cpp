@@ -100,7 +100,8 @@ TEST_F(ScriptRunnerTest, ReachesTheWindows) {
     calls.push_back(table.name());
     context.executeready = false;
   };
-  register_script_functions(engine, {.edit_table = edit_and_fail_an_export, .request_exit = [&] { calls.push_back("exit"); }});
+  register_script_functions(engine,
+                            {.edit_table = edit_and_fail_an_export, .request_exit = [&] { calls.push_back("exit"); }});
   store("a", "X N(4)");
   EXPECT_EQ(run("编缉数据表('a')\n编缉数据表('b')\n 程序结束\n*甲"), "编缉数据表:a\n编缉数据表:b\n");
   EXPECT_THAT(calls, ElementsAre("a.dbf", "b.dbf", "exit"));

@@ -172,7 +172,9 @@ TEST_F(StatementDialogs, DeductionIsFilledByItsButtons) {
   build_with("edit_limit", "应发/2,实发");
   build_with("edit_amount", "应处理额/3");
   click("ok");
-  EXPECT_THAT(script(), HasSubstr("范围=[应发>0]\n扣补构成字段表达式=[应发(扣除)#结果字段限额#应发/2#次扣补推荐额#应处理额/3]\n"));
+  EXPECT_THAT(
+      script(),
+      HasSubstr("范围=[应发>0]\n扣补构成字段表达式=[应发(扣除)#结果字段限额#应发/2#次扣补推荐额#应处理额/3]\n"));
   EXPECT_THAT(script(), HasSubstr("扣补来源表范围=[应处理额>0]"));
 }
 
@@ -183,7 +185,8 @@ TEST_F(StatementDialogs, TotalsAreSortedAndGroupedByTheirOutputItems) {
   build_with("edit_sort_list", "年薪[/D]");
   build_with("edit_group_list", "年薪");
   click("ok");
-  EXPECT_THAT(script(), HasSubstr("输出字段表达式=[年薪=应发*12]\n排序字段表达式='年薪[/D]'\n汇总分组字段表达式=[年薪]"));
+  EXPECT_THAT(script(),
+              HasSubstr("输出字段表达式=[年薪=应发*12]\n排序字段表达式='年薪[/D]'\n汇总分组字段表达式=[年薪]"));
 }
 
 TEST_F(StatementDialogs, DefinitionsAndItemsComeFromTheBuilder) {
