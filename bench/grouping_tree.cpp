@@ -11,6 +11,12 @@
 namespace quarn {
 namespace {
 
+// As when the user goes on to open the first node.
+void build_and_open(DocumentTree& tree, const std::string& list) {
+  tree.displayeditdbftree({.list = list, .total_field = "PAY"});
+  tree.groups()->children(tree.groups()->children(GroupTree::kRoot).front());
+}
+
 bool run(FileSystem& files, const Path& folder) {
   SilentHost host;
   Core core(files, host, {folder, folder, folder});
@@ -25,7 +31,7 @@ bool run(FileSystem& files, const Path& folder) {
 
   bool good = true;
   for (const std::string list : {"NAME", "UNIT,NAME", "UNIT"}) {
-    const auto build = [&] { tree.displayeditdbftree({.list = list, .total_field = "PAY"}); };
+    const auto build = [&] { build_and_open(tree, list); };
     const auto sort = [&] { jljtj(engine, "<<%<<a>>," + list + ">>", "out"); };
     good &= within_ratio(1, list.c_str(), milliseconds(build), milliseconds(sort));
   }

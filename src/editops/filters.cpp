@@ -73,11 +73,12 @@ RowFilter inverted_filter(Document& document, Inverted what) {
 
 }  // namespace
 
-void delfilterdbffindsomeone(Document& document) {
-  FilterState& state = document.attachment<FilterState>();
-  state.filterdbffindsomeone.reset();
-  state.missledbffindsomeone.reset();
+void FilterState::end_search() {
+  filterdbffindsomeone.reset();
+  missledbffindsomeone.reset();
 }
+
+void delfilterdbffindsomeone(Document& document) { document.attachment<FilterState>().end_search(); }
 
 void end_duplicate_view(Document& document) {
   if (checkthesameone(document)) document.set_filter({FilterForm::Condition, document.view().filter().hidden});

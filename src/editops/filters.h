@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "editor/document.h"
+#include "editor/lists/value_choices.h"
 
 namespace quarn {
 
@@ -35,7 +36,11 @@ struct FilterState : DocumentListener {
   // The records that were hidden when the running search first filtered; its further filters choose among the others.
   std::optional<RowSet> filterdbffindsomeone;
   // The values that the search box's drop-down list offers, once it has collected them.
-  std::optional<Column> missledbffindsomeone;
+  SharedChoices missledbffindsomeone;
+
+  void end_search();
+  // A related window is about to show other rows than those that the search began with.
+  void master_moving() override { end_search(); }
 };
 
 // Ends the running search: its next filter starts from the rows then shown.

@@ -18,6 +18,14 @@ std::optional<SearchHit> hit_if(bool matches) { return matches ? std::optional(S
 
 }  // namespace
 
+SharedChoices choices_for_search(Document& document, std::size_t column) {
+  if (document.column(column).quick_list) return choices_for_cell(document, column);
+  const Column& values = document.table().column(document.column(column).field);
+  SharedChoices& kept = document.attachment<FilterState>().missledbffindsomeone;
+  if (!kept || kept->values.field() != values.field()) kept = distinct_choices(values, document.view().shown());
+  return kept;
+}
+
 void RowSearch::start_in(std::size_t column) {
   field_ = document_.column(column).name;
   wanted_ = DropDownRowKind::Value;

@@ -20,6 +20,10 @@ struct SearchHit {
   std::size_t length = 0;
 };
 
+// The values that the search box offers: the column's quick-input list, or else those of the rows that were shown when
+// the search began, also after it has filtered them. Null as for choices_for_cell.
+SharedChoices choices_for_search(Document& document, std::size_t column);
+
 class RowSearch {
  public:
   explicit RowSearch(Document& document) : document_(document) {}

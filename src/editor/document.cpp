@@ -222,8 +222,9 @@ void Document::show_picture(std::string_view picture, std::string_view title) {
 }
 
 bool includerowblock(const Document& document) {
-  return std::ranges::any_of(document.marks.records.records(),
-                             [&](Row record) { return document.view().shows(record); });
+  const RowSet& marked = document.marks.records;
+  const auto is_marked = [&](Row record) { return marked.contains(record); };
+  return !marked.empty() && std::ranges::any_of(document.view().shown(), is_marked);
 }
 
 Rows marked_shown_records(const Document& document) {

@@ -34,8 +34,14 @@ void RowView::set_filter(const Table& table, RowFilter filter) {
 }
 
 void RowView::show_only(const Table& table, FilterForm form, std::span<const Row> records) {
-  filter_ = {.form = form, .hidden = RowSet::all_but(records, table.row_count())};
-  for (const Row record : shown_) rows_[record] = kNoRow;
+  filter_.form = form;
+  filter_.grouping.reset();
+  // The records that are not shown are hidden already, or deleted.
+  for (const Row record : shown_) {
+    filter_.hidden.set(record);
+    rows_[record] = kNoRow;
+  }
+  for (const Row record : records) filter_.hidden.set(record, false);
   shown_.clear();
   whole_table_ = records.size() == order_.size();
   for (const Row record : records) show_if_admitted(table, record);

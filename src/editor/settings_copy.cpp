@@ -2,6 +2,7 @@
 
 #include "core/host.h"
 #include "editor/formulas/auto_formulas.h"
+#include "platform/text/chars.h"
 #include "platform/text/gbk.h"
 
 namespace quarn {
@@ -25,7 +26,10 @@ std::string append_row(Document& target, const QuerySettings& query) {
 }
 
 std::string append_row(Document& target, const FormulaGroup& group) {
-  const std::string place = append_entry(target.accessory.efx, group);
+  std::vector<FormulaGroup>& groups = target.accessory.efx;
+  // A lone blank group is what the formula window leaves of an empty list.
+  if (groups.size() == 1 && is_blank(groups.front().items)) groups.clear();
+  const std::string place = append_entry(groups, group);
   rebuild_formula_plan(target);
   target.notify(&DocumentListener::formula_group_received);
   return place;

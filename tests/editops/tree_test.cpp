@@ -70,6 +70,20 @@ TEST_F(TreeTest, ChecksSpreadAndChooseAmongTheRowsThatWereShown) {
   EXPECT_EQ(staff.view().filter().form, FilterForm::Condition);
 }
 
+TEST_F(TreeTest, DeeperLevelsKeepTheValuesAndChecksFromBeforeTheyWereOpened) {
+  Document& staff = open_staff();
+  DocumentTree& tree = build(staff, "城市,组,工资>25\x03工资");
+  staff.set_value({1, 1}, "x");
+  staff.set_value({1, 2}, 99);
+  tree.nodecheckevent(node(tree, {0}), true);
+  staff.add_blank_records(1, kNoRow, 3);
+
+  EXPECT_EQ(to_utf8(tree.groups()->text(node(tree, {0, 1}))), "乙 (2)60.5");
+  EXPECT_EQ(tree.groups()->leaf_of(5), node(tree, {0, 1, 1}));
+  tree.nodecheckevent(tree.groups()->leaf_of(1), false);
+  EXPECT_EQ(staff.view().shown(), (Rows{2, 3, 5}));
+}
+
 TEST_F(TreeTest, TheSelectionsConditionIsMetByExactlyItsRows) {
   Document& table = open("名 C(8), 数 N(4), 日 D", {"a\"b|1|2024.01.05", "a\"b|-2|", "|3|2024.01.05", "c|9|", "c|3|"});
   for (const char* list : {"名,数", "数<0 or 数>5,日", "日,倍=数*2", "数>0 and 数<5,名+'x'"}) {

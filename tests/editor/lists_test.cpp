@@ -47,9 +47,23 @@ TEST_F(ListsTest, EachKindOfDefinitionGivesItsValues) {
 TEST_F(ListsTest, OnlyStaticListsKeepTheirValues) {
   Document& table = open("A C(1), S C(1), D C(1)", {"x"});
   define_quick_lists(table, "S=A,D=*A");
-  EXPECT_EQ(choices_for_cell(table, 0), choices_for_cell(table, 0)) << "a column's own values are collected once";
+  const SharedChoices own = choices_for_cell(table, 0);
+  table.set_filter({});
+  type(table, 0, "S", "x");
+  EXPECT_EQ(choices_for_cell(table, 0), own) << "a column's own values outlast filters and edits elsewhere";
   type(table, 0, "A", "y");
   EXPECT_EQ(offered(table, "S") + offered(table, "D") + offered(table, "A"), "x;y;y;");
+  table.delete_records(Rows{0});
+  EXPECT_EQ(offered(table, "A"), "");
+}
+
+TEST_F(ListsTest, TheTablesOwnNamesFollowAnyWrite) {
+  use_element_fields();
+  Document& staff = open("姓名 C(8), 编号 C(6)", {"张三|1"});
+  NameSource& source = staff.attachment<NameSource>();
+  EXPECT_EQ(source.xmdmdbfedit().codes.cell(0), "zs ");
+  staff.write_cells([](Table& table) { table.set(0, 0, to_gbk("李四")); });
+  EXPECT_EQ(source.xmdmdbfedit().codes.cell(0), "ls ");
 }
 
 TEST_F(ListsTest, AFailingItemLeavesTheOthers) {

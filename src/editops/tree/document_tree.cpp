@@ -89,14 +89,11 @@ std::optional<TreeTotal> DocumentTree::total_for(const TreeExpression& expressio
   return TreeTotal{values, expression.counts || values.field().value_type() != ValueType::Number};
 }
 
-// A new record that has joined no group belongs to the root alone.
 RowFilter DocumentTree::checked_records() const {
   RowFilter filter{FilterForm::TreeSelection, base_.hidden};
   // From the end, so that the set grows only once.
   for (Row record = document_.table().row_count(); record-- > 0;) {
-    const GroupTree::Node leaf = groups_->leaf_of(record);
-    const GroupTree::Node node = leaf == GroupTree::kNoNode ? GroupTree::kRoot : leaf;
-    if (groups_->check(node) != NodeCheck::Checked) filter.hidden.set(record);
+    if (!groups_->is_checked(record)) filter.hidden.set(record);
   }
   return filter;
 }

@@ -83,14 +83,14 @@ void FormulaGroupEditing::insert_copy() { insert(shown()); }
 
 void FormulaGroupEditing::insert(FormulaGroup group) {
   groups_.insert(groups_.begin() + ++prei_, std::move(group));
-  document_.set_changed();
+  groups_renumbered();
 }
 
 void FormulaGroupEditing::remove() {
   groups_.erase(groups_.begin() + prei_);
   if (groups_.empty()) groups_.push_back(blank_group());
   prei_ = std::min(prei_, groups_.size() - 1);
-  document_.set_changed();
+  groups_renumbered();
 }
 
 void FormulaGroupEditing::move_to(std::size_t index) {
@@ -100,6 +100,12 @@ void FormulaGroupEditing::move_to(std::size_t index) {
   groups_.erase(groups_.begin() + prei_);
   groups_.insert(groups_.begin() + index, std::move(moved));
   prei_ = index;
+  groups_renumbered();
+}
+
+// The plan names groups by their index, and the table can be edited while the formula window is open.
+void FormulaGroupEditing::groups_renumbered() {
+  rebuild_formula_plan(document_);
   document_.set_changed();
 }
 

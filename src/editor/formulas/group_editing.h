@@ -47,6 +47,7 @@ class FormulaGroupEditing {
 
  private:
   void insert(FormulaGroup group);
+  void groups_renumbered();
   void run_manual_group();
   void run_automatic_group();
 

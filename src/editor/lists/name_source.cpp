@@ -14,6 +14,12 @@ bool has_lookup_fields(const Settings& settings, const Table& records) {
   return records.find(settings.jbxx_recordname) && (settings.jbxx_basicinput0 > 0 || records.find(settings.jbxx_key));
 }
 
+std::vector<Column> lookup_cells(const Settings& settings, const Table& records) {
+  std::vector<Column> cells{records.column(settings.jbxx_recordname)};
+  if (settings.jbxx_basicinput0 <= 0) cells.push_back(records.column(settings.jbxx_key));
+  return cells;
+}
+
 }  // namespace
 
 void NameSource::load_stored() {
@@ -43,7 +49,12 @@ const NameLookup& NameSource::xmdmdbfeditfrom() {
 }
 
 const NameLookup& NameSource::xmdmdbfedit() {
-  if (!own_names_ || document_.edit.xmdmneedreindex) own_names_ = createxmdmdbf(document_.context(), document_.table());
+  // Formulas and pastes write names and keys without telling.
+  std::vector<Column> cells = lookup_cells(document_.context().settings, document_.table());
+  if (!own_names_ || document_.edit.xmdmneedreindex || cells != own_cells_) {
+    own_names_ = createxmdmdbf(document_.context(), document_.table());
+  }
+  own_cells_ = std::move(cells);
   document_.edit.xmdmneedreindex = false;
   return *own_names_;
 }

@@ -36,6 +36,7 @@ class NameSource final : public DocumentListener {
   std::optional<Table> source_;
   std::optional<NameLookup> source_names_;
   std::optional<NameLookup> own_names_;
+  std::vector<Column> own_cells_;  // what that was built from
 };
 
 // Whether the column holds the names of a table of elements.

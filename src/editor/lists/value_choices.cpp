@@ -38,25 +38,40 @@ SharedChoices choices_of_list(Document& document, const QuickInputList& list) {
   return std::make_shared<ValueChoices>(ValueChoices{*values, codes_of(*values)});
 }
 
-// The choices of the columns that have been asked for since the table last changed.
+// The choices of the columns that have been asked for, each kept until its cells change or a record is deleted.
 class HeldValues final : public DocumentListener {
  public:
   explicit HeldValues(Document& document) : table_(document.table()) {}
 
   SharedChoices of_field(std::size_t field) {
-    SharedChoices& choices = by_field_[field];
-    if (!choices) choices = distinct_choices(table_.column(field), table_.undeleted_rows());
+    if (std::exchange(rows_may_differ_, false)) take_undeleted_records();
+    const Column& cells = table_.column(field);
+    const auto held = by_field_.find(field);
+    const bool unchanged = held != by_field_.end() && held->second.cells == cells;
+    const SharedChoices choices = unchanged ? held->second.choices : distinct_choices(cells, undeleted_);
+    by_field_.insert_or_assign(field, Held{cells, choices});
     return choices;
   }
 
-  void cells_changed(Row) override { by_field_.clear(); }
-  void records_added(const AddedRecords&) override { by_field_.clear(); }
-  void rows_changed() override { by_field_.clear(); }
-  void columns_changed() override { by_field_.clear(); }
+  void records_added(const AddedRecords&) override { rows_may_differ_ = true; }
+  void rows_changed() override { rows_may_differ_ = true; }
 
  private:
+  struct Held {
+    Column cells;  // that the choices were collected from
+    SharedChoices choices;
+  };
+
+  void take_undeleted_records() {
+    Rows undeleted = table_.undeleted_rows();
+    if (undeleted != undeleted_) by_field_.clear();
+    undeleted_ = std::move(undeleted);
+  }
+
   const Table& table_;
-  std::map<std::size_t, SharedChoices> by_field_;
+  Rows undeleted_;
+  bool rows_may_differ_ = true;
+  std::map<std::size_t, Held> by_field_;
 };
 
 }  // namespace

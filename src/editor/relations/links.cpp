@@ -26,6 +26,7 @@ class Leader final : public DocumentListener {
 
   // Where relations form a cycle, the move comes round to a link that is still being followed, and ends there.
   void lead(Document& child) {
+    followed_ = place();
     if (!following_.insert(&child).second) return;
     try {
       show_related_rows(child);
@@ -40,11 +41,19 @@ class Leader final : public DocumentListener {
     for (Document* child : linked_children(master_)) lead(*child);
   }
 
+  void catch_up() {
+    if (followed_ != place()) current_row_settled();
+  }
+
   void closing() override {
     for (Document* child : linked_children(master_)) unlink_child(*child);
   }
 
  private:
+  // The current record, and its row, which a key may read as well.
+  using Place = std::pair<Row, Row>;
+  Place place() const { return {master_.current().record, master_.current_row()}; }
+
   void show_related_rows(Document& child) {
     const SavedRelation& saved = master_.accessory.relationdbf.at(child.master->relationdbfpwhichincuref);
     const std::string own_key = with_default_keys(saved, master_, child.table()).own_key;
@@ -56,6 +65,7 @@ class Leader final : public DocumentListener {
 
   Document& master_;
   std::set<const Document*> following_;
+  Place followed_;
 };
 
 }  // namespace
@@ -98,6 +108,8 @@ bool link_child(Document& master, std::size_t relation, Document& child) {
   master.attachment<Leader>().lead(child);
   return true;
 }
+
+void let_children_catch_up(Document& master) { master.attachment<Leader>().catch_up(); }
 
 void unlink_child(Document& child) {
   if (!child.master) return;

@@ -22,6 +22,9 @@ SavedRelation with_default_keys(SavedRelation relation, const Document& master, 
 // Makes child follow the master from now on, beginning with its current row. False, with no link, when the engine has
 // reported that the child's key fails.
 bool link_child(Document& master, std::size_t relation, Document& child);
+// Children follow the user's moves by themselves. This has them follow when a filter, a sort or a deletion has brought
+// the master to another row.
+void let_children_catch_up(Document& master);
 // The child stays open with the rows that it shows, as an ordinary editor.
 void unlink_child(Document& child);
 

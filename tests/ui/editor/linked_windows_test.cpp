@@ -1,5 +1,7 @@
 // The formula window, related windows and drop-down lists of an editor.
+#include "editor/relations/links.h"
 #include "editor/row_insertion.h"
+#include "platform/files/file_system.h"
 #include "support/journey/editor_journey.h"
 #include "ui/definitions/expression_builder.h"
 #include "ui/widgets/widgets.h"
@@ -91,6 +93,25 @@ TEST_F(LinkedWindowsJourney, GroupsAreCheckedCopiedAndDeleted) {
   EXPECT_EQ(other.document().accessory.efx.at(0).items, "a=7");
   for (int group = 0; group < 3; ++group) click("删除");
   EXPECT_THAT(items_of("groups"), ElementsAre(""));
+  EXPECT_TRUE(document().plan.empty());
+}
+
+TEST_F(LinkedWindowsJourney, AnAutomaticGroupGetsItsKeysAndTriggersAndRunsOverAllRows) {
+  store("rates.dbf", make_table("J C(1), R N(1)", {"b|2", "a|1"}));
+  open("K C(1), N N(1)", {"a|0", "b|0"}, {.efx = {formula(FormulaTrigger::CurrentRecord, "N=<<rates>>.R")}});
+  command(GridCommand::Formulas);
+  click("pick_key_pair");
+  fill("Combo1", "K");
+  fill("Combo2", "J");
+  click("Command1");
+  click("pick_trigger_fields");
+  double_click_row("List1", 0);
+  click("确认");
+  click("计算");
+  expect_message("N=<<rates>>.R");
+  EXPECT_EQ(shown(), "a|1; b|2");
+  const FormulaGroup& group = document().accessory.efx.at(0);
+  EXPECT_EQ(group.key_pair + " " + group.trigger_fields, "K<=>J K");
 }
 
 TEST_F(LinkedWindowsJourney, TheFormulaWindowAndItsBuilderCloseWithTheEditor) {
@@ -167,6 +188,24 @@ TEST_F(LinkedWindowsJourney, AClosedChildIsLinkedAnewAndAPausedOneStays) {
   EXPECT_EQ(shown(), "a|2");
 }
 
+TEST_F(LinkedWindowsJourney, ARecordSetAndAReadOnlyTableServeAsChildren) {
+  const Path staff = store_staff();
+  context().files.set_permissions(staff, 0444);
+  open("K C(1)", {"a", "b"}, {.relationdbf = {{"K", "<<%<<staff>>,N>>", "K", true}, {"K", staff.text(), "K", true}}});
+  expect_message("被关联窗口");
+  expect_message("不能编缉该文件:");
+  while (!box_text().starts_with("被关联窗口")) expect_message("");
+  expect_message("被关联窗口");
+
+  const Document& sorted = *linked_child(document(), 0);
+  const Document& read_only = *linked_child(document(), 1);
+  EXPECT_THAT(sorted.file.fileproperty, testing::HasSubstr("<<%<<staff>>,N>>"));
+  EXPECT_EQ(text_of(sorted.visible_records()), "b|1; b|3");
+  EXPECT_TRUE(read_only.file.fileisreadonly);
+  press("Up");
+  EXPECT_EQ(text_of(read_only.visible_records()), "a|2");
+}
+
 TEST_F(LinkedWindowsJourney, ANameIsTypedByItsCode) {
   use_element_fields();
   store("people.dbf", make_table("姓名 C(8), 编号 C(6), 部门 C(4)", {"*张三丰|0|", "张三丰|1|武当", "赵四凤|2|峨眉"}));
@@ -192,9 +231,10 @@ TEST_F(LinkedWindowsJourney, ANameIsTypedByItsCode) {
 }
 
 TEST_F(LinkedWindowsJourney, ValuesArePickedFromEachKindOfList) {
-  open("A C(4), B C(2), C C(4)", {"人事||", "财务||"});
+  store_staff();
+  open("A C(4), B C(2), C C(4), D C(1)", {"人事", "财务"});
   command(GridCommand::QuickInputLists);
-  enter_in_builder("*B=字符串列表(\"20,10\"),C=*A");
+  enter_in_builder("*B=字符串列表(\"20,10\"),C=*A,D=<<staff>>.K");
   reopen();
 
   press("Alt+Down");
@@ -207,7 +247,11 @@ TEST_F(LinkedWindowsJourney, ValuesArePickedFromEachKindOfList) {
   EXPECT_THAT(items_of("List1"), ElementsAre("人事"));
   type(" ");
   EXPECT_FALSE(is_open("List1"));
-  EXPECT_EQ(shown(), "人事||; 人事|10|人事");
+  click_on(cell(1, "D"));
+  click_on(cell(1, "D"));
+  EXPECT_THAT(items_of("List1"), ElementsAre("a", "b"));
+  double_click_row("List1", 1);
+  EXPECT_EQ(shown(), "人事|||; 人事|10|人事|b");
 }
 
 }  // namespace

@@ -89,6 +89,51 @@ TEST_F(PanesJourney, ATreeIsBuiltCheckedConvertedExportedAndKept) {
   EXPECT_EQ(shown(), "上海|甲|10; 北京|乙|20");
 }
 
+TEST_F(PanesJourney, GroupingListsAreCopiedAndEdited) {
+  open_staff();
+  Document& other = document();
+  open_staff({.treeviewexpression = "城市"_gbk});
+  right_click_on(cell(0, "组"));
+  choose({"树型分组/隐藏"});
+  click("复制新增");
+  click("编缉");
+  fill("Edit1", "组");
+  click("Command3");
+  click("复制当前至其它打开表");
+  choose({to_utf8(other.file.editpredbf.text())});
+  expect_message("表的分支树的最后一项中");
+  click("确定退出");
+
+  EXPECT_EQ(node_text(node({})), "全部记录 (4):组");
+  EXPECT_EQ(to_utf8(document().accessory.treeviewexpothers), "城市\x02\x02");
+  EXPECT_EQ(to_utf8(other.accessory.treeviewexpothers), "组\x02");
+  EXPECT_TRUE(other.datachanged());
+}
+
+TEST_F(PanesJourney, AChildFollowsTheMastersTicksAndIsSearchedAmongItsOwnRows) {
+  const Path towns = store("towns.dbf", make_table("地点 C(6), N N(1)", {"北京|1", "上海|1", "北京|2", "广州|3"}));
+  open_staff({.relationdbf = {{"城市"_gbk, towns.text(), "地点"_gbk, true}},
+              .tree_shown = true,
+              .treeviewexpression = "城市"_gbk});
+  expect_message("被关联窗口");
+  EditorWindow& master = editor();
+  EditorWindow& child = *editors().windows().back();
+  click_node({0});
+  act([&] { shell().windows.show(child); });
+  EXPECT_EQ(shown(), "北京|1; 北京|2");
+
+  press("Ctrl+F");
+  click_on(header("N"));
+  click("过滤");
+  fill("SEARCHTEXT", "1\n");
+  EXPECT_EQ(shown(), "北京|1");
+  act([&] { shell().windows.show(master); });
+  click_node({2});
+  act([&] { shell().windows.show(child); });
+  click("SEARCHCOMMAND");
+  EXPECT_EQ(shown(), "上海|1");
+}
+
 TEST_F(PanesJourney, AStoredTreeThatFailsIsReported) {
   open_staff({.tree_shown = true, .treeviewexpression = "NOWHERE"});
   while (!box_text().empty() && !box_text().starts_with("由于")) expect_message("");
@@ -122,6 +167,23 @@ TEST_F(PanesJourney, TheBarSearchesBothWaysAndFiltersBySeveralValues) {
   EXPECT_EQ(shown(), "上海|甲|10; 北京|甲|30");
   click("SEARCHCLOSE");
   EXPECT_FALSE(is_open("SEARCHTEXT"));
+}
+
+TEST_F(PanesJourney, TheSearchBoxPicksFromItsList) {
+  open_staff();
+  press("Ctrl+F");
+  press("Alt+Down");
+  type("gz\n");
+  EXPECT_EQ(text_in("SEARCHTEXT"), "广州");
+  type("\n");
+  EXPECT_EQ(current_cell(), "3:城市");
+
+  click_on(header("组"));
+  click("过滤");
+  double_click(find("SEARCHTEXT"));
+  click_row(1);
+  click("SEARCHCOMMAND");
+  EXPECT_EQ(shown(), "上海|甲|10; 北京|乙|20; 北京|甲|30");
 }
 
 TEST_F(PanesJourney, TheBarFindsAnElementByItsCode) {
@@ -168,6 +230,30 @@ TEST_F(PanesJourney, ConditionsRefuseWarnAndFilterAfterReopening) {
   EXPECT_FALSE(editor().dbfcanbesaved());
 }
 
+TEST_F(PanesJourney, AConditionIsDuplicatedEditedAndCopied) {
+  open_staff();
+  Document& other = document();
+  open_staff({.econdix = {{.condition = "工资>25"_gbk, .note = "高"_gbk}}});
+  open_condition_dialog();
+  click("复制新增");
+  click("编缉");
+  fill("Edit1", "工资>35");
+  click("Command3");
+  click("Command6");
+  click_row(2);
+  click("choose");
+  click("确认");
+  click("复制当前至其它打开表");
+  choose({to_utf8(other.file.editpredbf.text())});
+  expect_message("第1项中");
+  click("确定退出");
+
+  EXPECT_EQ(shown(), "广州||40");
+  EXPECT_EQ(document().accessory.econdix.size(), 2);
+  const SavedCondition& copy = other.accessory.econdix.at(0);
+  EXPECT_EQ(to_utf8(copy.condition + "|" + copy.note + "|" + copy.trigger_fields), "工资>35|高|工资");
+}
+
 TEST_F(PanesJourney, AConditionMarksRowsThroughItsKeyPair) {
   store("limits.dbf", make_table("地点 C(6), 上限 N(6)", {"北京|25", "上海|25", "广州|25"}));
   open_staff({.econdix = {{.condition = "工资>0"_gbk}, {.condition = "工资><<limits>>.上限"_gbk}}});
@@ -175,7 +261,11 @@ TEST_F(PanesJourney, AConditionMarksRowsThroughItsKeyPair) {
   double_click(find("Edit2"));
   expect_message("无法析出条件中所含记录集");
   click_row(1);
-  fill("Edit2", "城市<=>地点");
+  double_click(find("Edit2"));
+  fill("Combo1", "城市");
+  fill("Combo2", "地点");
+  click("Command1");
+  EXPECT_EQ(text_in("Edit2"), "城市<=>地点");
   click("Check4");
   click("确定退出");
   EXPECT_EQ(document().view().row_count(), 4u);

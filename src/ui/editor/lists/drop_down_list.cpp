@@ -167,7 +167,8 @@ void DropDownList::editdbflocatelist1() {
   const int top = opens_upwards ? place_.top() - height : place_.bottom() + kMargin;
 
   const int width = std::min(place_.width() + verticalScrollBar()->sizeHint().width() + kIndent, room.width());
-  const int left = std::min(place_.left() + kIndent, room.width() - width);
+  const bool opens_leftwards = place_.left() + kIndent + width > room.width();
+  const int left = opens_leftwards ? std::max(place_.left() - kIndent - width, 0) : place_.left() + kIndent;
   setGeometry(left, top, width, height);
 }
 

@@ -3,7 +3,7 @@
 #include <QKeyEvent>
 
 #include "core/settings/settings.h"
-#include "editops/filters.h"
+#include "editops/row_search.h"
 #include "editor/input/cell_text.h"
 #include "editor/lists/name_source.h"
 #include "editor/lists/quick_lists.h"
@@ -24,15 +24,6 @@ std::string quick_list_prompt() {
 
 bool is_memo_column(const Document& document, std::size_t column) {
   return document.table().field(document.column(column).field).is_memo();
-}
-
-// The values stay those of the rows that were shown when the search began, also after it has filtered them.
-SharedChoices choices_for_search(Document& document, std::size_t column) {
-  if (document.column(column).quick_list) return choices_for_cell(document, column);
-  const Column& values = document.table().column(document.column(column).field);
-  std::optional<Column>& kept = document.attachment<FilterState>().missledbffindsomeone;
-  if (!kept || kept->field() != values.field()) kept = values.pick(document.view().shown());
-  return distinct_choices(*kept, rows_up_to(kept->size()));
 }
 
 }  // namespace

@@ -23,6 +23,14 @@ void RelatedWindows::opened() {
   }
 }
 
+void RelatedWindows::current_cell_changed() {
+  if (linked_children(window_.document()).empty()) return;
+  // Whatever has moved the master is still under way.
+  run_later(this, [this] {
+    if (window_.is_open()) let_children_catch_up(window_.document());
+  });
+}
+
 void RelatedWindows::master_moving() { window_.grid().store_typed_text(); }
 
 // A child whose closing the user cancels stays open as an ordinary editor.

@@ -17,6 +17,7 @@ class RelatedWindows final : public EditorFeature {
   void configrelationdbf();
 
   void opened() override;
+  void current_cell_changed() override;
   void master_moving() override;
   void closing() override;
 

@@ -72,6 +72,7 @@ void SearchBar::set_up_box() {
     if (is_enter_key(key)) enter_pressed();
     return is_enter_key(key);
   });
+  on_event(box_, QEvent::FocusIn, [this] { list().hide(); });
   // One click selects the whole text, and the next places the caret.
   on_event(box_, QEvent::MouseButtonPress, [this] { pressed_on_selection_ = box_->has_selection(); });
   on_event(box_, QEvent::MouseButtonRelease, [this] {

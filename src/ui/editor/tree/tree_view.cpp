@@ -48,6 +48,10 @@ class GroupTreeView::Model final : public QAbstractItemModel {
     if (!parent.isValid()) return tree_ ? 1 : 0;
     return static_cast<int>(tree_->children(node_at(parent)).size());
   }
+  // The view asks this of every node that it lists, and would otherwise have each of them divided.
+  bool hasChildren(const QModelIndex& parent) const override {
+    return parent.isValid() ? tree_->has_children(node_at(parent)) : tree_ != nullptr;
+  }
   int columnCount(const QModelIndex&) const override { return 1; }
   QVariant data(const QModelIndex& index, int role) const override {
     if (!index.isValid()) return {};
