@@ -127,6 +127,9 @@ void write_folder(Document& document, const Table& records, const Path& table) {
 // Throws Error, but for a workbook's failure, which has been told and gives false.
 bool write_records(Document& document, const Table& records, const ExportRequest& request, const Destination& to) {
   Context& context = document.context();
+  if (!is_workbook(request.type) && contains(request.target, ".xls>", Case::Ignore)) {
+    throw Error(ErrorCode::BadArgument, "只有电子表格类型才能存入工作表"_gbk);
+  }
   const auto write_table = [&](TableVersion version) {
     const auto accessory = request.extra ? std::optional(saveformula(stored_accessory(document))) : std::nullopt;
     context.tables.write(to.file, records, {.version = version, .accessory = accessory});

@@ -97,8 +97,9 @@ TEST_F(ViewSaving, NothingIsReplacedUnaskedOrByAFailure) {
   EXPECT_TRUE(export_view(staff, request));
   EXPECT_TRUE(export_view(staff, {.target = staff.file.editpredbf.text()}));
   EXPECT_TRUE(export_view(staff, {.type = Folder, .target = data_folder.text()}));
+  EXPECT_TRUE(export_view(staff, {.target = (data_folder / "book.xls>sheet").text()}));
   const auto failure = HasSubstr("已经打开或不能写");
-  EXPECT_THAT(host.messages, ElementsAre(failure, failure, failure));
+  EXPECT_THAT(host.messages, ElementsAre(failure, failure, failure, failure));
   EXPECT_EQ(contents(old), "old");
   EXPECT_EQ(contents(staff.file.editpredbf), own);
 }
