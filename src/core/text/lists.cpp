@@ -127,11 +127,11 @@ std::string seperatetextwith(std::string_view text, std::string_view to, std::st
 }
 
 std::string lines_to_appended_sets(std::string_view text) {
-  std::vector<std::string> sets;
-  for (const std::string_view line : split_lines(trim(text))) {
-    if (!is_blank(line)) sets.push_back("<<" + std::string(line) + ">>");
-  }
-  return join(sets, "+");
+  std::string lines = replace_all(replace_all(trim(text), "\n", "\r"), "\r\r", "\r");
+  lines.erase(0, lines.find_first_not_of('\r'));
+  if (lines.ends_with('\r')) lines.pop_back();
+  // An empty line gives <<>>, which is one blank record.
+  return "<<" + replace_all(lines, "\r", ">>+<<") + ">>";
 }
 
 std::string tidy_lines(std::string_view text) {

@@ -4,7 +4,6 @@
 
 #include "core/context.h"
 #include "core/settings/settings.h"
-#include "core/text/set_references.h"
 #include "definitions/field_choices.h"
 #include "engine/analysis/usable_definitions.h"
 #include "engine/engine.h"
@@ -57,9 +56,7 @@ void ContextSet::inittjfz(const ScriptDefinitions& macrodim, std::string_view le
     for (const auto& [name, text] : macrodim) {
       if (!name.starts_with(prefix)) continue;
       const std::string expression = macroreplace(engine_.host(), macrodim, text);
-      FieldNames missing = checknotexistfield(engine_.definitions(), engine_.host(), expression, table_);
-      std::erase(missing, record_number_field());
-      if (missing.empty()) rows_.push_back(name);
+      if (checknotexistfield(engine_.definitions(), engine_.host(), expression, table_).empty()) rows_.push_back(name);
     }
   };
   add_script_definitions(script_field_prefix());

@@ -28,8 +28,8 @@ Path as_written(const Context& context, const BuilderRequest& request, const Pat
   const Path relative =
       Path::from_native(std::filesystem::path(file.native()).lexically_relative(data_folder.native()));
   const std::string name = relative.text();
-  // Such a name would read as a temporary table, an operator or a named record set.
-  const bool misleading = find_any(name, "~!%$*#:@") == 0 || name.starts_with("记录集."_gbk);
+  // Such a name would read as a temporary table, an operator or a named record set, or lose its blank.
+  const bool misleading = find_any(name, "~!%$*#:@ ") == 0 || name.starts_with("记录集."_gbk);
   return name.empty() || misleading ? file : relative;
 }
 

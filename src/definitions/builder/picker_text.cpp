@@ -38,9 +38,9 @@ std::string literal_for(const std::string& value, char type) {
   return (Decimal::parse_prefix(value).is_zero() ? "{" : "{^") + std::string(trim(value)) + "}";
 }
 
-// The look-up understands escaped commas.
+// Escaped commas keep the items of the look-up list and the result list in step.
 std::string look_up_list(std::vector<std::string> values) {
-  for (std::string& value : values) value = replace_all(value, ",", kEscapedComma);
+  for (std::string& value : values) value = replace_all(trim_right(value), ",", kEscapedComma);
   return to_literal(join(values, ","));
 }
 
@@ -83,7 +83,7 @@ std::size_t set_reference_start(std::string_view text) {
 // field is choice's, perhaps with its record set in front.
 std::string condition_text(const PickerChoice& choice, const std::string& field, std::string values) {
   if (values.empty() && choice.current && !is_blank(*choice.current)) {
-    values = picked_value_text(trim(*choice.current), choice.type);
+    values = picked_value_text(trim_right(*choice.current), choice.type);
   }
   if (!choice.op && values.empty()) return "empty(" + field + ")";
   const PickerOperator op = choice.op.value_or(picker_operators(choice.type).front());
@@ -132,7 +132,9 @@ std::string orcondi(std::string_view field, const PickerOperator& op, std::strin
 }
 
 PickerInsertion picker_insertion(const PickerChoice& choice, std::string_view text, std::size_t caret) {
-  const std::string values = replace_all(replace_all(trim(choice.values), kCrLf, ","), "\n", ",");
+  // The blanks that a text begins with are part of it.
+  const std::string_view picked = is_text_type(choice.type) ? trim_right(choice.values) : trim(choice.values);
+  const std::string values = replace_all(replace_all(picked, kCrLf, ","), "\n", ",");
   const std::string_view before = text.substr(0, caret);
   if (choice.look_up || ends_with(before, "字符值查表("_gbk)) return {look_up_edit(choice, values, text, caret)};
   if (!choice.op && values.empty() && !choice.current) return {{caret, 0, choice.field}, LastInput::Field};

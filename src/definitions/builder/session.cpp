@@ -105,10 +105,9 @@ std::vector<int> BuilderSession::displayotherfields(std::string_view before_care
   std::vector<int> unused;
   for (int index = 0; index < std::ssize(rows); ++index) {
     const std::string& row = rows[index];
-    if (kind_of_row(row) != ContextRowKind::Field || row.starts_with('_') || std::ranges::count(used, row) > 0)
-      continue;
-    if (filter == FieldFilter::All || row_type_letter(engine_.definitions(), table, row) == 'N')
-      unused.push_back(index);
+    const bool is_plain_field = kind_of_row(row) == ContextRowKind::Field && !row.starts_with('_');
+    const bool is_wanted = filter == FieldFilter::All || row_type_letter(engine_.definitions(), table, row) == 'N';
+    if (is_plain_field && is_wanted && std::ranges::count(used, row) == 0) unused.push_back(index);
   }
   return unused;
 }

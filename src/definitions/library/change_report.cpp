@@ -151,8 +151,8 @@ std::vector<std::string> ChangeReport::checkoldnewfztjjljdifference(const Defini
   std::vector<std::string> blocks;
   for (const auto& [kind, label] : reported_kinds()) {
     const KindReport report(followed_, library, kind);
-    if (!report.lines().empty())
-      blocks.push_back(label + "的定义已更改内容，请核对数据："_gbk + kCrLf + report.lines());
+    if (report.lines().empty()) continue;
+    blocks.push_back(label + "的定义已更改内容，请核对数据："_gbk + kCrLf + report.lines());
   }
   return blocks;
 }

@@ -1,11 +1,11 @@
 #include "definitions/library/import.h"
 
 #include "core/host.h"
+#include "core/tables/table_access.h"
 #include "definitions/library/references.h"
 #include "engine/library/definitions_file.h"
 #include "engine/library/definitions_tables.h"
 #include "engine/library/parameters.h"
-#include "platform/table/table_store.h"
 #include "platform/text/chars.h"
 #include "platform/text/error.h"
 #include "platform/text/gbk.h"
@@ -54,7 +54,7 @@ ImportSet import_set_of(const Table& table) {
 ImportSet read_import_set(Context& context, const Path& file) {
   const std::string unreadable = "无法解析"_gbk + file.text();
   try {
-    if (file.has_extension("dbf")) return import_set_of(context.tables.read(context.tables.locate(file.text())));
+    if (file.has_extension("dbf")) return import_set_of(read_table_or_snapshot(context, file.text()).table);
     if (auto library = read_definitions_file(context, file)) return {std::move(*library), imported_kinds()};
     context.host.message(unreadable);
   } catch (const Error& error) {

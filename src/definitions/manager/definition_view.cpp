@@ -33,8 +33,9 @@ DefinitionView content_of(const ComputedField& field, const std::optional<Table>
 DefinitionView content_of(const ValueGrouping& grouping, const std::optional<Table>& base) {
   const ValueGroupingDraft draft(grouping, base.value_or(Table()));
   DefinitionView view{.key_heading = "字段值"_gbk};
-  for (int row = 0; row < draft.row_count(); ++row)
+  for (int row = 0; row < draft.row_count(); ++row) {
     view.rows.push_back({draft.entry(row).value, draft.entry(row).flag});
+  }
   return view;
 }
 

@@ -93,11 +93,13 @@ void ValueGroupingDraft::take_flags(const Table& table, std::size_t flag_column)
   for (const Row row : rows) width = std::max(width, trim(flags.cell(row)).size());
 
   std::unordered_map<std::string_view, std::string> flag_of;
-  more_flags_.clear();
+  std::unordered_set<std::string> distinct;
   for (const Row row : rows) {
-    more_flags_.push_back(stored_group_flag(cut_from_end(trim_right(flags.cell(row)), width)));
-    flag_of.try_emplace(trim(cut(values.cell(row), kMaxGroupedValueSize)), more_flags_.back());
+    const std::string flag = stored_group_flag(cut_from_end(trim_right(flags.cell(row)), width));
+    flag_of.try_emplace(trim(cut(values.cell(row), kMaxGroupedValueSize)), flag);
+    distinct.insert(flag);
   }
+  more_flags_.assign(distinct.begin(), distinct.end());
   for (const std::size_t position : shown_) {
     ValueGrouping::Entry& each = grouping_.entries[position];
     each.flag = flag_of[trim(each.value)];

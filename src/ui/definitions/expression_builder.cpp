@@ -13,7 +13,10 @@ class LinkedBuilderWindow : public BuilderWindow, public LinkedBuilder {
  public:
   LinkedBuilderWindow(Shell& shell, BuilderRequest request, TextInput& target, QWidget& window)
       : BuilderWindow(shell, std::move(request)), target_(target), window_(&window) {
-    on_signal(&window, &QObject::destroyed, this, [this] { reject(); });
+    on_signal(&window, &QObject::destroyed, this, [this] {
+      window_ = nullptr;  // Qt clears the pointer only later, and what is half destroyed must not be shown again
+      reject();
+    });
   }
 
   void take_over(LinkedWindow meanwhile) {

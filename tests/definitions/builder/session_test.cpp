@@ -6,9 +6,11 @@
 #include "definitions/builder/confirmation.h"
 #include "definitions/builder/help_rows.h"
 #include "definitions/builder/picked_tables.h"
+#include "definitions/builder/picker_text.h"
 #include "definitions/builder/text_tools.h"
 #include "definitions/builder/value_list.h"
 #include "platform/files/file_operations.h"
+#include "platform/table/table_store.h"
 #include "platform/text/chars.h"
 #include "support/engine/engine_test.h"
 
@@ -132,6 +134,34 @@ TEST_F(BuilderSessionTest, ValuesAreDistinctSortedAndFilteredByPinyin) {
   EXPECT_EQ(values(departments), ";财务;人事;");
 }
 
+TEST_F(BuilderSessionTest, APickedValueMeansItselfWhateverItHolds) {
+  const std::vector<std::string> values = {"a\"b",      "\"'[", "{{1+1}}", "a,b", "x[,y]",      "<<a>> (",
+                                           "[条件.富]", "(",    "誠",      "a&b", "____记录号", " 1"};
+  const BuilderSession session(engine, {.mode = Condition, .source = make_table("F C(12)", values)});
+  const auto chosen = [&](const std::string& condition) {
+    const auto confirmed = confirm_expression(session, condition);
+    return confirmed && confirmed->table ? text_of(*confirmed->table) : "failed";
+  };
+  for (const std::string& value : values) {
+    PickerChoice choice{.field = "F", .values = picked_value_text(to_gbk(value), 'C')};
+    EXPECT_EQ(chosen(picker_insertion(choice, "", 0).edit.text), value);
+    if (value.find(',') != std::string::npos) continue;  // the exact look-up finds no value with a comma
+    const std::string call = "字符值查表("_gbk;
+    EXPECT_EQ(chosen("!empty(" + call + picker_insertion(choice, call, call.size()).edit.text + "))"), value);
+  }
+  EXPECT_EQ(take_messages(), "");
+}
+
+TEST_F(BuilderSessionTest, APickedQuickInputListCanBeConfirmed) {
+  const BuilderSession session(engine, {.mode = Formulas, .source = staff, .quick_input = true});
+  for (const auto& [values, first] : {std::pair("a,b,", "a"), {"a\"b,c,", "a\"b"}}) {
+    const PickerChoice choice{.field = "部门"_gbk, .values = values, .quick_input = true};
+    const auto confirmed = confirm_expression(session, "*" + picker_insertion(choice, "", 0).edit.text);
+    ASSERT_TRUE(confirmed && confirmed->table) << take_messages();
+    EXPECT_EQ(cells_of(*confirmed->table, "部门").front(), first);
+  }
+}
+
 TEST_F(BuilderSessionTest, PickedFilesAreNamedSoThatTheyMeanThemselves) {
   settings.jbxx_dir = data_folder;
   const BuilderRequest request{.mode = FieldList, .relative_paths = true};
@@ -143,6 +173,12 @@ TEST_F(BuilderSessionTest, PickedFilesAreNamedSoThatTheyMeanThemselves) {
   EXPECT_THAT(take_messages(), HasSubstr("x>>y.dbf\n文件名非法提示"));
   EXPECT_EQ(text_for({data_folder / "a.dbf", data_folder / "b.dbf"}), "<<$<<a.dbf>>,BH>>.\r\n<<$<<b.dbf>>,BH>>.\r\n");
   EXPECT_EQ(text_for({data_folder / "a(.dbf"}), "");
+
+  for (const char* name : {"1月.dbf", "a+b,c.dbf", "%a.dbf", "a=b.dbf", "(a).dbf", "[a].dbf", " a.dbf", "a{{1}}.dbf"}) {
+    const Path file = data_folder / to_gbk(name);
+    context.tables.write(file, staff);
+    EXPECT_THAT(confirm(RecordSet, text_for({file})), testing::EndsWith("#4")) << name;
+  }
 }
 
 TEST(BuilderToolsTest, ASumBecomesSummariesEvenWhenSelectedCarelessly) {

@@ -89,6 +89,20 @@ TEST_F(BuilderJourney, AnOpenTableLendsItsRecords) {
   EXPECT_EQ(result.count, 4);
 }
 
+TEST_F(BuilderJourney, AScriptLendsTheDefinitionsAboveItsCaret) {
+  hand_over(
+      write_data_file("s.prg", "段内自定义(<<*记录集.甲>>=<<staff>>)\r\n段内自定义([*条件.高]=工资>1000)\r\n"_gbk));
+  press("Ctrl+End");
+  open_builder({});
+  double_click_row("List1", "<<*记录集.甲>>");
+  type("(");
+  double_click_row("List3", "[*条件.高]");
+  double_click_row("List4", ")");
+  click("好了");
+  EXPECT_EQ(to_utf8(result.text), "<<*记录集.甲>>([*条件.高])");
+  EXPECT_EQ(result.count, 2);
+}
+
 TEST_F(BuilderJourney, AFailedConditionCanBeMendedAndClosingReturnsNothing) {
   open_builder({.mode = BuilderMode::Condition, .source = staff});
   type("工资>'a'");
@@ -125,10 +139,10 @@ TEST_F(BuilderJourney, AFieldListIsCompletedFromTheContextList) {
 }
 
 TEST_F(BuilderJourney, TheMenuRewritesTheTextWithoutTheAssistant) {
-  open_builder({.text = "a\r\nb"});
+  open_builder({.text = "a\r\n\r\nb"});
   right_click(box());
   choose({"全部区域列表形成记录集"});
-  EXPECT_EQ(box_value(), "<<a>>+<<b>>");
+  EXPECT_EQ(box_value(), "<<a>>+<<>>+<<b>>");
   EXPECT_FALSE(is_open("List4"));
 
   act([this] { box().select({2, 1}); });
@@ -139,7 +153,53 @@ TEST_F(BuilderJourney, TheMenuRewritesTheTextWithoutTheAssistant) {
   press("Ctrl+A");
   right_click(box());
   choose({"所选相加的各记录集倒序排列"});
-  EXPECT_EQ(box_value(), "<<b>>+<<staff>>");
+  EXPECT_EQ(box_value(), "<<b>>+<<>>+<<staff>>");
+}
+
+TEST_F(BuilderJourney, TheMenuWorksOnTheHighlightedGroup) {
+  open_builder({});
+  type("<<?>>+<<" + staff_file.text() + ">>");
+  right_click(box());
+  choose({"显示解析所选文本处记录集的相关字段"});
+  EXPECT_THAT(text_in("Label1"), HasSubstr("总计3个记录"));
+  right_click(box());
+  choose({"剪切"});
+  EXPECT_EQ(box_value(), "<<?>>+");
+
+  right_click(box());
+  choose({"查找字符串"});
+  type("?");
+  click("确认");
+  expect_message("未找到此字符串");
+}
+
+TEST_F(BuilderJourney, TheCheckBoxesDecideWhatADoubleClickInserts) {
+  shell().engine.definitions() = {.sets = {{"S", "<<staff>>"}},
+                                  .conditions = {{"C", "工资>1"_gbk, ",工资,"_gbk}},
+                                  .value_groupings = {{"部门"_gbk, "G", {{"人事"_gbk, "x"}, {"财务"_gbk, "x"}}}}};
+  open_builder({.mode = BuilderMode::Condition, .source = staff});
+  double_click_row("List3", "[字段.部门.G]");
+  click("显示本分组标志值所对应的字段值");
+  click_row("List2", "x");
+  EXPECT_EQ(text_in("Edit1"), "财务,人事");
+  double_click_row("List2", "x");
+  click("显示本分组标志值所对应的字段值");
+  click("YES");
+  type(" and ");
+  click("Check3");
+  double_click_row("List3", "[条件.C]");
+  type(" and IN");
+  click("Check1");
+  double_click_row("List1", "<<记录集.S>>");
+  type(" and ");
+  click("Check4");
+  double_click_row("List3", "奖金");
+  EXPECT_EQ(box_value(), R"([字段.部门.G]="x" and 工资>1 and IN<<staff>> and 奖金=奖金+)");
+
+  click_row("List1", "<<%:按表达式列表排序记录");
+  EXPECT_THAT(text_in("Label1"), testing::EndsWith("逆向排序。..."));
+  click("Label1");
+  EXPECT_THAT(text_in("Label1"), testing::StartsWith("每个表达式后面可有"));
 }
 
 TEST_F(BuilderJourney, ALinkedBuilderWritesIntoItsBoxAndDiesWithIt) {

@@ -1,6 +1,7 @@
 #include "engine/engine.h"
 #include "engine/library/definitions_file.h"
 #include "engine/record_sets.h"
+#include "platform/files/file_operations.h"
 #include "platform/files/file_system.h"
 #include "support/journey/editor_journey.h"
 #include "ui/definitions/manager/flag_grid.h"
@@ -180,6 +181,63 @@ TEST_F(ManagerJourney, ShowsRecordsWithoutFlagAndReordersRules) {
   click("确定退出");
   expect_message("已存");
   EXPECT_THAT(log(), HasSubstr("  (1)工资>1100-->top\r\n  (2)-->high\r\n"));
+}
+
+TEST_F(ManagerJourney, RulesAndFlagsComeFromTablesAndGoToAWorkbook) {
+  const Path rules =
+      store("rules.dbf", make_table("条件 C(12), 分组标志 C(8), 部门 C(4)", {"工资>1000|高|人事", "|低|财务"}));
+  open_manager({.value_groupings = {{"部门"_gbk, "V"}}, .computed_fields = {{"G"}}});
+  fill("Edit2", "staff");
+  click("字段");
+  click_row(0);
+  click("编缉");
+  click("Command1");
+  choose_file(rules);
+  double_click_row(1);
+  click("Command4");
+  enter_name("少");
+  click("确定");
+
+  click_row(1);
+  click("编缉");
+  click("Command1");
+  choose_file(data_folder / "staff.dbf");
+  expect_message("该数据表不含“条件”的字段");
+  click("Command1");
+  choose_file(rules);
+  click("确定");
+  EXPECT_EQ(records("<<staff>>([字段..G]='低' and [字段.部门.V]='少')"), "李四|财务|900");
+
+  click("选择项目导出文件");
+  choose_file(data_folder / "g.xls");
+  answer("打开", Answer::No);
+  expect_message("已形成文件");
+  EXPECT_THAT(read_file(context().files, data_folder / "g.xls"), HasSubstr(std::string("1\0"
+                                                                                       "0\0"
+                                                                                       "0\0"
+                                                                                       "0\0",
+                                                                                       8)));
+}
+
+TEST_F(ManagerJourney, ACustomFieldIsWrittenInTheBuilderAndRelatedByAKeyPair) {
+  store("heads.dbf", make_table("名称 C(4), 主管 C(4)", {"财务|赵", "人事|钱"}));
+  open_manager({.computed_fields = {{"H", {}, {{"姓名"_gbk, "", "C"}}}}});
+  fill("Edit2", "staff");
+  click("字段");
+  click_row(0);
+  click("编缉");
+  double_click(find("Edit1"));
+  expect_message("无法解析字段表达式中所含记录集");
+  click("该扩展字段返还的字段表达式");
+  type("<<heads>>.主管");
+  click("好了");
+  EXPECT_EQ(text_in("Edit2"), R"(e_s(姓名)+"_"+e_s(<<heads>>.主管))");
+  double_click(find("Edit1"));
+  fill("Combo1", "部门");
+  fill("Combo2", "名称");
+  click("确认");
+  click("确认");
+  EXPECT_EQ(records("<<staff>>([字段..H]='李四_赵')"), "李四|财务|900");
 }
 
 }  // namespace

@@ -15,7 +15,6 @@ namespace quarn {
 
 MenuEntries BoxTools::menu() {
   using Filter = BuilderSession::FieldFilter;
-  box_.remove_highlight();
   const bool selected = box_.has_selection();
   const bool item_list = session_.request().is_item_list();
   const ItemSeparator separator = separator_of(working_text());

@@ -36,6 +36,11 @@ ExpressionBox::ExpressionBox(QWidget* window, std::string_view text, Listeners l
   on_event(note_, QEvent::MouseButtonPress, [this] { note_->hide(); });
   hide_floating();
 
+  // The right button leaves a highlighted group selected, for the menu's tools to work on.
+  intercept_event(viewport(), QEvent::MouseButtonPress, [this](QEvent& event) {
+    hide_floating();
+    return static_cast<QMouseEvent&>(event).button() == Qt::RightButton;
+  });
   on_edit([this] { edited_ = true; });
   on_event(window, QEvent::WindowDeactivate, [this] { skip_ = false; });
   set_caret(text.size());
@@ -130,11 +135,6 @@ void ExpressionBox::inputMethodEvent(QInputMethodEvent* event) {
 
 void ExpressionBox::dropEvent(QDropEvent* event) {
   handle_input([&] { TextBox::dropEvent(event); });
-}
-
-void ExpressionBox::mousePressEvent(QMouseEvent* event) {
-  hide_floating();
-  TextBox::mousePressEvent(event);
 }
 
 void ExpressionBox::mouseReleaseEvent(QMouseEvent* event) {

@@ -99,7 +99,7 @@ void ValuePicker::set_up_box() {
 PickerChoice ValuePicker::choice() const {
   const auto listed = [this] {
     std::vector<std::string> texts;
-    for (std::size_t index = 0; index < values_.size(); ++index) texts.emplace_back(trim(values_.value(index)));
+    for (std::size_t index = 0; index < values_.size(); ++index) texts.push_back(values_.value(index));
     return texts;
   };
   return {.field = values_.field(),
@@ -188,8 +188,9 @@ void ValuePicker::switch_flag_view() {
 void ValuePicker::confirm() {
   if (!has_several_selected()) return accept();
   std::string texts;
-  for (const int row : value_list_->selected_rows())
-    texts += picked_value_text(trim(values_.value(row)), values_.type());
+  for (const int row : value_list_->selected_rows()) {
+    texts += picked_value_text(values_.value(row), values_.type());
+  }
   show_picked();
   box_->replace_selection(texts);
   value_list_->clearSelection();
