@@ -25,13 +25,16 @@ bool usual_name_is_taken(FileSystem& files, const Path& table, MemoFormat format
 
 }  // namespace
 
-Path memo_path(FileSystem& files, const Path& table, MemoFormat format) {
+// Records point into their memo file, so it stays beside the real table however that is reached.
+Path memo_path(FileSystem& files, const Path& named, MemoFormat format) {
+  const Path table = files.real_path(named);
   const Path own = own_memo_path(table, format);
   const Path usual = table.with_extension(memo_extension(format));
   return file_exists(files, own) || usual_name_is_taken(files, table, format) ? own : usual;
 }
 
-std::optional<Path> find_memo_file(FileSystem& files, const Path& table, MemoFormat format) {
+std::optional<Path> find_memo_file(FileSystem& files, const Path& named, MemoFormat format) {
+  const Path table = files.real_path(named);
   for (const Path& candidate : {own_memo_path(table, format), table.with_extension(memo_extension(format))}) {
     if (file_exists(files, candidate)) return files.locate(candidate);
   }

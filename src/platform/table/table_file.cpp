@@ -99,12 +99,13 @@ void TableFile::copy_from(const TableFile& source) {
 }
 
 void TableFile::remove(const Path& successor) {
-  if (!exists()) return;
+  const std::optional<FileInfo> info = files_.info(path_);
+  if (!info || !info->is_file()) return;
   FileSetReplacement set(files_, path_);
   set.remove(path_);
   const bool shares_memo_name = !successor.empty() && same_file(files_, memo_path(files_, path_, MemoFormat::Fpt),
                                                                 memo_path(files_, successor, MemoFormat::Fpt));
-  if (!shares_memo_name) drop_memo_file(set, {});
+  if (!shares_memo_name && !info->is_link) drop_memo_file(set, {});
   set.remove(accessory_path(path_));
   set.commit();
 }

@@ -85,6 +85,17 @@ TEST_F(TableStoreTest, TheSecondTableOfAStemTakesAMemoFileOfItsOwn) {
   EXPECT_EQ(store.read(folder / "x.dbf"), two);
 }
 
+TEST_F(TableStoreTest, ALinkedTableKeepsItsMemosBesideTheRealFile) {
+  store.write(a, one);
+  const Path link = folder / "link.dbf";
+  std::filesystem::create_symlink(a.native(), link.native());
+  EXPECT_EQ(store.read(link), one);
+  store.write(link, two);
+  store.remove(link);
+  EXPECT_THAT(folder.names(), ElementsAre("a.dbf", "a.fpt"));
+  EXPECT_EQ(store.read(a), two);
+}
+
 TEST_F(TableStoreTest, MovedTableWithoutAccessoryTakesOverTheTargets) {
   store.write(a, one, {.version = TableVersion::Dbase3});
   store.write(b, two, {.accessory = "b's"});
