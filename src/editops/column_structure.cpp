@@ -3,6 +3,7 @@
 #include "core/text/date_forms.h"
 #include "editops/field_renaming.h"
 #include "editor/formulas/auto_formulas.h"
+#include "editor/input/protection.h"
 #include "platform/table/conversion.h"
 #include "platform/text/chars.h"
 
@@ -44,7 +45,10 @@ void editcolumn(Document& document, std::size_t column, const Field& field) {
   const GridColumn before = document.column(column);
   if (before.bound()) {
     document.bind_column(column, converted_values(document.table().column(before.field), field));
-    if (before.name != field.name) rename_field_in_settings(document, before.name, field.name);
+    if (before.name != field.name) {
+      rename_field_in_settings(document, before.name, field.name);
+      set_write_protected(document, before.name, false);
+    }
   } else {
     document.bind_column(column, Column(field, document.table().row_count()));
   }

@@ -50,6 +50,16 @@ TEST_F(ElementsTest, DeletedElementsMoveToThePartnerTableAndBack) {
   EXPECT_EQ(stored("x.del"), "");
 }
 
+TEST_F(ElementsTest, AnElementTableIsSavedInTheStandardVersion) {
+  const Path file = data_folder / "x.ry";
+  context.tables.write(file, make_table("姓名 C(8), 编号 C(6), 注 M", {"张三|1|a"}), {TableVersion::Dbase3});
+  Document& elements = open(file);
+  ASSERT_TRUE(savefile(elements, {}));
+  close(elements);
+  EXPECT_EQ(context.tables.header(file).version(), TableVersion::Standard);
+  EXPECT_EQ(stored("x.ry"), "张三|1|a");
+}
+
 TEST_F(ElementsTest, AnElementIsNotDroppedWhileItsPartnerTableCannotTakeIt) {
   context.files.set_permissions(store_elements("x.del", {}), 0444);
   Document& elements = open(store_elements("x.ry", {"张三|1"}));
@@ -122,6 +132,10 @@ TEST_F(ElementsTest, AddingChecksKeyAndNameAndCreatesAMissingTable) {
               ElementsAre("发现数据表:x.ry中有该主键值,请换用新的主键值", StartsWith("已追加到数据表:")));
   EXPECT_EQ(stored("y.ry"), "张三|PX0");
   EXPECT_EQ(settings.jbxx_keynewvalue, "PX0");
+
+  const Path narrow = store("z.ry", make_table("姓名 C(8), 编号 C(5)", {"李四|PX002"}));
+  EXPECT_TRUE(adding.add("", "PX0021", narrow.text()));
+  EXPECT_EQ(stored("z.ry"), "李四|PX002; |PX0021");
 }
 
 }  // namespace

@@ -35,7 +35,10 @@ NewTable ask_for_structure(Shell& shell) {
 
 void wire_new_tables(Shell& shell, TableEditors& editors) {
   const auto bind = [&](Command command, std::function<NewTable(Shell&)> make) {
-    shell.commands.bind(command, [&shell, &editors, make] { editors.open(make(shell)); });
+    shell.commands.bind(command, [&shell, &editors, make] {
+      shell.windows.minicomputepointer();
+      editors.open(make(shell));
+    });
   };
   bind(Command::NewElementTable, [](Shell& shell) { return new_element_fields_table(shell.context); });
   bind(Command::NewDeductionTable, [](Shell& shell) { return new_supplement_table(shell.context); });

@@ -52,12 +52,17 @@ const std::string& field_type_caption(FieldType type) {
 }
 
 std::string filter_field_name(std::string_view text) {
+  return std::string(cut(filter_typed_field_name("", text), kMaxFieldNameSize));
+}
+
+std::string filter_typed_field_name(std::string_view name_before, std::string_view before_caret) {
   std::string name;
-  for (const std::string_view character : characters(text)) {
+  for (const std::string_view character : characters(before_caret)) {
+    const bool was_there = name_before.starts_with(name + std::string(character));
     const bool may_begin = character != "_" && is_ora_zor1_9(character.front(), NamePosition::First);
-    if (name.empty() ? may_begin : is_ora_zor1_9(character.front())) name += character;
+    if (was_there || (name.empty() ? may_begin : is_ora_zor1_9(character.front()))) name += character;
   }
-  return std::string(cut(name, kMaxFieldNameSize));
+  return name;
 }
 
 FieldProperties::FieldProperties(Document& document, std::size_t column) : document_(document), column_(column) {
@@ -98,14 +103,15 @@ void FieldProperties::copy_from(const Field& field) {
   const Field standard = field.standard();
   name = standard.name;
   set_type(standard.type);
-  if (has_width()) set_width(std::max(standard.width, minfldlen_));
+  if (!is_moment(type_)) set_width(std::max(standard.width, minfldlen_));
   set_decimals(standard.decimals);
 }
 
 bool FieldProperties::confirm() {
   Host& host = document_.context().host;
   const std::string new_name = defined().name;
-  if (new_name.empty()) {
+  const bool keeps_name = before_ && before_->name == new_name;
+  if (!keeps_name && !is_field_name(new_name)) {
     host.message("请输入字段名"_gbk);
     return false;
   }
@@ -113,7 +119,6 @@ bool FieldProperties::confirm() {
     host.message("该字段名已存在，请使用其它字段名"_gbk);
     return false;
   }
-  if (before_ && before_->name != new_name) set_write_protected(document_, before_->name, false);
   set_write_protected(document_, new_name, write_protected);
   return true;
 }

@@ -17,6 +17,9 @@ const std::string& field_type_caption(FieldType type);
 
 // The characters of text that a field name can hold, up to 10 bytes of them.
 std::string filter_field_name(std::string_view text);
+// What stays of the text before the caret after an edit of the name: all that it had before, and of the characters just
+// typed those that a name can hold in their place.
+std::string filter_typed_field_name(std::string_view name_before, std::string_view before_caret);
 
 // What the dialog's controls hold. The setters keep the values within their ranges.
 class FieldProperties {

@@ -13,6 +13,19 @@
 #include "platform/text/error.h"
 
 namespace quarn {
+namespace {
+
+// A text field that is too narrow is widened: a key that was cut could equal another.
+void set_whole_text(Table& table, Row record, const std::string& field, std::string_view text) {
+  const Column& column = table.column(field);
+  const int width = static_cast<int>(trim_right(text).size());
+  if (column.field().type == FieldType::Text && column.field().width < width) {
+    table.replace_column(*table.find(field), column.converted(Field::text(field, width)));
+  }
+  table.set(record, field, text);
+}
+
+}  // namespace
 
 ElementAdding::ElementAdding(Context& context, KeyList keys, std::optional<std::string> automatic_key)
     : context_(context), keys_(std::move(keys)), automatic_key_(std::move(automatic_key)) {}
@@ -88,8 +101,8 @@ bool ElementAdding::append(std::string_view name, std::string_view key, const Pa
                          : Table({Field::text(settings.jbxx_recordname, settings.jbxx_recordnamelen),
                                   Field::text(settings.jbxx_key, settings.jbxx_keylen)});
     const Row record = table.append_blank();
-    table.set(record, settings.jbxx_recordname, name);
-    table.set(record, settings.jbxx_key, key);
+    set_whole_text(table, record, settings.jbxx_recordname, name);
+    set_whole_text(table, record, settings.jbxx_key, key);
     context_.tables.rewrite(target, table);
     return true;
   } catch (const Error&) {

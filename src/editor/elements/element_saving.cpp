@@ -103,9 +103,10 @@ bool savejbxx(Document& document, const AskFileName& ask_name) {
   const Path target = element_save_name(document, ask_name);
   if (target.empty()) return false;
   const Path partner = context.tables.locate(partner_table(target).text());
-  Table records = records_to_save(document);
+  std::optional<Table> records = records_to_save(document, target);
+  if (!records) return false;
   try {
-    records = with_key(records, records.all_rows(), context.settings.jbxx_key);
+    records = with_key(*records, records->all_rows(), context.settings.jbxx_key);
     move_deleted_elements(document, partner);
     if (document.file.is_temporary() && !context.tables.exists(partner)) {
       context.tables.write(partner, exported_structure(document));
@@ -114,7 +115,7 @@ bool savejbxx(Document& document, const AskFileName& ask_name) {
     report_not_stored(context, target.text(), error.text());
     return false;
   }
-  if (!write_document(document, records, target)) return false;
+  if (!write_document(document, *records, target)) return false;
   if (target.has_extension("ry")) savepointermem(context);
   return true;
 }

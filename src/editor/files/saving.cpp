@@ -41,7 +41,9 @@ void take_up_saved_name_codes(Context& context) {
 
 bool save_ordinary_table(Document& document, const AskFileName& ask_name) {
   const Path target = save_name(document, ask_name);
-  if (target.empty() || !write_document(document, records_to_save(document), target)) return false;
+  if (target.empty()) return false;
+  const std::optional<Table> records = records_to_save(document, target);
+  if (!records || !write_document(document, *records, target)) return false;
 
   Context& context = document.context();
   const Settings& settings = context.settings;

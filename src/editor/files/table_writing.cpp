@@ -19,18 +19,20 @@ Path ask_first_name(Context& context, const AskFileName& ask_name, std::string_v
   return chkfilename(context, file).file;
 }
 
-Table records_to_save(const Document& document) {
-  return savetodbf(document, {.physical_order = document.view().filter().grouping.has_value()});
+std::optional<Table> records_to_save(const Document& document, const Path& target) {
+  return try_savetodbf(document, {.physical_order = document.view().filter().grouping.has_value()}, target.text());
 }
 
 bool write_document(Document& document, const Table& records, const Path& target) {
   Context& context = document.context();
   DocumentFile& file = document.file;
   const bool renamed = target != file.editpredbf;
+  const TableVersion version = document.kind.dbfisryjbxx ? TableVersion::Standard : file.version;
   try {
     const FileLock held = renamed ? context.locks.acquire(target, Access::Window) : file.editfp2;
-    context.tables.write(target, records, {file.version, saveformula(stored_accessory(document)), &held});
+    context.tables.write(target, records, {version, saveformula(stored_accessory(document)), &held});
     file.editfp2 = held;
+    file.version = version;
   } catch (const Error& error) {
     report_not_stored(context, target.text(), error.text());
     return false;

@@ -1,6 +1,7 @@
 // The steps that the saves of ordinary tables and of element tables share.
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "editor/files/saving.h"
@@ -11,11 +12,12 @@ namespace quarn {
 Path ask_first_name(Context& context, const AskFileName& ask_name, std::string_view filter, std::string_view title,
                     std::string_view extension);
 
-// The undeleted records in the order in which they are saved.
-Table records_to_save(const Document& document);
+// The undeleted records in the order in which they are saved. Nothing, after a message, when there is no column.
+std::optional<Table> records_to_save(const Document& document, const Path& target);
 
 // Replaces target by the records and the document's accessory information, then binds the document to it and marks it
-// unchanged. False, after a message, leaves the files and the document as they were.
+// unchanged. An element table is written in the standard version, any other in the one it has. False, after a message,
+// leaves the files and the document as they were.
 bool write_document(Document& document, const Table& records, const Path& target);
 
 void log_saved(Context& context, const Path& table);

@@ -64,11 +64,17 @@ void fontsizemodify(const FontSizeTarget& target) {
 
 FontSizeTarget default_font_size_target(Shell& shell) {
   Settings& settings = shell.context.settings;
+  QWidget* const active = shell.windows.active_window();
+  const auto keep_input_size = [&settings](int size) { settings.jb_inputformfontsize = size; };
   auto* form = qobject_cast<InputForm*>(QApplication::activeWindow());
-  if (!form) form = qobject_cast<InputForm*>(shell.windows.active_window());
+  if (!form) form = qobject_cast<InputForm*>(active);
   if (form) {
-    return {settings.jb_inputformfontsize, [form](int size, bool) { form->set_box_font_size(size); },
-            [&settings](int size) { settings.jb_inputformfontsize = size; }};
+    return {settings.jb_inputformfontsize, [form](int size, bool) { form->set_box_font_size(size); }, keep_input_size};
+  }
+  if (active && active == shell.windows.tool(Tool::TaskReminder)) {
+    QWidget* content = active->findChild<QWidget*>("Edit2");
+    return {settings.jb_inputformfontsize, [content](int size, bool) { set_font_size(content, size); },
+            keep_input_size};
   }
   TextBox* log = static_cast<ScreenLogWindow*>(shell.windows.screen_log())->box();
   return {settings.jbxx_backfontsize, [log](int size, bool) { set_font_size(log, size); },

@@ -19,7 +19,7 @@ struct FontSizeTarget {
 
 // Cancel shows the start size again, without fitting.
 void fontsizemodify(const FontSizeTarget& target);
-// The target while no document is current: the input dialog when that is the active window, else the screen log.
+// The target while no document is current: the active input dialog or task reminder, else the screen log.
 FontSizeTarget default_font_size_target(Shell& shell);
 
 // Lets the user pick another colour for a background setting; false, leaving it as it is, when cancelled. The caller

@@ -35,6 +35,7 @@ EditorWindow* TableEditors::open(const std::optional<TableToOpen>& table) {
 }
 
 EditorWindow* TableEditors::open_file(const Path& file) {
+  shell_.windows.minicomputepointer();
   EditorWindow* window = show_if_open(file);
   return window ? window : open(choose(file));
 }

@@ -26,6 +26,11 @@ TEST_F(EditorDialogJourney, FieldDialogFiltersTheNameAndTakesAnotherTablesField)
   EXPECT_THAT(text_in("Label5"), HasSubstr("在排序表达式,中发现含该字段"));
   fill("Text1", "1_a-1_b");
   EXPECT_EQ(text_in("Text1"), "a1_b");
+  press("Home");
+  press("Delete");
+  EXPECT_EQ(text_in("Text1"), "1_b") << "only what is typed is refused";
+  click("确定");
+  expect_message("请输入字段名");
   fill("Text1", "数量");
   click("确定");
   expect_message("该字段名已存在");

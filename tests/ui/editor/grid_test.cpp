@@ -7,6 +7,7 @@
 #include <QThread>
 
 #include "platform/text/error.h"
+#include "platform/files/file_operations.h"
 #include "support/journey/editor_journey.h"
 #include "ui/editor/grid/grid_pane.h"
 
@@ -177,6 +178,23 @@ TEST_F(GridJourney, APictureFollowsTheRowsAndClosesWithItsEditor) {
   EXPECT_THAT(pictures().front()->windowTitle().toStdString(), HasSubstr("a.png"));
   close_editor();
   EXPECT_TRUE(pictures().empty());
+}
+
+TEST_F(GridJourney, APictureIsSavedUnderAnotherNameAndClosedForGood) {
+  const Path photo = write_data_file("a.pbm", "P1 1 1 1\n");
+  open("照片 C(200)", {"", photo.text()}, {.efx = {formula(FormulaTrigger::EnterRecord, "=显示图片(照片,'证件')")}});
+  EXPECT_THAT(text_in("editdbfformpicture"), HasSubstr("证件(" + photo.text() + ")t1.dbf"));
+  right_click(find("picture20080622"));
+  choose({"将图片另存为"});
+  choose_file(data_folder / "b.pbm");
+  expect_message("已另存为文件");
+  EXPECT_EQ(read_file(context().files, data_folder / "b.pbm"), read_file(context().files, photo));
+
+  act([&] { find("editdbfformpicture").close(); });
+  expect_message("图片关闭");
+  click_on(cell(0, "照片"));
+  EXPECT_EQ(current_cell(), "0:照片");
+  EXPECT_FALSE(is_open("editdbfformpicture"));
 }
 
 TEST_F(GridJourney, CellsThatARecordSetLocksAreKnownBeforePainting) {

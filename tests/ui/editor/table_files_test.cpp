@@ -50,6 +50,64 @@ TEST_F(TableFileJourney, MakesEachKindOfNewTable) {
   EXPECT_THAT(caption(), HasSubstr("new.dbf"));
 }
 
+TEST_F(TableFileJourney, NewTablesTakeTheMarkedColumnsOrTheFormulas) {
+  use_element_fields();
+  open("编号 C(6), 姓名 C(8), 工资 N(6), 年薪 N(7)", {"A1|张三|1200"},
+       {.efx = {formula(FormulaTrigger::CurrentRecord, "年薪=工资*12")}});
+  click_on(header("工资"));
+  menu({"数据表操作", "把当前编缉表中(所选列)"});
+  answer("是否只形成所选列的列结构", Answer::Yes);
+  EXPECT_EQ(structure(), "工资 N(6)");
+  EXPECT_TRUE(document().accessory.efx.empty());
+  close_editor();
+
+  menu({"数据表操作", "把当前编缉表中表头结构"});
+  type_into(0, "工资", "10\t");
+  EXPECT_EQ(shown(), "||10|120");
+}
+
+TEST_F(TableFileJourney, ATemplateBringsBackTheColumnsAndFormulas) {
+  open("工资 N(8,2), 年薪 N(9,2), 入职 D, 简历 M", {"1200"},
+       {.efx = {formula(FormulaTrigger::CurrentRecord, "年薪=工资*12")}});
+  press("Ctrl+W");
+  click("模板");
+  click("确认保存");
+  expect_message("已存为模板");
+  close_editor();
+  restart();
+
+  new_table("使用模板文件");
+  click(find("templates"), {8, 8});
+  click("确定");
+  EXPECT_EQ(structure(), "工资 N(8,2), 年薪 N(9,2), 入职 D, 简历 M");
+  type("10\t");
+  EXPECT_EQ(shown(), "10.00|120.00||");
+}
+
+TEST_F(TableFileJourney, AccessoryInformationIsCopiedToAnotherTable) {
+  const MenuPath copy = {"数据表操作", "当前表的附加信息"};
+  const Path plain = open("工资 N(6), 年薪 N(7)", {"100"});
+  menu(copy);
+  expect_message("本编缉数据表无附加信息");
+  close_editor();
+
+  open("工资 N(6), 年薪 N(7)", {}, {.efx = {formula(FormulaTrigger::CurrentRecord, "年薪=工资*12")}});
+  const Path blocked = store("blocked.dbf", make_table("A L"));
+  std::filesystem::remove(blocked.text() + ".quarnacc");
+  write_data_file("blocked.dbf.quarnacc/in_the_way", "");
+  menu(copy);
+  choose_file(blocked);
+  EXPECT_THAT(box_text(), Not(HasSubstr("附加信息已至文件")));
+  expect_message("blocked.dbf");
+  menu(copy);
+  choose_file(plain);
+  expect_message("附加信息已至文件");
+
+  open(plain);
+  type("10\t");
+  EXPECT_EQ(shown(), "10|120");
+}
+
 TEST_F(TableFileJourney, FindsEverythingAgainAfterSavingAndReopening) {
   const Path file = open("姓名 C(8), 工资 N(8,2), 年薪 N(9,2), 简历 M", {"张三|1200"},
                          {.efx = {formula(FormulaTrigger::CurrentRecord, "年薪=工资*12")}});

@@ -68,14 +68,15 @@ class FieldDialog final : public Dialog {
 
   void guard_name() {
     name_->on_edit([this] {
-      const std::string admitted = filter_field_name(name_->value());
-      if (admitted == name_->value()) return;
-      const std::size_t caret = filter_field_name(name_->text_before_caret()).size();
-      name_->set_value(admitted);
-      name_->set_caret(caret);
+      const std::string before_caret = filter_typed_field_name(field_.name, name_->text_before_caret());
+      field_.name = before_caret + name_->value().substr(name_->caret());
+      if (field_.name == name_->value()) return;
+      name_->set_value(field_.name);
+      name_->set_caret(before_caret.size());
     });
     add_hot_key(name_, "Ctrl+V", [this] {
-      if (const auto text = clipboard_text()) name_->set_value(filter_field_name(*text));
+      if (const auto text = clipboard_text()) field_.name = filter_field_name(*text);
+      name_->set_value(field_.name);
     });
   }
 
@@ -119,7 +120,6 @@ class FieldDialog final : public Dialog {
   void confirm() {
     width_->interpretText();
     decimals_->interpretText();
-    field_.name = name_->value();
     field_.write_protected = protect_->isChecked();
     field_.confirm() ? accept() : name_->setFocus();
   }
