@@ -128,6 +128,8 @@ void Application::do_work() {
 
 bool Application::quitfile() {
   if (!windows_.releaseallwindows()) return false;
+  // It asks about an edit that is still pending.
+  if (QWidget* reminder = windows_.tool(Tool::TaskReminder)) reminder->close();
   window_.store_placement(shell_.context.settings.jb_screenlwth);
   savepointermem(shell_.context);
   return true;

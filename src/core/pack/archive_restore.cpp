@@ -4,6 +4,7 @@
 
 #include "core/host.h"
 #include "core/pack/archive_format.h"
+#include "core/pack/companion_guard.h"
 #include "core/pack/overwrite_questions.h"
 #include "core/pack/pack_log.h"
 #include "platform/files/file_error.h"
@@ -85,6 +86,7 @@ class ArchiveRestorer {
       if (!options_.target.admits(files_, target)) throw file_error(ErrorCode::BadPath, target);
       kind == MemberKind::Folder ? restore_folder(target, member) : restore_file(target, member, step);
     } catch (const Error& error) {
+      companions_.left_as_it_was(target);
       log_failure(target, error.code());
     }
     archive_.seek(member.end);
@@ -100,6 +102,7 @@ class ArchiveRestorer {
     const Path file = settle_conflict(wanted);
     const FileLock lock = files_.locks().acquire(file, Access::Exclusive);
     files_.create_folders(files_.locate(file).parent());
+    const std::vector<FileLock> tables = companions_.hold_tables_of(file);
     context_.tables.materialize(file);  // else a table in memory would hide the restored one
     archive_.seek(member.start);
     replace_file(files_, file, [&](Writer& content) {
@@ -156,6 +159,7 @@ class ArchiveRestorer {
   FileSystem& files_;
   Reader& archive_;
   const RestoreOptions& options_;
+  CompanionGuard companions_{context_};
   std::vector<std::string> names_;
   std::vector<std::pair<Path, std::optional<AttributeRecord>>> folders_;
   RestoreResult result_;

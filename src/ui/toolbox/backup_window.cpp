@@ -68,6 +68,8 @@ BackupWindow::BackupWindow(Shell& shell)
   set_tip(names_, "当需删除备份项目时，请先清除备份内容，然后保存即可"_gbk);
   names_->on_click([this] { select_project(); });
   names_->on_enter([this] { select_project(); });
+  // The arrow keys move the highlight without loading a project.
+  on_event(names_, QEvent::FocusOut, [this] { names_->set_current(static_cast<int>(projects_.selected())); });
   setLayout(vbox({grow(hbox({grow(vbox({"压缩项目列表"_gbk, grow(names_)})), grow(content_controls(), 3)})),
                   archive_controls(), closing_controls()}));
   set_initial_size(860, 540);

@@ -61,6 +61,8 @@ SearchListView::SearchListView(const SearchList& list, std::function<void(bool s
   setTabKeyNavigation(false);
   setShowGrid(false);
   setWordWrap(false);
+  // The release of a double click is lost when that opens a dialog.
+  on_event(viewport(), QEvent::MouseButtonPress, [this] { double_clicked_ = false; });
   verticalHeader()->hide();
   verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
 

@@ -18,7 +18,15 @@ namespace {
 
 constexpr std::size_t kLongestContent = 2048;
 constexpr std::size_t kLongestInstanceName = 64;
-constexpr std::size_t kGroupCaptionWidth = 80;
+constexpr std::size_t kGroupCaptionCharacters = 40;
+
+std::string group_caption(const TaskGroup& group) {
+  std::string heading;
+  for (const std::string_view character : characters(group.heading)) {
+    if (char_count(heading) < kGroupCaptionCharacters) heading += character;
+  }
+  return "事务组<"_gbk + heading + ">";
+}
 
 // Runs action after the user has gone from box to another control, but not for a list or a message that has opened.
 void on_leaving(QWidget* box, Action action) {
@@ -85,6 +93,10 @@ TaskWindow::TaskWindow(Shell& shell) : shell_(shell) {
   set_up_boxes();
   add_hot_key(this, "Ctrl+Return", [this] { save_or_submit(); });
   add_hot_key(this, "Ctrl+Enter", [this] { save_or_submit(); });
+  // The list reports no double click on a row that its first click has refreshed.
+  for (QWidget* area : {list_->viewport(), content_->viewport()}) {
+    on_event(area, QEvent::MouseButtonDblClick, [this] { run_later(this, [this] { edit_content_in_dialog(); }); });
+  }
   setFocusProxy(list_);
   list_label_words();
   refresh();
@@ -107,7 +119,6 @@ void TaskWindow::set_up_list() {
     // A question must not open in the middle of the click.
     run_later(this, then_refresh([this, row = list_->current()] { reminder_.select(row); }));
   });
-  list_->on_double_click([this] { edit_content_in_dialog(); });
   set_popup(list_, [this] { return list_menu(); });
   accept_replacer_drop(*list_, [this](ReplacementLines& lines) {
     reminder_.replace_in_all(lines);
@@ -137,8 +148,6 @@ void TaskWindow::set_up_boxes() {
   on_event(content_, QEvent::FocusOut, [this] { set_background(content_, palette().window().color()); });
   on_event(content_, QEvent::FocusIn, [this] { set_background(content_, palette().base().color()); });
   on_event(content_->viewport(), QEvent::Wheel, [this] { set_background(content_, palette().base().color()); });
-  on_event(content_->viewport(), QEvent::MouseButtonDblClick,
-           [this] { run_later(this, [this] { edit_content_in_dialog(); }); });
   content_->set_popup([this] { return content_menu(); });
   accept_replacer_drop(*content_, [this](ReplacementLines& lines) {
     reminder_.replace_in_content(lines);
@@ -234,8 +243,10 @@ void TaskWindow::batchinputtask() {
                                         "每行一个事项，多个事项之间换行。其中分隔符|可用制表符代替\n\n"
                                         "例:\n2018.01|参加烹调生活培训班\n2018.02.05|参加智能气功培训班|健身"_gbk,
                          .ok_caption = "确认"_gbk});
-  if (lines) reminder_.batchinputtask(*lines);
+  if (!lines) return;
+  reminder_.batchinputtask(*lines);
   refresh();
+  content_->setFocus();
 }
 
 void TaskWindow::inputtaskkey() {
@@ -281,7 +292,7 @@ void TaskWindow::inputafile() {
 MenuEntries TaskWindow::group_menu() {
   MenuEntries menu{{"批量录入任务记录"_gbk, [this] { batchinputtask(); }}, {"---请录入以下事务组---"_gbk}};
   for (const TaskGroup& group : task_groups(context_.settings.jb_taskkey)) {
-    menu.push_back({.caption = "事务组<"_gbk + std::string(cut(group.heading, kGroupCaptionWidth)) + ">",
+    menu.push_back({.caption = group_caption(group),
                     .action = [this, group] { insert_group(group); },
                     .literal = true});
   }

@@ -14,6 +14,7 @@
 #include "support/core/core_test.h"
 #include "support/files/faulty_file_system.h"
 #include "support/files/temp_folder.h"
+#include "support/table/tables.h"
 
 namespace quarn {
 namespace {
@@ -163,6 +164,32 @@ TEST_F(Archive, DamagedMembersLeaveTheirTargetsAlone) {
 
   shelf.write("a.hmxbkf", to_little_endian(1ULL << 40, 8) + "name");
   EXPECT_EQ(restore().outcome, ArchiveOutcome::Failed);
+}
+
+TEST_F(Archive, ATableThatIsNotRestoredKeepsItsCompanions) {
+  const auto write_tables = [&](const TempFolder& folder, const std::string& memo) {
+    for (const char* name : {"damaged.dbf", "free.dbf", "held.ry"}) {
+      context.tables.write(folder / name, make_table("note M", {memo}));
+      folder.write(name + ".quarnacc"s, memo);
+    }
+  };
+  write_tables(source, "old");
+  write_tables(target, "new");
+  ArchiveList list;
+  for (const std::string& name : source.names()) list.names.push_back((source / name).text());
+  pack(list);
+  std::string bytes = contents(archive);
+  bytes[read_archive_index(*context.files.open_read(archive)).value()[0] + 6] ^= 1;
+  shelf.write("a.hmxbkf", bytes);
+
+  FileLock editor = context.locks.acquire(target / "held.ry", Access::Window);
+  const FileLock unrelated = context.locks.acquire(target.write("free.txt", ""), Access::Window);
+  EXPECT_EQ(restore().failed, 6);
+  editor.release();
+  for (const auto& [name, memo] : {std::pair("damaged.dbf", "new"), {"free.dbf", "old"}, {"held.ry", "new"}}) {
+    EXPECT_EQ(text_of(context.tables.read(target / name)), memo) << name;
+    EXPECT_EQ(target.read(name + ".quarnacc"s), memo) << name;
+  }
 }
 
 TEST_F(Archive, RelocationNeverLeavesTheFolder) {

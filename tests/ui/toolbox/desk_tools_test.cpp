@@ -56,6 +56,30 @@ TEST_F(DeskTools, ATaskIsKeptRemindedOfAndSubmitted) {
   EXPECT_THAT(context().settings.jb_taskkey, HasSubstr("工资"_gbk));
 }
 
+TEST_F(DeskTools, TheReminderTakesAFontSizeADoubleClickAndALastEditAtExit) {
+  const DateTime due = DateTime::parse("2999.01.01 00:00:03");
+  context().settings.jb_task = {{due, "first", 1, "first"}, {due, "second", 1, "second"}};
+  menu({"工具箱", "即时记录"});
+  menu({"设置定义", "当前窗口内字型大小"});
+  press("Up");
+  click("确定");
+  EXPECT_EQ(find("Edit2").font().pointSize(), 15);
+  EXPECT_EQ(context().settings.jb_inputformfontsize, 15);
+
+  ListBox& list = find<ListBox>("List1");
+  double_click(list, list.visualRect(list.model()->index(1, 0)).center());
+  EXPECT_EQ(front().windowTitle().toStdString(), "编缉事务内容");
+  click("确认");
+
+  fill("Edit2", "changed");
+  screenshot("/tmp/r13.png");
+  act([&] { shell().main_window.close(); });
+  answer("是否确认刚才的录入数据", Answer::Yes);
+  ASSERT_FALSE(running());
+  start();
+  EXPECT_EQ(context().settings.jb_task[1].title, "changed");
+}
+
 TEST_F(DeskTools, TheReplacerCarriesALoggedRenamingIntoAnotherWindow) {
   context().settings.jb_workrecorddir = data_folder;
   const Path old_name = write_data_file("a.txt", ""), new_name = data_folder / "b.txt";
