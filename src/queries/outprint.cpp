@@ -46,10 +46,21 @@ std::string fields_line(const std::string& label, const std::string& fields) {
   return is_blank(fields) ? "" : label + fields + kCrLf;
 }
 
+// Records that are not grouped go into one file, so their output name may also be that of a file.
+bool names_folder(Context& context, const QuerySettings& query, const Path& output) {
+  if (!writes_folder(query)) return false;
+  return !is_ungrouped(query) || output.extension().empty() || folder_exists(context.files, output);
+}
+
 class QueryRun {
  public:
   QueryRun(Engine& engine, const QuerySettings& query, const OutputRun& run)
-      : engine_(engine), context_(engine.context()), query_(query), run_(run), output_(output_of(context_, query)) {
+      : engine_(engine),
+        context_(engine.context()),
+        query_(query),
+        run_(run),
+        output_(output_of(context_, query)),
+        into_folder_(names_folder(context_, query, output_.file())) {
     query_.cx_btm = trim(query.cx_btm);
     if (!run.interactive) output_.ask_nothing();
   }
@@ -104,22 +115,14 @@ class QueryRun {
   std::optional<OutputKind> write() {
     const Table source = source_records();
     if (source.row_count() == 0) return std::nullopt;
+    if (into_folder_ && !testmddirectory(context_, output_.file())) throw Failed();
     if (is_ungrouped(query_)) return write_ungrouped(source);
     if (output_style(query_) == OutputStyle::CrossTable) return make2table(engine_, source, query_, output_);
-    if (writes_folder(query_)) make_folder();
     return makecard(engine_, source, query_, output_);
   }
 
-  void make_folder() const {
-    if (!testmddirectory(context_, output_.file())) throw Failed();
-  }
-
   OutputKind write_ungrouped(const Table& source) {
-    const bool names_folder = output_.file().extension().empty() || folder_exists(context_.files, output_.file());
-    if (writes_folder(query_) && names_folder) {
-      make_folder();
-      output_ = GroupFolder(context_, output_.file()).file_for("");
-    }
+    if (into_folder_) output_ = GroupFolder(context_, output_.file()).file_for("");
     if (output_.kind() == OutputKind::Table) return output_.write_table(source);
     if (output_.kind() != OutputKind::Text) return output_.write_workbook(source);
     const bool cards = output_style(query_) == OutputStyle::CardListing;
@@ -182,7 +185,7 @@ class QueryRun {
   // Ends a text file of its own with the source of its records, and presents it.
   bool finish_text() const {
     const bool named_as_text = output_.kind() == OutputKind::Text || output_.file().extension().empty();
-    if (!named_as_text || output_.appends() || writes_folder(query_)) return true;
+    if (!named_as_text || output_.appends() || into_folder_) return true;
     const std::string& source = run_.essfrom.empty() ? query_.cx_jlj : run_.essfrom;
     if (!fileappendtext(context_, output_.file(), kCrLf + "(记录集来源:"_gbk + source + ")" + kCrLf)) return false;
     present_text(context_, output_.file(), run_.interactive ? run_.view_text : nullptr);
@@ -194,6 +197,7 @@ class QueryRun {
   QuerySettings query_;
   const OutputRun& run_;
   OutputFile output_;
+  const bool into_folder_;
 };
 
 }  // namespace

@@ -69,6 +69,27 @@ TEST_F(CardListing, NumbersAnOutlineEvenFromAZeroValue) {
                                           "§3 2 (小计1个,奖金: 0)§3.1 销售部 (小计1个,奖金: 0)§    03 ");
 }
 
+TEST_F(CardListing, AnOutlineKeepsGroupsApartWhoseValuesRunTogetherAlike) {
+  store("pay", "A C(2), B C(2)", {"1|12", "11|2", "1|12"});
+  query = {.cx_jlj = "<<pay>>", .cx_pagenumber = 2, .cx_fzhzzd = "A,B", .cx_sczd = "A"};
+  EXPECT_THAT(text(PrintMode::Outline), testing::HasSubstr("§1 1 (小计2个)"));
+}
+
+TEST_F(CardListing, WithoutGroupFieldsAFolderGetsOneFile) {
+  query.cx_fzhzzd = query.cx_hjzd = "";
+  run(PrintMode::FilePerGroup, "dbf");
+  EXPECT_EQ(stored("dbf/temp").row_count(), 4);
+  query.cx_sczd = "";
+  run(PrintMode::FilePerGroup, "xls");
+  EXPECT_TRUE(exists("xls/temp.xls"));
+  run(PrintMode::FilePerGroup, "<S>");
+  EXPECT_THAT(take_log(), testing::HasSubstr("§[XM]: 张三§"));
+
+  run(PrintMode::FilePerGroup, "xls/temp.xls/below");
+  EXPECT_THAT(take_messages(), testing::HasSubstr("无法制造该目录:"));
+  EXPECT_FALSE(context.executeready);
+}
+
 TEST_F(CardListing, LabelsAndListsHoldARecordForEachTotalledGroup) {
   query.cx_sczd = "奖金"_gbk;
   const std::string head = "§主题:T§打印字段为:部门,奖金,额=工资§输出记录数:2个";

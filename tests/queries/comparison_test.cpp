@@ -74,6 +74,20 @@ TEST_F(ComparisonTest, OutputListsAreComputedOnceForEachRunAndExplained) {
   EXPECT_EQ(report(), first);
 }
 
+TEST_F(ComparisonTest, MatchesManyNumericKeysByValue) {
+  std::vector<std::string> rising;
+  std::vector<std::string> falling;
+  for (int key = 0; key < 100; ++key) {
+    rising.push_back(std::to_string(key));
+    falling.push_back(std::to_string(100 - key));
+  }
+  store("a", "K N(3)", rising);
+  store("b", "K N(6,2)", falling);
+  comparison.sets = {{{.record_set = "a", .key = "K"}, {.record_set = "b", .key = "K"}}};
+  EXPECT_THAT(report(),
+              testing::AllOf(HasSubstr("为 1 个§记录号\tK§1\t0§"), HasSubstr("为 1 个§记录号\tK§1\t100.00§")));
+}
+
 TEST_F(ComparisonTest, GoesOnAfterKeysOfDifferentTypesAndWithoutASet) {
   comparison.sets[0].key = "";
   EXPECT_THAT(report(), HasSubstr("元素记录的比较：§字段比较:"));

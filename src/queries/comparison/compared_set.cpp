@@ -32,12 +32,14 @@ std::string key_expression(const ComparedSetSettings& settings) {
   return is_blank(settings.key) ? record_number_field() : std::string(trim(settings.key));
 }
 
-ComparedSet::ComparedSet(Engine& engine, int number, const Table& table, const ComparedSetSettings& settings)
+ComparedSet::ComparedSet(Engine& engine, int number, const Table& table, const ComparedSetSettings& settings,
+                         DistinctKeys& known_keys)
     : engine_(engine),
       label_(std::to_string(number)),
       table_(without_deletion_marks(table)),
       fields_(names_of_fields(table)),
-      key_(column(key_expression(settings), kKeyColumn)) {
+      key_(column(key_expression(settings), kKeyColumn)),
+      key_numbers_(number_keys(key_.values, known_keys)) {
   if (!is_blank(settings.name)) name_ = column(trim(settings.name), kNameColumn);
   const std::string values = seperatetextwith(settings.values, ",", kCrLf);
   for (const std::string_view item : split_top_level(values)) {

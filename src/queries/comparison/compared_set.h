@@ -7,6 +7,7 @@
 
 #include "engine/engine.h"
 #include "queries/comparison/comparison_settings.h"
+#include "queries/comparison/key_numbers.h"
 
 namespace quarn {
 
@@ -27,8 +28,9 @@ inline constexpr std::string_view kValueColumn = "__expval";
 // Failures are thrown as Failed or Error.
 class ComparedSet {
  public:
-  // number is 1 or 2. The output list is computed on a copy of table.
-  ComparedSet(Engine& engine, int number, const Table& table, const ComparedSetSettings& settings);
+  // number is 1 or 2. The output list is computed on a copy of table. Both sets have to be given the same known_keys.
+  ComparedSet(Engine& engine, int number, const Table& table, const ComparedSetSettings& settings,
+              DistinctKeys& known_keys);
 
   ComparedColumn column(std::string_view expression, std::string_view work_column = kValueColumn) const;
 
@@ -45,6 +47,7 @@ class ComparedSet {
   // As the set has them before the output list is computed.
   const std::vector<std::string>& fields() const { return fields_; }
   const ComparedColumn& key() const { return key_; }
+  const KeyNumbers& key_numbers() const { return key_numbers_; }
   const std::optional<ComparedColumn>& name() const { return name_; }
   const std::vector<std::string>& values() const { return values_; }
   const std::vector<ComparedColumn>& outputs() const { return outputs_; }
@@ -60,6 +63,7 @@ class ComparedSet {
   Table table_;
   std::vector<std::string> fields_;
   ComparedColumn key_;
+  KeyNumbers key_numbers_;
   std::optional<ComparedColumn> name_;
   std::vector<std::string> values_;
   std::vector<ComparedColumn> outputs_;

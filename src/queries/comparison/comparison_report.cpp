@@ -63,7 +63,7 @@ class ComparisonReport {
     add_line(text_, "记录集(表)"_gbk + std::to_string(number) + ":" + settings.record_set + "  名称字段:"_gbk +
                         settings.name + "  主键:"_gbk + key_expression(settings));
     text_ += "共有记录:"_gbk + " " + std::to_string(table.row_count()) + " 个"_gbk;
-    const ComparedSet& set = sets_[side].emplace(engine_, number, table, settings);
+    const ComparedSet& set = sets_[side].emplace(engine_, number, table, settings, known_keys_);
     if (set.key().values.field().width > kLongestSafeKey) {
       context_.host.message("警告：主键长度超过240个字节,已超出本系统索引字段长度限制,对比结果将无法确保正确"_gbk);
     }
@@ -161,6 +161,7 @@ class ComparisonReport {
   Engine& engine_;
   Context& context_;
   const ComparisonSettings& settings_;
+  DistinctKeys known_keys_;
   std::array<std::optional<ComparedSet>, 2> sets_;
   std::optional<MatchedSets> matched_;
   std::string text_;

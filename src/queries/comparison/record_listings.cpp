@@ -3,8 +3,6 @@
 #include <algorithm>
 
 #include "core/text/display_text.h"
-#include "platform/table/groups.h"
-#include "platform/table/key_index.h"
 #include "platform/table/sort.h"
 #include "platform/text/chars.h"
 #include "platform/text/error.h"
@@ -37,8 +35,10 @@ class RecordListing {
     return text;
   }
 
+  std::string heading() const { return kCrLf + heading_ + kCrLf; }
+
   std::string text() const {
-    std::string text = kCrLf + heading_ + kCrLf;
+    std::string text = heading();
     for (Row index = 0; index < records_.size(); ++index) text.append(line(index)).append(kCrLf);
     return text;
   }
@@ -110,11 +110,10 @@ std::string expression_line(const ComparedSet& set, const ComparedColumn& value)
 
 std::string checkrepeatedrecord(const ComparedSet& set) {
   const Column& keys = set.key().values;
-  const Groups groups = group_rows({&keys, 1}, rows_up_to(keys.size()));
-  const std::vector<Row> sizes = groups.sizes();
+  const std::vector<Row> sizes = records_per_key(set.key_numbers());
   Rows repeated;
   for (Row row = 0; row < keys.size(); ++row) {
-    if (sizes[groups.group_of[row]] > 1) repeated.push_back(row);
+    if (sizes[set.key_numbers()[row]] > 1) repeated.push_back(row);
   }
   if (repeated.empty()) return "未发现有主键重复的记录"_gbk;
 
@@ -132,7 +131,7 @@ Rows matching_records(const ComparedSet& a, const ComparedSet& b) {
     error.set_statement(a.key().expression + "<=>" + b.key().expression);
     throw error;
   }
-  return KeyIndex(b.key().values).partners(a.key().values);
+  return first_with_same_key(a.key_numbers(), b.key_numbers());
 }
 
 std::string missing_records(const ComparedSet& a, const ComparedSet& b, const Rows& partners) {
@@ -175,15 +174,19 @@ std::string cmpdbf1dbf2(MatchedSets& sets, const ComparedColumn& left, const Com
   listing.add(right_columns(a, b, right), partners);
   const bool names_both = what == Compared::Values && left.expression != right.expression;
   const std::string label = "\t(" + left.expression + (names_both ? sets.comparison + right.expression : "") + ")";
-  for (Row index = 0; index < found.size(); ++index)
-    sets.collected.push_back({found[index], listing.line(index) + label});
 
   std::string text = kCrLf + "在记录集(表)"_gbk + a.label() + "中找到的符合字段表达式比较条件的元素记录是"_gbk + " " +
                      std::to_string(found.size()) + " 个,与记录集(表)"_gbk + b.label() +
                      "中相应的元素值对比情况列表如下："_gbk;
   if (what == Compared::Values) text += expression_line(a, left) + expression_line(b, right);
   text += own_notes(a) + notes_line("***以下是记录集（表）"_gbk + b.label() + "字段代号中所代表意义:"_gbk, b);
-  return text + listing.text();
+  text += listing.heading();
+  for (Row index = 0; index < found.size(); ++index) {
+    std::string line = listing.line(index);
+    text.append(line).append(kCrLf);
+    sets.collected.push_back({found[index], std::move(line) + label});
+  }
+  return text;
 }
 
 }  // namespace quarn

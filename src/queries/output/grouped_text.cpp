@@ -144,7 +144,9 @@ class GroupedText {
     return text + kCrLf;
   }
 
-  std::string outline() const { return outline_level(0, "", rows_by_group(groups().groups)); }
+  std::string outline() const {
+    return outline_level(0, "", rows_by_group(groups_by_values(group_list_, grouping_order(query_))));
+  }
 
   // The headings of one level and all that is under them, within the records of the heading numbered parent.
   std::string outline_level(std::size_t level, const std::string& parent, std::span<const Row> records) const {

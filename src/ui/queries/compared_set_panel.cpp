@@ -122,6 +122,11 @@ void ComparedSetPanel::take_record_set() {
   take_records(std::move(records));
 }
 
+void ComparedSetPanel::leave_record_set() {
+  if (!records_ && !record_set_->trimmed().empty()) taken_text_.clear();
+  take_record_set();
+}
+
 void ComparedSetPanel::take_records(std::optional<Table> records) {
   taken_text_ = record_set_->trimmed();
   records_ = std::move(records);

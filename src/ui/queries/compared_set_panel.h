@@ -24,6 +24,8 @@ class ComparedSetPanel final : public QWidget {
 
   // Evaluates a record set that has been typed, and offers its fields.
   void take_record_set();
+  // The same, but a text that could not be evaluated before is tried again.
+  void leave_record_set();
 
   // The rows taken from an editor, until another text is typed over their description.
   std::optional<Table> dragged_records() const;

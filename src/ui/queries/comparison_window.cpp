@@ -1,5 +1,6 @@
 #include "ui/queries/comparison_window.h"
 
+#include <QMdiSubWindow>
 #include <algorithm>
 
 #include "platform/text/chars.h"
@@ -18,6 +19,12 @@ constexpr QSize kSize(960, 600);
 std::string chosen_items_caption(std::size_t count) {
   if (count == 0) return "选择多项共有字段以对比"_gbk;
   return "选择多项(已"_gbk + std::to_string(count) + "项)共有字段以对比"_gbk;
+}
+
+// Unlike setWindowFlags, this leaves a frame that is shown as it is.
+void forbid_maximizing(QWidget& frame) {
+  frame.overrideWindowFlags(frame.windowFlags() & ~Qt::WindowMaximizeButtonHint);
+  frame.update();
 }
 
 }  // namespace
@@ -71,7 +78,7 @@ void ComparisonWindow::connect_controls() {
   check_when_boxes_are_left();
   for (ComparedSetPanel* set : sets_) {
     on_leave(set->record_set_box(), [this, set] {
-      if (!cancel_->isDown()) set->take_record_set();
+      if (!cancel_->isDown()) set->leave_record_set();
     });
   }
   common_items_->allow_multiple_selection();
@@ -85,6 +92,7 @@ void ComparisonWindow::connect_controls() {
 }
 
 void ComparisonWindow::analyze() {
+  forbid_maximizing(*WindowList::frame_of(*this));
   if (loading_) {
     show_wait_message("正在分析数据，请...稍候"_gbk);
     chosen_items_ = loading_->chosen_items;

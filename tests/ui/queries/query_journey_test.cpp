@@ -4,6 +4,7 @@
 #include "platform/files/file_operations.h"
 #include "queries/query_file.h"
 #include "support/journey/editor_journey.h"
+#include "support/table/readers.h"
 #include "ui/core/replacer_drop.h"
 #include "ui/queries/query_statement.h"
 #include "ui/widgets/widgets.h"
@@ -25,6 +26,11 @@ class QueryJourney : public EditorJourney {
   }
   void close_front() {
     act([&] { shell().windows.curef()->close(); });
+  }
+  // In the expression builder that is open.
+  void build(std::string_view text) {
+    fill("Edit1", text);
+    click("好了");
   }
   void run_grid_command(GridCommand command) {
     act([&] { editors().grid_commands.run(command, editor(), {}); });
@@ -171,6 +177,86 @@ TEST_F(QueryJourney, ComparesAnEditorsRowsWithATable) {
   EXPECT_EQ(text_in("command8"), "选择多项(已1项)共有字段以对比");
   close_front();
   EXPECT_FALSE(is_open("INQUIRE"));
+}
+
+TEST_F(QueryJourney, BuildsTheExpressionsOfAQuery) {
+  store_pay();
+  menu({"数据/过程/查询文件", "新建单记录集查询"});
+  click("build_jlj");
+  build("<<pay>>(工资<100)");
+  expect_message("共有符合条件记录2");
+  click("build_bjfzzd");
+  build("部门[/D]");
+  EXPECT_EQ(text_in("cx_bjfzzd"), "部门[/D]");
+  click("build_bjfzzd");
+  act([&] { front().close(); });
+  EXPECT_EQ(text_in("cx_bjfzzd"), "部门[/D]");
+  EXPECT_EQ(text_in("INQUIRE"), "单记录集查询*");
+}
+
+TEST_F(QueryJourney, BuildsTheExpressionsOfAComparison) {
+  menu({"数据/过程/查询文件", "新建双记录集记录的对比查询"});
+  fill("chkdbfedit2", "pay\t");
+  expect_message("pay记录集表达式无法被解析");
+  store_pay();
+  click("chkdbfedit2");
+  press("Tab");
+  EXPECT_EQ(text_in("chkdbfedit2"), "<<pay.dbf>>") << "a set that failed is tried again";
+
+  click("chkdbfcmd1");
+  build("<<pay>>(工资<100)");
+  expect_message("共有2个记录");
+  double_click(*find<ComboBox>("combo1").lineEdit());
+  build("部门,工资");
+  EXPECT_THAT(text_in("combo1"), HasSubstr("_"));
+  double_click(find("edit5"));
+  build("部门,工资");
+  EXPECT_EQ(text_in("edit5"), "部门,工资");
+}
+
+TEST_F(QueryJourney, SumsUpExpressionsAndListsValues) {
+  open(store_pay());
+  run_grid_command(GridCommand::SumExpressions);
+  build("工资*2");
+  expect_message("汇总结果已显示于背景屏幕上");
+  EXPECT_THAT(log(), EndsWith("[工资*2](非零个数3):642  \r\n"));
+  EXPECT_EQ(document().accessory.fieldexplistsumtalk, "工资*2"_gbk);
+
+  run_grid_command(GridCommand::ListValues);
+  expect_message("汇总结果已显示于背景屏幕上");
+  EXPECT_THAT(log(), EndsWith("可见记录的字段列表[部门,工资]汇集为\r\n乙,1\r\n甲,20\r\n乙,300\r\n\r\n"));
+  click_on(header("工资"));
+  run_grid_command(GridCommand::ListValues);
+  expect_message("汇总结果已显示于背景屏幕上");
+  EXPECT_THAT(log(), EndsWith("中块记录的汇总,共3个记录\r\n列块各字段汇集为:\r\n[工资]汇集为:1,20,300\r\n\r\n"));
+}
+
+using SlowQueryJourney = QueryJourney;
+
+TEST_F(SlowQueryJourney, WritesIntoASheetPickedFromTheList) {
+  store_pay();
+  const Path book = data_folder / "book.xls";
+  menu({"数据/过程/查询文件", "新建单记录集查询"});
+  fill("cx_jlj", "pay\n");
+  fill("cx_scwjm", to_utf8(book.text()));
+  click("输出至文件或浏览");
+  answer("", Answer::No);
+  expect_message("已输出为");
+
+  fill("cx_bjfzzd", "部门");
+  fill("cx_scwjm", to_utf8(book.text()) + ">");
+  ListBox& sheets = find<ListBox>("excellist");
+  click(sheets, sheets.visualRect(sheets.model()->index(1, 0)).center());
+  type(">6");
+  EXPECT_THAT(text_in("cx_scwjm"), EndsWith("book.xls>book>6"));
+  click("输出至文件或浏览");
+  answer("是否改变该文件", Answer::Yes);
+  answer("", Answer::No);
+  expect_message("已输出文件");
+  const std::vector<std::string> rows = read_with_xlrd(book);
+  ASSERT_EQ(rows.size(), 9);
+  EXPECT_THAT(rows[4], HasSubstr("300"));
+  EXPECT_THAT(rows[8], HasSubstr("乙"));
 }
 
 TEST_F(QueryJourney, SumsUpAFileWithItsDeletedRecordsAndAViewWithout) {
