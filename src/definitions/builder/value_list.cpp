@@ -21,13 +21,12 @@ Rows distinct_rows(const Column& column, Rows rows) {
   const Column values = column.pick(sorted);
   Rows distinct;
   distinct.reserve(sorted.size());
-  std::string scratch;
-  std::string previous;
+  std::string scratch[2];  // taken in turns, so that the previous key stays valid
+  std::string_view previous;
   for (Row at = 0; at < sorted.size(); ++at) {
-    const std::string_view key = key_bytes(values, at, scratch);
-    if (at > 0 && key == previous) continue;
+    const std::string_view key = key_bytes(values, at, scratch[at % 2]);
+    if (at == 0 || key != previous) distinct.push_back(sorted[at]);
     previous = key;
-    distinct.push_back(sorted[at]);
   }
   return distinct;
 }

@@ -67,7 +67,6 @@ FontSizeTarget default_font_size_target(Shell& shell) {
   QWidget* const active = shell.windows.active_window();
   const auto keep_input_size = [&settings](int size) { settings.jb_inputformfontsize = size; };
   auto* form = qobject_cast<InputForm*>(QApplication::activeWindow());
-<<<<<<< ours
   if (!form) form = qobject_cast<InputForm*>(active);
   if (form) {
     return {settings.jb_inputformfontsize, [form](int size, bool) { form->set_box_font_size(size); }, keep_input_size};
@@ -76,17 +75,6 @@ FontSizeTarget default_font_size_target(Shell& shell) {
     QWidget* content = active->findChild<QWidget*>("Edit2");
     return {settings.jb_inputformfontsize, [content](int size, bool) { set_font_size(content, size); },
             keep_input_size};
-=======
-  if (!form) form = qobject_cast<InputForm*>(shell.windows.active_window());
-  const auto keep_input_size = [&settings](int size) { settings.jb_inputformfontsize = size; };
-  if (form) {
-    return {settings.jb_inputformfontsize, [form](int size, bool) { form->set_box_font_size(size); }, keep_input_size};
-  }
-  const QWidget* reminder = shell.windows.tool(Tool::TaskReminder);
-  if (reminder && reminder == shell.windows.active_window()) {
-    auto* content = reminder->findChild<QPlainTextEdit*>("Edit2");
-    return {settings.jb_inputformfontsize, [content](int size, bool) { set_font_size(content, size); }, keep_input_size};
->>>>>>> theirs
   }
   TextBox* log = static_cast<ScreenLogWindow*>(shell.windows.screen_log())->box();
   return {settings.jbxx_backfontsize, [log](int size, bool) { set_font_size(log, size); },

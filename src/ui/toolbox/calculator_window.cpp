@@ -135,7 +135,7 @@ void CalculatorWindow::set_up_work_area() {
 void CalculatorWindow::set_up_palette() {
   palette_->set_rows(static_cast<int>(list1value_.size()), [this](int row) { return list1value_[row].signature; });
   palette_->set_current(0);
-  const auto explain = [this] { show_status(HelpPages(list1value_[palette_->current()].help)); };
+  const auto explain = [this] { show_status(HelpPages(list1value_[palette_->current()].help, "点击继续学习"_gbk)); };
   palette_->on_click(explain);
   palette_->on_double_click([this] {
     highlight_->edit1resetselectedparameter();

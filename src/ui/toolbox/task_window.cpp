@@ -292,9 +292,8 @@ void TaskWindow::inputafile() {
 MenuEntries TaskWindow::group_menu() {
   MenuEntries menu{{"批量录入任务记录"_gbk, [this] { batchinputtask(); }}, {"---请录入以下事务组---"_gbk}};
   for (const TaskGroup& group : task_groups(context_.settings.jb_taskkey)) {
-    menu.push_back({.caption = group_caption(group),
-                    .action = [this, group] { insert_group(group); },
-                    .literal = true});
+    menu.push_back(
+        {.caption = group_caption(group), .action = [this, group] { insert_group(group); }, .literal = true});
   }
   return menu;
 }

@@ -25,8 +25,11 @@ class ApplicationLoop : public QObject {
   static void enter(unsigned high, unsigned low);
   void about_to_wait();
   void switch_to_application();
+  void switch_to_test();
 
   std::unique_ptr<char[]> stack_;
+  const void* test_stack_ = nullptr;  // known to the address sanitizer only
+  std::size_t test_stack_size_ = 0;
   ucontext_t test_side_{};
   ucontext_t application_side_{};
   QEventLoop loop_;

@@ -6,8 +6,8 @@
 #include <QScrollBar>
 #include <QThread>
 
-#include "platform/text/error.h"
 #include "platform/files/file_operations.h"
+#include "platform/text/error.h"
 #include "support/journey/editor_journey.h"
 #include "ui/editor/grid/grid_pane.h"
 

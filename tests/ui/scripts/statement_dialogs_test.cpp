@@ -294,6 +294,7 @@ using SlowStatementDialogs = StatementDialogs;
 TEST_F(SlowStatementDialogs, TheOutputNameOffersAWorkbooksSheets) {
   const std::string workbook = file("w.xls").text();
   act([&] { sorttotalsjk(shell().engine, {.record_set = to_gbk(placed("<<$/工资>>")), .output = workbook}); });
+  answer("是否打开该电子表格", Answer::No);
   begin("记录集（排序汇总）形成数据表");
   fill("output", workbook + ">");
   ASSERT_TRUE(is_open("excellist")) << box_text();

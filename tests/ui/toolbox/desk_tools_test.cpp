@@ -72,7 +72,6 @@ TEST_F(DeskTools, TheReminderTakesAFontSizeADoubleClickAndALastEditAtExit) {
   click("确认");
 
   fill("Edit2", "changed");
-  screenshot("/tmp/r13.png");
   act([&] { shell().main_window.close(); });
   answer("是否确认刚才的录入数据", Answer::Yes);
   ASSERT_FALSE(running());
