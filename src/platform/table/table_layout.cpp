@@ -70,7 +70,7 @@ FieldType stored_type(char letter, int width) {
 
 Field decode_field(std::string_view entry, int width) {
   const std::string_view name = entry.substr(0, kType.offset);
-  Field field{upper(cut(trim(name.substr(0, name.find('\0'))), kMaxFieldNameSize)),
+  Field field{upper(trim(cut(name.substr(0, name.find('\0')), kMaxFieldNameSize))),
               stored_type(entry[kType.offset], width), width};
   if (field.name.empty() || width == 0) throw_not_a_table();
 
