@@ -23,5 +23,12 @@ install_program_packages() {
   install_missing "${PROGRAM_PACKAGES[@]}"
   [[ -n $(fc-list :lang=zh-cn) ]] || install_missing fonts-wqy-microhei
   # The package without a user interface would remove a desktop Calc, so it is only for machines that have none.
-  command -v soffice >/dev/null || install_missing libreoffice-calc-nogui
+  has_calc || install_missing libreoffice-calc-nogui
+}
+
+# Whether soffice has Calc beside it. python3-uno brings soffice alone, which cannot read a workbook.
+has_calc() {
+  local soffice
+  soffice=$(command -v soffice) || return 1
+  [[ -e $(dirname "$(readlink -f "$soffice")")/libsclo.so ]]
 }
