@@ -22,11 +22,13 @@ install_missing() {
 install_program_packages() {
   install_missing "${PROGRAM_PACKAGES[@]}"
   [[ -n $(fc-list :lang=zh-cn) ]] || install_missing fonts-wqy-microhei
-  # The package without a user interface would remove a desktop Calc, so it is only for machines that have none. A
-  # soffice alone proves nothing: python3-uno brings one without Calc.
-  local calc
-  for calc in libreoffice-calc libreoffice-calc-nogui; do
-    [[ $(dpkg-query -W -f='${db:Status-Status}' "$calc" 2>/dev/null) == installed ]] && return 0
-  done
-  install_missing libreoffice-calc-nogui
+  # The package without a user interface would remove a desktop Calc, so it is only for machines that have none.
+  has_calc || install_missing libreoffice-calc-nogui
+}
+
+# Whether soffice has Calc beside it. python3-uno brings soffice alone, which cannot read a workbook.
+has_calc() {
+  local soffice
+  soffice=$(command -v soffice) || return 1
+  [[ -e $(dirname "$(readlink -f "$soffice")")/libsclo.so ]]
 }

@@ -108,17 +108,24 @@ std::vector<std::string> xlslistsheet(Context& context, std::string_view typed) 
   const Path file = Path::from_text(typed.substr(0, typed.size() - 1));
   if (!file.has_extension("xls") || !file_exists(context.files, file)) return {};
 
+  // The spreadsheet program may have to start first, which takes seconds.
+  context.host.wait_message("正在读取电子表格..."_gbk);
+  std::vector<std::string> names;
   try {
-    std::vector<std::string> items{"(可选择以下目标工作表以便发送:"_gbk};
-    for (const std::string& name : context.spreadsheets.sheet_names(file)) {
-      // A name that GBK cannot spell could not stand in a target.
-      if (std::optional<std::string> spelled = try_to_gbk(name)) items.push_back(std::move(*spelled));
-    }
-    return items;
+    names = context.spreadsheets.sheet_names(file);
   } catch (const Error&) {
+    context.host.wait_message({});
     context.host.message("虽有该文件但无法打开，原因可能是EXCEL有隐性进程，请启动操作系统任务管理器后中止该进程"_gbk);
     return {};
   }
+  context.host.wait_message({});
+
+  std::vector<std::string> items{"(可选择以下目标工作表以便发送:"_gbk};
+  for (const std::string& name : names) {
+    // A name that GBK cannot spell could not stand in a target.
+    if (std::optional<std::string> spelled = try_to_gbk(name)) items.push_back(std::move(*spelled));
+  }
+  return items;
 }
 
 }  // namespace quarn

@@ -78,8 +78,10 @@ TEST_F(SlowWorkbookExport, AddsASheetToAnExistingWorkbookAndListsIt) {
   EXPECT_THAT(read_with_xlrd(book), ElementsAre("[一月]", "'序'|'姓名'|'工资'", "1.0|'张三'|1.5", "3.0|'李四'|2.0",
                                                 "[B]", "", "'工资'", "1.5", "2.0"));
 
+  host.wait_messages.clear();
   EXPECT_THAT(xlslistsheet(context, book.text() + ">"),
               ElementsAre("(可选择以下目标工作表以便发送:"_gbk, "一月"_gbk, "B"));
+  EXPECT_THAT(host.wait_messages, ElementsAre("正在读取电子表格...", ""));
   EXPECT_THAT(xlslistsheet(context, book.text() + ">B>"), IsEmpty());
   EXPECT_THAT(host.messages, IsEmpty());
 }

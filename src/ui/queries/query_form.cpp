@@ -26,8 +26,8 @@ std::string stored_text(const TextInput* box) { return std::string(trim_right(bo
 
 void add_edit_menu(Context& context, TextInput& box) {
   box.set_popup([&context, &box] {
-    return MenuEntries{{"复制"_gbk, [&box] { box.copy_selection(); }, box.has_selection()},
-                       {"粘贴"_gbk, [&box] { box.paste_clipboard(); }, clipboard_has_text()},
+    return MenuEntries{{.caption = "复制"_gbk, .action = [&box] { box.copy_selection(); }, .shown = box.has_selection()},
+                       {.caption = "粘贴"_gbk, .action = [&box] { box.paste_clipboard(); }, .shown = clipboard_has_text()},
                        popupbarjbxxkeymacro(context, box)};
   });
 }

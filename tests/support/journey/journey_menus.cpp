@@ -17,16 +17,21 @@ QMenu& open_menu() {
   return *menu;
 }
 
+// Blanks that set one bar apart from another of the same words count; otherwise they need not be given.
 QAction& bar_called(const QWidget& menu, const std::string& caption) {
+  QAction* whole = nullptr;
   QAction* beginning = nullptr;
   std::string offered;
   for (QAction* bar : menu.actions()) {
     if (!bar->isVisible() || bar->isSeparator()) continue;
-    const std::string shown(trim(shown_caption(bar->text())));
-    if (shown == trim(caption)) return *bar;
+    const std::string untrimmed = shown_caption(bar->text());
+    if (untrimmed == caption) return *bar;
+    const std::string shown(trim(untrimmed));
+    if (!whole && shown == trim(caption)) whole = bar;
     if (!beginning && shown.starts_with(caption)) beginning = bar;
     offered += " | " + shown;
   }
+  if (whole) return *whole;
   if (!beginning) throw ImpossibleGesture("no bar " + caption + " among" + offered);
   return *beginning;
 }

@@ -8,6 +8,7 @@ namespace {
 
 using testing::AllOf;
 using testing::Contains;
+using testing::EndsWith;
 using testing::HasSubstr;
 using testing::IsSupersetOf;
 using testing::Not;
@@ -158,6 +159,109 @@ TEST_F(ContextMenu, EachBarReachesItsOperation) {
     if (!each.question.empty()) answer(each.question, Answer::Yes);
     const ViewExport seen{.rows = ExportedRows::Shown, .hidden_columns = false, .default_fields = DefaultFields::None};
     EXPECT_EQ(text_of(savetodbf(document(), seen)), each.result) << each.bar.back();
+  }
+}
+
+// The bars that the other journeys leave aside. Each case has a fresh editor, and opens the menu on the first cell.
+TEST_F(ContextMenu, TheRemainingBarsDoTheirWork) {
+  use_element_fields();
+  const std::string rows = "行(块)操作", columns = "列(块)操作", filters = "高级过滤",
+                    totals = "可见共3个记录的汇总查询", single(17, ' ');
+  const struct {
+    std::string name;
+    std::function<void()> prepare;
+    MenuPath bar;
+    std::function<void()> check;
+  } cases[] = {
+      {"block corners",
+       [&] { click_on(cell(1, "编号")); },
+       {"当前单元格设块头标记"},
+       [&] {
+         click_on(cell(2, "工资"));
+         run_bar(cell(2, "工资"), {"当前单元格设块尾标记"});
+         EXPECT_EQ(marked_rows(), (Rows{0, 1, 2}));
+         EXPECT_EQ(caption(), "合计所选块区域3个记录,合计数值:6平均值为:2.00");
+       }},
+      {"cut",
+       [&] { click_on(selector(1)); },
+       {"剪切(Ctrl+X)"},
+       [&] {
+         EXPECT_THAT(bars(cell(0, "姓名")), offers("有源插入粘贴于当前行（列）之前"));
+         run_bar(cell(0, "姓名"), {"有源插入粘贴于当前行（列）之前"});
+         EXPECT_EQ(shown(), "甲|1|1; 乙|1|3; 乙|2|2");
+       }},
+      {"row block between marks",
+       [&] { click_on(selector(2)); },
+       {rows, "涂行块"},
+       [&] { EXPECT_EQ(marked_rows(), (Rows{0, 1, 2})); }},
+      {"hidden rows shown again",
+       [&] {
+         click_on(selector(1));
+         press("Ctrl+H");
+       },
+       {rows, "取消行块隐藏"},
+       [&] { EXPECT_EQ(shown(), "乙|1|3; 甲|1|1; 乙|2|2"); }},
+      {"column block", [] {}, {columns, "涂列块"}, [&] { EXPECT_EQ(marked_shown_columns(document()).size(), 3); }},
+      {"hidden columns shown again",
+       [&] {
+         click_on(header("工资"));
+         press("Ctrl+H");
+       },
+       {columns, "取消列隐藏"},
+       [&] { EXPECT_EQ(shown(), "乙|1|3; 甲|1|1; 乙|2|2"); }},
+      {"texts to the left",
+       [&] { run_bar(cell(0, "姓名"), {columns, "字符值居右"}); },
+       {columns, "字符值居左"},
+       [&] { EXPECT_EQ(shown(), "乙|1|3; 甲|1|1; 乙|2|2"); }},
+      {"list view again",
+       [&] { run_bar(cell(0, "姓名"), {"所在窗口改为清单样式"}); },
+       {"所在窗口改为列表样式"},
+       [&] { EXPECT_TRUE(editor().grid().isinbrowse()); }},
+      {"all records",
+       [&] {
+         click_on(selector(1));
+         press("Ctrl+Y");
+       },
+       {"显示本数据表全部记录"},
+       [&] { EXPECT_EQ(shown(), "乙|1|3; 甲|1|1; 乙|2|2"); }},
+      {"one per key", [] {}, {filters, single + "主键值"}, [&] { EXPECT_EQ(shown(), "乙|1|3; 乙|2|2"); }},
+      {"one per name", [] {}, {filters, single + "名称值"}, [&] { EXPECT_EQ(shown(), "乙|1|3; 甲|1|1"); }},
+      {"one per value of the pressed column",
+       [] {},
+       {filters, single + "光标所在字段值"},
+       [&] { EXPECT_EQ(shown(), "乙|1|3; 甲|1|1"); }},
+      {"listing",
+       [] {},
+       {totals, "列表式打印"},
+       [&] {
+         answer("是否输出一个各字段的简要汇总", Answer::No);
+         answer("按Y打印", Answer::No);
+         press("Esc");
+         EXPECT_THAT(log(), HasSubstr("可见记录列表式输出(打印时间"));
+         EXPECT_THAT(log(), EndsWith("姓名\t编号\t工资\r\n乙\t1\t3\r\n甲\t1\t1\r\n乙\t2\t2\r\n"));
+       }},
+      {"field totals",
+       [] {},
+       {"可见共3个记录字段值数值型汇总"},
+       [&] { EXPECT_THAT(log(), HasSubstr("[姓名]非空值个数:3  [编号]非空值个数:3  [工资](非零个数3):6")); }},
+      {"block sum to the calculator",
+       [&] { click_on(header("工资")); },
+       {"将块合计数6发送至计算器"},
+       [&] { EXPECT_EQ(text_in("Edit1"), "6\n"); }},
+      {"source of the names",
+       [] {},
+       {"设置源记录集及元素名称输入选项", "设置元素的来源记录集"},
+       [&] { EXPECT_TRUE(is_open("jljtj")); }},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.name);
+    open("姓名 C(8), 编号 C(6), 工资 N(6)", {"乙|1|3", "甲|1|1", "乙|2|2"});
+    each.prepare();
+    run_bar(cell(0, "姓名"), each.bar);
+    each.check();
+    abandon();
+    start();
+    use_element_fields();
   }
 }
 

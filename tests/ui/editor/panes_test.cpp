@@ -89,6 +89,24 @@ TEST_F(PanesJourney, ATreeIsBuiltCheckedConvertedExportedAndKept) {
   EXPECT_EQ(shown(), "上海|甲|10; 北京|乙|20");
 }
 
+TEST_F(PanesJourney, TheContextMenuShowsTheWholeTreeAgain) {
+  open_staff();
+  click_on(selector(3));
+  press("Ctrl+H");
+  right_click_on(cell(0, "工资"));
+  choose({"树型分组/隐藏"});
+  write_in_builder("城市");
+  click("确定退出");
+  answer("是否同时汇总", Answer::No);
+  click_node({1});
+  EXPECT_EQ(shown(), "上海|甲|10");
+  EXPECT_EQ(tree().model()->data(node({1}), Qt::CheckStateRole).toInt(), Qt::Checked);
+  right_click_on(cell(0, "工资"));
+  choose({"显示全部树型分组范围内的记录"});
+  EXPECT_EQ(shown(), "上海|甲|10; 北京|乙|20; 北京|甲|30");
+  EXPECT_EQ(tree().model()->data(node({1}), Qt::CheckStateRole).toInt(), Qt::Unchecked);
+}
+
 TEST_F(PanesJourney, GroupingListsAreCopiedAndEdited) {
   open_staff();
   Document& other = document();

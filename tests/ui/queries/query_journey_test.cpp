@@ -12,6 +12,7 @@
 namespace quarn {
 namespace {
 
+using testing::ElementsAre;
 using testing::EndsWith;
 using testing::HasSubstr;
 
@@ -72,6 +73,26 @@ TEST_F(QueryJourney, DefinesRunsSavesAndReopensAQuery) {
   open_query(file);
   click("输出至文件或浏览");
   expect_message("正在使用中，请退出再生成");
+}
+
+TEST_F(QueryJourney, ABoxOffersCopyAndPasteOnlyWhenTheyHaveSomethingToDo) {
+  context().settings.jbxx_keyinputmacro = "[{}]";
+  menu({"数据/过程/查询文件", "新建单记录集查询"});
+  LineBox& box = find<LineBox>("cx_btm");
+  act([&] { box.set_value("ab"); });
+  set_clipboard_text("");
+  right_click(box);
+  EXPECT_THAT(popup_bars(), ElementsAre("（所选内容）快捷字符串处理"));
+  press("Esc");
+
+  act([&] { box.select({0, 1}); });
+  right_click(box);
+  choose({"复制"});
+  EXPECT_EQ(clipboard_text(), "a");
+  act([&] { box.select({1, 1}); });
+  right_click(box);
+  choose({"粘贴"});
+  EXPECT_EQ(text_in("cx_btm"), "aa");
 }
 
 TEST_F(QueryJourney, OnlyASaveToItsOwnFileMakesAWindowUnchanged) {

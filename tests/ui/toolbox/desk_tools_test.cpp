@@ -1,5 +1,8 @@
+#include <QMdiSubWindow>
+
 #include "core/files/file_renaming.h"
-#include "support/journey/journey_test.h"
+#include "support/journey/editor_journey.h"
+#include "ui/core/window_list.h"
 #include "ui/widgets/widgets.h"
 
 namespace quarn {
@@ -93,6 +96,69 @@ TEST_F(DeskTools, TheReplacerCarriesALoggedRenamingIntoAnotherWindow) {
   expect_message("已替换操作累计1次");
   EXPECT_EQ(text_in("Edit2"), "see " + new_name.native());
   EXPECT_THAT(text_in("edit1"), testing::StartsWith("已替换完成1次{" + old_name.native() + "}=>{"));
+}
+
+// Each kind of window that keeps names takes the replacer's label when it is dragged onto one of its boxes.
+class ReplacerTargets : public EditorJourney {
+ protected:
+  static QMdiSubWindow* frame_around(QWidget& widget) {
+    QWidget* inner = &widget;
+    while (!WindowList::frame_of(*inner)) inner = inner->parentWidget();
+    return WindowList::frame_of(*inner);
+  }
+};
+
+TEST_F(ReplacerTargets, EveryWindowThatKeepsNamesTakesTheLabel) {
+  const struct {
+    std::string name;
+    std::function<void()> open;
+    std::string box;
+    int replaced = 1;
+    std::string question = {};  // answered Yes
+  } cases[] = {
+      {"table editor",
+       [&] { open("单位 C(8)", {"old"}, {.note = "old"_gbk}); },
+       "LABELEDITTEXT",
+       2,
+       "是否检查替换字符型字段"},
+      {"query",
+       [&] {
+         menu({"数据/过程/查询文件", "新建单记录集查询"});
+         fill("cx_btm", "old");
+       },
+       "cx_btm"},
+      {"comparison",
+       [&] {
+         menu({"数据/过程/查询文件", "新建双记录集记录的对比查询"});
+         fill("text1", "old");
+       },
+       "text1"},
+      {"script editor",
+       [&] {
+         menu({"数据/过程/查询文件", "新建过程脚本程序"});
+         act([&] { find<TextBox>("edittext").set_value("old"); });
+       },
+       "edittext"},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.name);
+    each.open();
+    QWidget& target = find(each.box);
+    frame_around(target)->move(0, 360);
+    menu({"工具箱", "(文件目录)信息批量替换快手"});
+    frame_around(find("changefilenameinforms"))->move(0, 0);
+    act([&] { find<TextBox>("edit1").set_value("{old}=>{new}"); });
+
+    QWidget& handle = find("change_filename");
+    drag(handle, {5, 5}, handle.mapFromGlobal(target.mapToGlobal(QPoint(8, 8))));
+    if (!each.question.empty()) answer(each.question, Answer::Yes);
+    const std::string count = std::to_string(each.replaced);
+    expect_message("已替换操作累计" + count + "次");
+    EXPECT_EQ(text_in(each.box), "new");
+    EXPECT_EQ(text_in("edit1"), "已替换完成" + count + "次{old}=>{new}\n");
+    abandon();
+    start();
+  }
 }
 
 }  // namespace
