@@ -3,7 +3,9 @@
 #include "core/accessory/accessory_format.h"
 #include "platform/files/file_operations.h"
 #include "platform/table/table_store.h"
+#include "editor/files/opening.h"
 #include "support/editor/editor_test.h"
+#include "support/files/faulty_file_system.h"
 #include "support/table/readers.h"
 
 namespace quarn {
@@ -102,6 +104,49 @@ TEST_F(ViewSaving, NothingIsReplacedUnaskedOrByAFailure) {
   EXPECT_THAT(host.messages, ElementsAre(failure, failure, failure, failure));
   EXPECT_EQ(contents(old), "old");
   EXPECT_EQ(contents(staff.file.editpredbf), own);
+}
+
+TEST_F(ViewSaving, AWorkbookOrWorksheetCutShortAtAnyCallIsTheOldFileOrTheNew) {
+  using testing::AnyOf;
+  const Path table = store("pay.dbf", make_table("姓名 C(6), 工资 N(7,2), 备注 M", {"张三|12.50|甲", "李四|-1"}));
+  FaultyCore faulty(context);
+  Engine faulty_engine(faulty.context());
+  OpenDocuments faulty_documents(faulty_engine);
+  const std::unique_ptr<Document> document = open_document(faulty_documents, {table});
+  for (const ExportType type : {Workbook, Workbook5, Workbook2, Wk1, Wks, Wr1, Wrk}) {
+    SCOPED_TRACE(static_cast<int>(type));
+    const Path file = data_folder / with_export_extension("out" + std::to_string(static_cast<int>(type)), type);
+    const ExportRequest request{.type = type, .target = file.text()};
+    host.answers = {Answer::No};
+    ASSERT_TRUE(export_view(*document, request));
+    const std::string next = contents(file);
+    // Short texts, for readable failures.
+    const auto found = [&] {
+      const std::string bytes = contents(file);
+      return bytes == next ? "new" : bytes;
+    };
+    for_each_fault(
+        faulty.files,
+        [&] {
+          write_file(context.files, file, "old");
+          host.answers = {Answer::Yes, Answer::No};
+          host.messages.clear();
+          host.log.clear();
+        },
+        [&] { export_view(*document, request); },
+        [&](bool returned) {
+          const bool announced = !host.messages.empty() && host.messages.back().starts_with("已存为:");
+          EXPECT_THAT(found(), AnyOf("new", announced ? "new" : "old"));
+          EXPECT_EQ(host.log.find("另存至一个文件") != std::string::npos, announced);
+          if (returned && !announced) {
+            EXPECT_THAT(host.messages, Contains(HasSubstr("已经打开或不能写")));
+          }
+
+          host.answers = {Answer::Yes, Answer::No};
+          ASSERT_TRUE(export_view(*document, request));
+          EXPECT_EQ(found(), "new");
+        });
+  }
 }
 
 TEST_F(ViewSaving, TemplatesAreKeptByName) {

@@ -1,10 +1,13 @@
 #include "editor/elements/element_adding.h"
 #include "editor/elements/element_saving.h"
 #include "editor/files/table_choice.h"
+#include "editor/files/opening.h"
 #include "editor/row_insertion.h"
 #include "platform/files/file_system.h"
+#include "platform/table/table_file.h"
 #include "platform/table/table_store.h"
 #include "support/editor/editor_test.h"
+#include "support/files/faulty_file_system.h"
 
 namespace quarn {
 namespace {
@@ -48,6 +51,47 @@ TEST_F(ElementsTest, DeletedElementsMoveToThePartnerTableAndBack) {
   close(deleted);
   EXPECT_EQ(stored("x.ry"), "李四|2|b; 张三|1|a");
   EXPECT_EQ(stored("x.del"), "");
+}
+
+// Each table is replaced whole. Their order is such that an element that is being moved is never in neither.
+TEST_F(ElementsTest, ASaveCutShortAtAnyCallLosesNoElement) {
+  FaultyCore faulty(context);
+  Engine faulty_engine(faulty.context());
+  OpenDocuments faulty_documents(faulty_engine);
+  std::unique_ptr<Document> elements;
+  // As the next program finds them, while the editor still holds its table.
+  const auto found = [&](std::string_view name) { return text_of(TableFile(context.files, data_folder / name).read()); };
+  const std::string moved = "2024.03.15 09:30:00||张三|1|a";
+  for_each_fault(
+      faulty.files,
+      [&] {
+        elements.reset();
+        store_elements("x.ry", {"张三|1|a", "李四|2|b"});
+        store("x.del", make_table("删除时间 C(19), 删除原因 C(30), 姓名 C(8), 编号 C(6), 注 M", {"||王五|3|c"}));
+        elements = open_document(faulty_documents, {data_folder / "x.ry"});
+        ASSERT_TRUE(type(*elements, 1, "注", "new"));
+        ASSERT_TRUE(move(*elements, 0, "姓名"));
+        deletecurrentrecord(*elements);
+        host.messages.clear();
+        host.log.clear();
+      },
+      [&] { savefile(*elements, {}); },
+      [&](bool returned) {
+        const bool saved = !elements->datachanged();
+        const std::string kept = found("x.ry");
+        const std::string deleted = found("x.del");
+        EXPECT_THAT(kept, testing::AnyOf("李四|2|new", saved ? "李四|2|new" : "张三|1|a; 李四|2|b"));
+        EXPECT_THAT(deleted, testing::AnyOf("||王五|3|c; " + moved, saved ? "" : "||王五|3|c"));
+        EXPECT_FALSE(kept.starts_with("李四") && !deleted.ends_with(moved)) << "张三 is lost";
+        if (returned && !saved) {
+          EXPECT_THAT(host.messages, ElementsAre(HasSubstr("未能存储")));
+        }
+        EXPECT_EQ(host.log.find("x.ry") != std::string::npos, saved);
+
+        ASSERT_TRUE(savefile(*elements, {}));
+        EXPECT_EQ(found("x.ry"), "李四|2|new");
+        EXPECT_EQ(found("x.del"), "||王五|3|c; " + moved);
+      });
 }
 
 TEST_F(ElementsTest, AnElementTableIsSavedInTheStandardVersion) {

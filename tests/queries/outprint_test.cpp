@@ -4,6 +4,7 @@
 #include "queries/query_file.h"
 #include "queries/query_functions.h"
 #include "queries/query_options.h"
+#include "support/files/faulty_file_system.h"
 #include "support/queries/output_test.h"
 
 namespace quarn {
@@ -108,6 +109,30 @@ TEST_F(Outprint, QueryFilesKeepBothKindsAndRefuseAnyOther) {
   bytes[24] = 0;
   write_file(context.files, file, bytes);
   EXPECT_FALSE(read_query_file(context.files, file));
+}
+
+TEST_F(Outprint, AQueryFileSavedAtAFaultyMomentIsTheOldOrTheNew) {
+  const Path file = program_folder / "q.inq";
+  const SavedQuery old = ComparisonSettings{"old", {}, "=", "r", "", {0}};
+  const SavedQuery next = QuerySettings{.cx_btm = "new", .cx_jlj = "<<a>>", .cx_pagenumber = 1};
+  const auto found = [&]() -> std::optional<SavedQuery> {
+    return exists("q.inq") ? read_query_file(context.files, file) : std::nullopt;
+  };
+  for (const std::optional<SavedQuery>& before : {std::optional(old), std::optional<SavedQuery>()}) {
+    for_each_fault(
+        context.files,
+        [&] {
+          delete_file(context.files, file);
+          if (before) write_query_file(context.files, file, *before);
+        },
+        [&](FileSystem& files) { write_query_file(files, file, next); },
+        [&](bool returned) {
+          const std::optional<SavedQuery> now = found();
+          EXPECT_TRUE(now == next || (!returned && now == before));
+          write_query_file(context.files, file, next);
+          EXPECT_EQ(found(), next);
+        });
+  }
 }
 
 }  // namespace

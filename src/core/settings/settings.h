@@ -105,7 +105,8 @@ struct DataFolderSettings {
 struct Settings : InstallationSettings, DataFolderSettings {};
 
 // Writes pointer.mem and, when there is a data folder, its config.mem and config.mem.bak. A file that cannot be written
-// stays as it was; nothing is shown, and the result is false.
+// stays as it was; nothing is shown, and the result is false. pointer.mem goes on naming the previous data folder
+// (jb_dir) until the new one's config.mem has been written.
 bool savepointermem(Context& context);
 
 }  // namespace quarn

@@ -132,14 +132,18 @@ std::optional<DataFolderSettings> read_data_folder_settings(FileSystem& files, c
 
 bool savepointermem(Context& context) {
   Settings& settings = context.settings;
-  settings.jb_dir = settings.jbxx_dir;
+  // pointer.mem may name only a folder whose config.mem is up to date, or the next start would lose its settings.
+  bool config_saved = true;
+  bool backup_saved = true;
+  if (!settings.jbxx_dir.empty()) {
+    const NamedValues config = values_of(data_folder_settings_by_name(settings));
+    config_saved = try_save(context.files, settings.jbxx_dir / kConfigFile, config);
+    backup_saved = config_saved && try_save(context.files, settings.jbxx_dir / kConfigBackup, config);
+  }
+  if (config_saved) settings.jb_dir = settings.jbxx_dir;
   const bool pointer_saved = try_save(context.files, context.folders.program / kPointerFile,
                                       values_of(installation_settings_by_name(settings)));
-  if (settings.jbxx_dir.empty()) return pointer_saved;
-
-  const NamedValues config = values_of(data_folder_settings_by_name(settings));
-  return try_save(context.files, settings.jbxx_dir / kConfigFile, config) &&
-         try_save(context.files, settings.jbxx_dir / kConfigBackup, config) && pointer_saved;
+  return pointer_saved && config_saved && backup_saved;
 }
 
 }  // namespace quarn

@@ -109,6 +109,47 @@ TEST_F(SettingsFiles, OlderFormsAreBroughtUpToDate) {
   EXPECT_EQ(settings.jb_task.at(0).text, long_text);
 }
 
+// Moving to another data folder is the save whose files depend on each other: pointer.mem names the folder whose
+// config.mem the next start reads.
+TEST_F(SettingsFiles, ASaveCutShortAtAnyCallLeavesTheLastOrTheNextStart) {
+  const Path moved_to = data_folder.parent() / "moved";
+  context.files.create_folders(moved_to);
+  FaultyCore faulty(context);
+  Settings& next = faulty.context().settings;
+  bool saved = false;
+  const auto started_with = [&] {
+    start_again();
+    return settings.jb_notepad + " " + settings.jbxx_key + " " + settings.jbxx_dir.name();
+  };
+  for_each_fault(
+      faulty.files,
+      [&] {
+        delete_file(context.files, moved_to / "config.mem");
+        delete_file(context.files, moved_to / "config.mem.bak");
+        settings.jbxx_dir = data_folder;
+        settings.jb_notepad = "old";
+        settings.jbxx_key = "OLD";
+        ASSERT_TRUE(savepointermem(context));
+        next = settings;
+        next.jbxx_dir = moved_to;
+        next.jb_notepad = "new";
+        next.jbxx_key = "NEW";
+      },
+      [&] { saved = savepointermem(faulty.context()); },
+      [&](bool returned) {
+        const std::string found = started_with();
+        if (returned && saved) {
+          EXPECT_EQ(found, "new NEW moved");
+        } else {
+          // pointer.mem may be new and still name the folder whose config.mem was not replaced.
+          EXPECT_THAT(found, testing::AnyOf("old OLD data", "new OLD data", "new NEW moved"));
+        }
+        EXPECT_TRUE(savepointermem(faulty.context()));
+        EXPECT_EQ(started_with(), "new NEW moved");
+      });
+  EXPECT_THAT(host.messages, IsEmpty());
+}
+
 TEST_F(SettingsFiles, TheLanguageReadsAndWritesSettingsByName) {
   mhrefresh(context, "<<a>>", HistoryKind::RecordSets);
   EXPECT_EQ(eval("JBXX_DIR+'a.dbf'"), data_folder.native() + "/a.dbf");

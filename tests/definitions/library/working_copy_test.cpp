@@ -9,6 +9,7 @@
 #include "platform/files/file_operations.h"
 #include "platform/text/chars.h"
 #include "support/engine/engine_test.h"
+#include "support/files/faulty_file_system.h"
 
 namespace quarn {
 namespace {
@@ -134,6 +135,45 @@ TEST_F(LibraryEditing, OnlyASaveThatHappenedIsLogged) {
   EXPECT_THAT(host.log, testing::AllOf(HasSubstr("另存为一个"), testing::Not(HasSubstr("增加"))));
   EXPECT_TRUE(savetofztjjljfile(copy, {}));
   EXPECT_THAT(host.log, HasSubstr("时间:2024.03.15 09:30:00  记录集的定义已更改内容"));
+}
+
+TEST_F(LibraryEditing, ASaveCutShortAtAnyCallLeavesTheOldFileOrTheNew) {
+  settings.jbxx_fztjjljname = file;
+  FaultyCore faulty(context);
+  Engine faulty_engine(faulty.context());
+  const DefinitionsLibrary old{.sets = {{"A", "<<a>>"}}, .conditions = {{"C", "x>1"}}};
+  std::optional<WorkingCopy> copy;
+  bool saved = false;
+  const auto found = [&] {
+    const std::optional<DefinitionsLibrary> library = read_definitions_file(context, file);
+    return library ? references(*library, kSet) + references(*library, kCondition) + library->sets[0].text +
+                         library->conditions[0].text
+                   : "unreadable";
+  };
+  for_each_fault(
+      faulty.files,
+      [&] {
+        copy.reset();
+        saved = false;
+        ASSERT_TRUE(write_definitions_file(context, file, old));
+        copy.emplace(faulty_engine, old);
+        copy->set_text({kSet, "A"}, "<<b>>");
+        copy->set_text({kCondition, "D"}, "y>2");
+        copy->set_text({kCondition, "C"}, "x>2");
+        host.messages.clear();
+        host.log.clear();
+      },
+      [&] { saved = savetofztjjljfile(*copy, {}); },
+      [&](bool returned) {
+        const std::string next = "<<记录集.A>>[条件.C][条件.D]<<b>>x>2";
+        EXPECT_THAT(found(), testing::AnyOf(next, saved ? next : "<<记录集.A>>[条件.C]<<a>>x>1"));
+        if (returned) {
+          EXPECT_THAT(host.messages, ElementsAre(HasSubstr(saved ? "已存" : "所作的修改尚未保存")));
+          EXPECT_EQ(host.log.find("已更改内容") != std::string::npos, saved);
+        }
+        EXPECT_TRUE(savetofztjjljfile(*copy, {}));
+        EXPECT_EQ(found(), next);
+      });
 }
 
 TEST_F(LibraryEditing, ImportNumbersClashingNamesAndTheirUses) {

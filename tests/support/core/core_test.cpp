@@ -1,6 +1,5 @@
 #include "support/core/core_test.h"
 
-#include "core/core.h"
 #include "platform/files/file_operations.h"
 #include "platform/language/interpreter.h"
 #include "support/files/temp_folder.h"
@@ -14,6 +13,10 @@ Path new_folder(const TempFolder& root, std::string_view name) {
 }
 
 }  // namespace
+
+FaultyCore::FaultyCore(Context& model) : files(model.files), core_(files, model.host, model.folders) {
+  context().settings = model.settings;
+}
 
 struct CoreTest::Parts {
   TempFolder root;

@@ -10,9 +10,25 @@
 #include "core/context.h"
 #include "core/settings/settings.h"
 #include "platform/text/gbk.h"
+#include "core/core.h"
 #include "support/core/recording_host.h"
+#include "support/files/faulty_file_system.h"
 
 namespace quarn {
+
+// A second Core on another Context's folders and host, starting with its settings, whose every call to the disk a
+// test can fail or stop. Towards that Context it is another process.
+class FaultyCore {
+ public:
+  explicit FaultyCore(Context& model);
+
+  Context& context() { return core_.context(); }
+
+  FaultyFileSystem files;
+
+ private:
+  Core core_;
+};
 
 class CoreTest : public testing::Test {
  private:

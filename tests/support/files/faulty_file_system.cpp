@@ -143,9 +143,9 @@ std::unique_ptr<SystemLock> FaultyFileSystem::try_system_lock(const Path& path, 
 
 namespace {
 
-bool returns(const std::function<void(FileSystem&)>& action, FileSystem& files) {
+bool returns(const std::function<void()>& action) {
   try {
-    action(files);
+    action();
     return true;
   } catch (const Error&) {
     return false;
@@ -164,9 +164,28 @@ void for_each_fault(FileSystem& real, const std::function<void()>& prepare,
       prepare();
       FaultyFileSystem faulty(real);
       faulty.fault_at(call, fault);
-      const bool returned = returns(action, faulty);
+      const bool returned = returns([&] { action(faulty); });
       check(returned);
       if (faulty.fault_happened()) continue;
+      EXPECT_TRUE(returned) << "the action fails without any fault";
+      break;
+    }
+  }
+}
+
+void for_each_fault(FaultyFileSystem& faulty, const std::function<void()>& prepare, const std::function<void()>& action,
+                    const std::function<void(bool returned)>& check) {
+  for (const Fault fault : {Fault::Fail, Fault::Stop}) {
+    for (int call = 1;; ++call) {
+      SCOPED_TRACE((fault == Fault::Fail ? "failing call " : "stopping at call ") + std::to_string(call));
+      faulty.heal();
+      prepare();
+      faulty.fault_at(call, fault);
+      const bool returned = returns(action);
+      const bool happened = faulty.fault_happened();
+      faulty.heal();
+      check(returned);
+      if (happened) continue;
       EXPECT_TRUE(returned) << "the action fails without any fault";
       break;
     }

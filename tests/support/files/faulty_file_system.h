@@ -67,4 +67,9 @@ class FaultyFileSystem final : public FileSystem {
 void for_each_fault(FileSystem& real, const std::function<void()>& prepare,
                     const std::function<void(FileSystem&)>& action, const std::function<void(bool returned)>& check);
 
+// The same on one faulty file system throughout, so that what prepare opens through it is still open for action, as a
+// window's document is when the user saves it. prepare runs healed; the fault is armed after it.
+void for_each_fault(FaultyFileSystem& faulty, const std::function<void()>& prepare, const std::function<void()>& action,
+                    const std::function<void(bool returned)>& check);
+
 }  // namespace quarn
