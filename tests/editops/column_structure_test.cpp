@@ -84,11 +84,10 @@ TEST_F(ColumnStructure, ANewNameLeavesTheNamesakesOfOtherTables) {
   EXPECT_EQ(accessory.econdix[1].condition, own + "(KEY>'a').B>0");
   EXPECT_EQ(accessory.econdix[1].key_pair, "KEY<=>KEY");
   EXPECT_THAT(accessory.cxvar,
-              ElementsAre(QuerySettings{.cx_btm = "K",
-                                        .cx_jlj = "<<other>>(K=" + current + ".KEY)",
-                                        .cx_btfzzd = "K",
-                                        .cx_sczd = "K,B"},
-                          QuerySettings{.cx_jlj = own, .cx_btfzzd = "KEY"}, QuerySettings{.cx_sczd = "B,KEY"}));
+              ElementsAre(
+                  QuerySettings{
+                      .cx_btm = "K", .cx_jlj = "<<other>>(K=" + current + ".KEY)", .cx_btfzzd = "K", .cx_sczd = "K,B"},
+                  QuerySettings{.cx_jlj = own, .cx_btfzzd = "KEY"}, QuerySettings{.cx_sczd = "B,KEY"}));
 }
 
 TEST_F(ColumnStructure, NewColumnsTakeTheirPlaces) {

@@ -153,8 +153,7 @@ void ChangeReport::note_discarded(const DefinitionsLibrary& library, const Defin
   ReportedRows discarded;
   for (std::size_t index = 0; index < std::min(now.size(), definition->at_start.size()); ++index) {
     const ReportedRow& start = definition->at_start[index];
-    discarded.push_back(
-        {now[index].label, start.value, now[index].label + start.identity.substr(start.label.size())});
+    discarded.push_back({now[index].label, start.value, now[index].label + start.identity.substr(start.label.size())});
   }
   definition->when_discarded = std::move(discarded);
 }

@@ -18,9 +18,9 @@ std::string key_of(const Value& value) {
 
 bool reads_own_record_only(const Dependencies& dependencies, const Cursor& cursor) {
   const Dependencies::KnownCalls& known = dependencies.known_calls;
-  const bool calls_only_plain_functions = dependencies.unknown_calls
-                                              ? !known.other_rows && !known.side_effects && !known.varies
-                                              : !dependencies.other_rows && !dependencies.side_effects && !dependencies.varies;
+  const bool calls_only_plain_functions =
+      dependencies.unknown_calls ? !known.other_rows && !known.side_effects && !known.varies
+                                 : !dependencies.other_rows && !dependencies.side_effects && !dependencies.varies;
   const auto on_record = [&](const FieldUse& field) {
     return field.cursor == &cursor || field.cursor->moves_with(cursor);
   };

@@ -65,8 +65,9 @@ TEST_F(RecordFunctions, CountingFollowsChangesOfTheTableAndOfVariables) {
 TEST_F(RecordFunctions, CountingLooksThroughRelatedTablesAndCustomFunctions) {
   Table related = make_table("M N(2)", {"10", "20", "30"});
   scope.open("u", related).follow(other_cursor, {2, 1, 0});
-  context.interpreter.attach(Program(to_gbk("function twice(x)\r\nreturn x*2\r\nendfunc\r\n"
-                                            "function shown(x)\r\n=提醒信息('*')\r\nreturn x\r\nendfunc\r\n")));
+  context.interpreter.attach(
+      Program(to_gbk("function twice(x)\r\nreturn x*2\r\nendfunc\r\n"
+                     "function shown(x)\r\n=提醒信息('*')\r\nreturn x\r\nendfunc\r\n")));
   const BoundExpression through_related = bind("统计记录集中表达式值为某值的个数(n*10+12,'ad1.n+u.m')");
   EXPECT_EQ(on_each_record(through_related), "1 0 0 1 0 ");
   related.set(0, "M", Value(30));
