@@ -60,6 +60,17 @@ class FieldRenamer {
     rename(key, has_own_fields(records) ? BareNames::Own : BareNames::Foreign);
   }
 
+  // A query names the fields of its record set, which is the table's own visible records when it has none.
+  void rename_in_query(QuerySettings& query) const {
+    const BareNames bare = is_blank(query.cx_jlj) || has_own_fields(query.cx_jlj) ? BareNames::Own : BareNames::Foreign;
+    rename(query.cx_jlj, BareNames::Foreign);
+    for_each_query_setting(query, [&]<typename Setting>(Setting& setting) {
+      if constexpr (std::is_same_v<Setting, std::string>) {
+        if (&setting != &query.cx_jlj) rename(setting, bare);
+      }
+    });
+  }
+
  private:
   bool has_own_fields(std::string_view records) const {
     const std::string_view name = first_set_name(records);
@@ -113,11 +124,7 @@ void rename_field_in_settings(Document& document, std::string_view old_name, std
     renamer.rename(relation.related, BareNames::Foreign);
     renamer.rename_in_key_of(relation.related, relation.related_key);
   }
-  for (QuerySettings& query : accessory.cxvar) {
-    for_each_query_setting(query, [&]<typename Setting>(Setting& setting) {
-      if constexpr (std::is_same_v<Setting, std::string>) renamer.rename(setting);
-    });
-  }
+  for (QuerySettings& query : accessory.cxvar) renamer.rename_in_query(query);
 }
 
 }  // namespace quarn

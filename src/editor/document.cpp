@@ -2,9 +2,12 @@
 
 #include <algorithm>
 
+#include "core/tables/temp_names.h"
 #include "editor/open_documents.h"
 #include "editor/view_export.h"
+#include "platform/table/table_store.h"
 #include "platform/text/chars.h"
+#include "platform/text/error.h"
 
 namespace quarn {
 
@@ -20,6 +23,16 @@ Document::~Document() {
   notify(&DocumentListener::closing);
   listeners_.clear();
   std::erase(documents_.documents_, this);
+  release_table();
+}
+
+void Document::release_table() noexcept {
+  file.editfp2 = FileLock();
+  try {
+    release_temp_table(context(), file.editpredbf);
+  } catch (const Error&) {
+    // What cannot go now goes at shutdown.
+  }
 }
 
 Engine& Document::engine() const { return documents_.engine(); }

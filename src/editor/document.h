@@ -150,6 +150,8 @@ class Document final : public OpenEditor, public CurrentEditor {
 
  private:
   void for_each_listener(const std::function<void(DocumentListener&)>& call);
+  // Lets go of the table, and of a temporary one for good when nothing else may name it.
+  void release_table() noexcept;
   Row place_records(Row first, Row before, Row neighbour);
   void view_changed();
   void structure_changed();

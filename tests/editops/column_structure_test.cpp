@@ -71,6 +71,9 @@ TEST_F(ColumnStructure, ANewNameLeavesTheNamesakesOfOtherTables) {
       {"K", "/data/K.dbf", "K"}, {"k", "<<K>>(K=" + current + ".K)", "K"}, {"K", "<<$" + own + ",K>>", "K"}};
   accessory.econdix = {{.condition = "<<other>>(K>'a').V>len(K) and K#'K'", .key_pair = "K<=>K"},
                        {.condition = own + "(K>'a').B>0", .key_pair = "K<=>K"}};
+  accessory.cxvar = {{.cx_btm = "K", .cx_jlj = "<<other>>(K=" + current + ".K)", .cx_btfzzd = "K", .cx_sczd = "K,B"},
+                     {.cx_jlj = own, .cx_btfzzd = "K"},
+                     {.cx_sczd = "B,K"}};
   editcolumn(document, 0, Field::text("KEY", 1));
 
   EXPECT_THAT(accessory.relationdbf, ElementsAre(SavedRelation{"KEY", "/data/K.dbf", "K"},
@@ -80,6 +83,11 @@ TEST_F(ColumnStructure, ANewNameLeavesTheNamesakesOfOtherTables) {
   EXPECT_EQ(accessory.econdix[0].key_pair, "KEY<=>K");
   EXPECT_EQ(accessory.econdix[1].condition, own + "(KEY>'a').B>0");
   EXPECT_EQ(accessory.econdix[1].key_pair, "KEY<=>KEY");
+  EXPECT_THAT(accessory.cxvar,
+              ElementsAre(
+                  QuerySettings{
+                      .cx_btm = "K", .cx_jlj = "<<other>>(K=" + current + ".KEY)", .cx_btfzzd = "K", .cx_sczd = "K,B"},
+                  QuerySettings{.cx_jlj = own, .cx_btfzzd = "KEY"}, QuerySettings{.cx_sczd = "B,KEY"}));
 }
 
 TEST_F(ColumnStructure, NewColumnsTakeTheirPlaces) {

@@ -1,5 +1,6 @@
 #include "core/accessory/accessory_format.h"
 #include "core/core.h"
+#include "core/tables/temp_names.h"
 #include "editor/files/new_tables.h"
 #include "editor/files/saving.h"
 #include "editor/files/table_choice.h"
@@ -120,6 +121,28 @@ TEST_F(EditorFilesTest, TablesThatCannotBeWrittenOpenReadOnlyOrAsACopy) {
 
   const Path text = write_data_file("b.dbf", "no table");
   EXPECT_THAT(choose_table_file(context, text.text()).file_properties, Not(IsEmpty()));
+}
+
+TEST_F(EditorFilesTest, ATemporaryTableGoesWithItsEditorUnlessTheRunMayStillNameIt) {
+  const Path file = store("a.dbf", make_table("A N(1)", {"1"}));
+  const Table records = make_table("B N(1)", {"2"});
+  FileLock reader = context.locks.acquire(file, Access::Shared);
+  std::vector<Document*> temporary{&open(choose_table_file(context, file.text()).table.value().file)};
+  reader.release();
+  temporary.push_back(&open(outtoanewactivedbf(open(file), EmptyColumns::Keep).value().file));
+  temporary.push_back(&open(choose_record_set(context, records, "<<a>>").file));
+  EXPECT_EQ(context.tables.memory_tables().size(), 3);
+  for (Document* document : temporary) close(*document);
+  EXPECT_THAT(context.tables.memory_tables(), IsEmpty());
+
+  CleanUpList run_names;
+  context.temp_names.window_list = [&] { return &run_names; };
+  context.script_run = ScriptRun::Execution;
+  const Path result = choose_record_set(context, records, "<<a>>").file;
+  close(open(result));
+  EXPECT_EQ(text_of(context.tables.read(result)), "2");
+  clean_up(context, run_names);
+  EXPECT_FALSE(context.tables.exists(result));
 }
 
 TEST_F(EditorFilesTest, AnExcludedTableMustBeClosedFirst) {

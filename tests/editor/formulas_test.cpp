@@ -62,6 +62,15 @@ TEST_F(FormulasTest, TheQuickRoadAndTheGeneralOneAgreeInASortedFilteredView) {
   EXPECT_EQ(records_meeting(table, "____记录号=1"_gbk), Rows{3});
 }
 
+TEST_F(FormulasTest, RowNumbersReachTemplatesInAFullTable) {
+  std::string structure = "K C(3)";
+  for (int field = 1; field < kMaxFields; ++field) structure += ", N" + std::to_string(field) + " N(1)";
+  Document& table = open(structure, {"r3", "x", "r1"});
+  table.set_order({2, 1, 0});
+  EXPECT_EQ(records_meeting(table, "k=\"r{{alltrim(str(____记录号))}}\""_gbk), (Rows{0, 2}));
+  EXPECT_EQ(host.messages, std::vector<std::string>{});
+}
+
 TEST_F(FormulasTest, OnlyAnItemThatCannotBeComputedEndsTheList) {
   Document& table = open("A N(2), B N(2), C N(2)", {"1"});
   EXPECT_FALSE(compute(table, "A=1000,A='x',B=2,B=nothing,C=3", "", RowSpan::one(0)));

@@ -42,6 +42,22 @@ TEST_F(RecordSets, OperandForms) {
   EXPECT_EQ(evaluate_record_set(engine, "<<0?>>+<<3?>>+<<x?>>+<<?>>")->row_count(), 4);
 }
 
+TEST_F(RecordSets, TableNamesMayHoldAQuoteOrParenthesisOfTheirOwn) {
+  for (const std::string name : {"o'x", "p(x", "q\"x"}) {
+    store(name, "BH C(2), X N(3)", {"02|2", "03|9"});
+    expect_sets({{("<<" + name + ">>(x>1 and bh>'0')").c_str(), "BH C(2), X N(3): 02|2; 03|9"},
+                 {("<<a>>(x=<<" + name + ">>.x and bh<>'x')").c_str(), "BH C(2), X N(3): 02|2"},
+                 {("<<a>>(x*2=<<" + name + ">>.(x+len('ab')) or [bh]=bh)").c_str(), "BH C(2), X N(3): 02|2"}});
+  }
+}
+
+TEST_F(RecordSets, AComputedItemNeedsNoRoomInAFullTable) {
+  std::string structure = "BH C(2)";
+  for (int field = 1; field < kMaxFields; ++field) structure += ", N" + std::to_string(field) + " N(3)";
+  store("full", structure, {"02|1", "03|2"});
+  expect_sets({{"<<a>>(x=<<full>>.(n1*2)+<<full>>.n2)", "BH C(2), X N(3): 02|2"}});
+}
+
 TEST_F(RecordSets, BinaryOperators) {
   store("c", "Z N(1)", {"7"});
   store("one", "BH C(2)", {"09"});

@@ -1,11 +1,15 @@
 #include "scripts/deduction/deduct.h"
 
+#include "core/core.h"
 #include "platform/files/file_system.h"
+#include "platform/table/table_store.h"
 #include "scripts/script_test.h"
+#include "support/files/faulty_file_system.h"
 
 namespace quarn {
 namespace {
 
+using testing::AnyOf;
 using testing::ElementsAre;
 
 constexpr DeductionMode kDeduct = DeductionMode::Deduct;
@@ -107,6 +111,37 @@ TEST_F(DeductTest, AFailureChangesNeitherTable) {
   deduct(engine, {.target_table = "none", .source_table = "d"});
   deduct(engine, {.target_table = "d", .source_table = "t"});
   EXPECT_EQ(take_messages(), "不存在文件:none.dbf | t不是应扣或应补数据表！无法处理，按任意键退出");
+}
+
+TEST_F(DeductTest, BothTablesChangeAsOneAtAnyFault) {
+  const auto both = [&] {
+    Core next(context.files, host, context.folders);
+    TableStore& tables = next.context().tables;
+    const auto records = [&](std::string_view name) { return text_of(tables.read(tables.locate(name))); };
+    return records("t") + " <= " + records("d");
+  };
+  std::string before;
+  std::string after;
+  for_each_fault(
+      context.files,
+      [&] {
+        context.files.remove(program_folder / "t.dbf.quarnacc");
+        set_up({"01|1000|0|0", "02|500|0|0"}, {"01|300", "02|50"});
+        context.tables.write_accessory(program_folder / "t.dbf", "acc");
+        if (before.empty()) before = both();
+      },
+      [&](FileSystem& files) {
+        Core core(files, host, context.folders);
+        core.context().settings = settings;
+        Engine own_engine(core.context());
+        deduct(own_engine, {kDeduct, "t", "", "S(A)R", "d", "", 1});
+        if (after.empty()) after = both();
+      },
+      [&](bool returned) {
+        EXPECT_THAT(both(), AnyOf(returned ? after : before, after));
+        EXPECT_EQ(contents(program_folder / "t.dbf.quarnacc"), "acc");
+      });
+  EXPECT_NE(before, after);
 }
 
 }  // namespace

@@ -78,6 +78,14 @@ std::string store_temp_table(Context& context, const Table& table, TempName kind
   return name;
 }
 
+void release_temp_table(Context& context, const Path& table) {
+  if (!context.tables.in_memory(table)) return;
+  const auto same_stem = [&](const std::string& name) { return stem_key(name) == stem_key(table.name()); };
+  const bool run_may_name_it =
+      context.script_run != ScriptRun::None && std::ranges::any_of(current_list(context.temp_names), same_stem);
+  if (!run_may_name_it) context.tables.remove(table);
+}
+
 void deletelssjk2015list(Context& context) { clean_up(context, current_list(context.temp_names)); }
 
 void clean_up(Context& context, CleanUpList& list) {

@@ -33,6 +33,10 @@ std::string lssjk2015(Context& context, TempName kind = TempName::Registered);
 // Stores a table under a new name, and gives that.
 std::string store_temp_table(Context& context, const Table& table, TempName kind = TempName::Registered);
 
+// Removes a temporary table in memory when the one who held it, such as an editor, has let it go. A table that the run
+// in progress has registered stays, since the run may still name it; its clean-up takes it. Any other table is left.
+void release_temp_table(Context& context, const Path& table);
+
 // Deletes the tables and files of the names in the list that applies now. Names that are still in use stay listed.
 void deletelssjk2015list(Context& context);
 void clean_up(Context& context, CleanUpList& list);

@@ -170,8 +170,59 @@ std::string sstrtran(std::string_view text, std::string_view search, std::string
   return result.append(text, copied);
 }
 
+namespace {
+
+// Stand in for the quotes of table names while the brackets are found.
+constexpr char kNameApostrophe = '\x1c';
+constexpr char kNameQuote = '\x1d';
+
+// A table's name, such as o'neil, may hold a quote of its own, which must not pair with a quote elsewhere. Such a name
+// stands between "<<" and ">>" with no bracket between them and an odd number of one kind of quote, and no parenthesis
+// before its first quote, which would make it a named set with a text among its values.
+bool has_own_quote(std::string_view name) {
+  const std::size_t first_quote = name.find_first_of("'\"");
+  if (first_quote == std::string_view::npos || name.substr(0, first_quote).find('(') != std::string_view::npos) {
+    return false;
+  }
+  return std::ranges::count(name, '\'') % 2 == 1 || std::ranges::count(name, '"') % 2 == 1;
+}
+
+std::string shield_quotes_in_names(std::string_view text) {
+  std::string shielded(text);
+  SpanScanner scanner(text);
+  for (std::size_t at = 0; at < text.size();) {
+    // Of a run of "<", the last two open the set.
+    if (stands_at(text, at, "<<") && !stands_at(text, at + 2, "<")) {
+      const std::size_t close = text.find(">>", at + 2);
+      const std::size_t open = text.find("<<", at + 2);
+      if (close != std::string_view::npos && (open == std::string_view::npos || open > close)) {
+        if (has_own_quote(text.substr(at + 2, close - at - 2))) {
+          for (std::size_t byte = at + 2; byte < close; ++byte) {
+            if (text[byte] == '\'') shielded[byte] = kNameApostrophe;
+            if (text[byte] == '"') shielded[byte] = kNameQuote;
+          }
+        }
+        at = close + 2;
+        continue;
+      }
+    }
+    at = scanner.skip_literal(at);
+  }
+  return shielded;
+}
+
+}  // namespace
+
 std::string mask_set_brackets(std::string_view text) {
-  return sstrtran(sstrtran(text, "<<", kOpenMask, WordMatch::Anywhere, ScanDirection::Backward), ">>", kCloseMask);
+  const bool may_hold_quoted_names = text.find_first_of("'\"") != std::string_view::npos;
+  const std::string shielded = may_hold_quoted_names ? shield_quotes_in_names(text) : std::string(text);
+  std::string masked =
+      sstrtran(sstrtran(shielded, "<<", kOpenMask, WordMatch::Anywhere, ScanDirection::Backward), ">>", kCloseMask);
+  if (may_hold_quoted_names) {
+    std::ranges::replace(masked, kNameApostrophe, '\'');
+    std::ranges::replace(masked, kNameQuote, '"');
+  }
+  return masked;
 }
 
 std::string unmask_set_brackets(std::string_view text) {

@@ -1,5 +1,6 @@
 #include "definitions/library/change_report.h"
 
+#include <algorithm>
 #include <unordered_map>
 
 #include "core/custom_field_text.h"
@@ -143,8 +144,18 @@ void ChangeReport::note_renamed(const DefinitionName& old, const std::string& ne
   if (Followed* definition = find_kept(old)) definition->name.name = new_name;
 }
 
+// What the definition held at the start, under the name that it has now. Rows are only ever appended to a definition
+// that is kept, such as the values that an import adds to a grouping; those are additions, never discards.
 void ChangeReport::note_discarded(const DefinitionsLibrary& library, const DefinitionName& name) {
-  if (Followed* definition = find_kept(name)) definition->when_discarded = reported_rows(library, name);
+  Followed* definition = find_kept(name);
+  if (!definition) return;
+  const ReportedRows now = reported_rows(library, name);
+  ReportedRows discarded;
+  for (std::size_t index = 0; index < std::min(now.size(), definition->at_start.size()); ++index) {
+    const ReportedRow& start = definition->at_start[index];
+    discarded.push_back({now[index].label, start.value, now[index].label + start.identity.substr(start.label.size())});
+  }
+  definition->when_discarded = std::move(discarded);
 }
 
 std::vector<std::string> ChangeReport::checkoldnewfztjjljdifference(const DefinitionsLibrary& library) const {

@@ -13,6 +13,7 @@
 #include "engine/sets/set_text.h"
 #include "engine/string_lists.h"
 #include "engine/table_union.h"
+#include "platform/text/chars.h"
 #include "platform/text/gbk.h"
 
 namespace quarn {
@@ -35,9 +36,20 @@ std::size_t name_size(std::string_view text) {
   return size;
 }
 
+// The list's items are computed into columns beside the records' fields. A table too full for them keeps only the
+// fields that the list names.
+Table with_room_for_items(Table records, std::string_view list) {
+  const std::size_t needed = 2 * split_top_level(list).size() + 2;
+  if (records.column_count() + needed <= kMaxFields) return records;
+  for (std::size_t field = records.column_count(); field-- > 0;) {
+    if (!contains(list, records.field(field).name, Case::Ignore)) records.drop_column(field);
+  }
+  return records;
+}
+
 // A list is computed in a scope of its own, so the editor's row numbers go with it as a field.
 std::optional<ListTable> template_texts(const RelatedScope& scope, std::string list) {
-  Table records = scope.table();
+  Table records = with_room_for_items(scope.table(), list);
   const Table* row_numbers = scope.linking().positiondbf2;
   if (row_numbers && contains(list, kRowNumber)) {
     put_column(records, row_numbers->column(0).renamed(kRowNumberField));
@@ -183,17 +195,20 @@ const Cursor& ReferenceResolver::related(const Cursor& leader, const SetUse& use
   }
 
   Operand set = restricted(engine_, evaluate_operand(engine_, use.inside), use.condition);
-  if (!use.computed.empty()) add_computed_column(set, use.computed);
+  std::optional<Column> computed;
+  if (!use.computed.empty()) computed = computed_column(set, use.computed);
   if (!set.table && set.lack == Operand::Lack::Unreadable) {
     if (rest_.starts_with("." + extended_field_start())) fail(engine_, "无法打开数据表[字段.]:"_gbk + set.name);
     fail(engine_, "不能打开文件:"_gbk + set.name + "\n" + "请关闭相关文件"_gbk);
   }
   table_or_fail(engine_, set, "tj2不存在文件:"_gbk, {});
   cursor = &scope_.relate(leader, set, keys_, checks ? written : "");
+  // Beside the set rather than in it, which may have no room for another field.
+  if (computed) cursor = &scope_.attach(*cursor, std::move(*computed));
   return *cursor;
 }
 
-void ReferenceResolver::add_computed_column(Operand& set, std::string_view expression) {
+Column ReferenceResolver::computed_column(Operand& set, std::string_view expression) {
   Context& context = engine_.context();
   if (!completes(engine_, [&] { table_or_fail(engine_, set, "tj0不存在文件:"_gbk, "无法解析数据表:"_gbk); })) {
     if (set.lack == Operand::Lack::Unreadable || context.script_run == ScriptRun::None) throw Failed();
@@ -202,7 +217,7 @@ void ReferenceResolver::add_computed_column(Operand& set, std::string_view expre
   }
   const auto values = compute_column(engine_, *set.table, expression, {.table_name = set.name});
   if (!values) fail(engine_, "表达式["_gbk + unmask_set_brackets(expression) + "]无法形成"_gbk);
-  put_column(*set.table, values->renamed(kComputedField));
+  return values->renamed(kComputedField);
 }
 
 }  // namespace quarn

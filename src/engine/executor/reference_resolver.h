@@ -46,7 +46,8 @@ class ReferenceResolver {
   bool skip(std::string_view prefix);
 
   const Cursor& related(const Cursor& leader, const SetUse& use);
-  void add_computed_column(Operand& set, std::string_view expression);
+  // The values of expression on each record of the set, under the name that a reference to them uses.
+  Column computed_column(Operand& set, std::string_view expression);
 
   RelatedScope& scope_;
   Engine& engine_;

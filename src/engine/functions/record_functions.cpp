@@ -53,7 +53,7 @@ class RecordTest {
   }
 
   std::shared_ptr<Cursor> cursor_;
-  const Interpreter& interpreter_;
+  Interpreter& interpreter_;
   BoundExpression expression_;
   std::optional<RowsByValue> index_;
 };

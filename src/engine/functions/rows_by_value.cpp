@@ -17,25 +17,34 @@ std::string key_of(const Value& value) {
 }
 
 bool reads_own_record_only(const Dependencies& dependencies, const Cursor& cursor) {
-  return !dependencies.other_rows && !dependencies.side_effects && !dependencies.varies &&
-         std::ranges::all_of(dependencies.fields, [&](const FieldUse& field) { return field.cursor == &cursor; });
+  const Dependencies::KnownCalls& known = dependencies.known_calls;
+  const bool calls_only_plain_functions =
+      dependencies.unknown_calls ? !known.other_rows && !known.side_effects && !known.varies
+                                 : !dependencies.other_rows && !dependencies.side_effects && !dependencies.varies;
+  const auto on_record = [&](const FieldUse& field) {
+    return field.cursor == &cursor || field.cursor->moves_with(cursor);
+  };
+  return calls_only_plain_functions && std::ranges::all_of(dependencies.fields, on_record);
 }
 
 }  // namespace
 
-RowsByValue::RowsByValue(const BoundExpression& expression, Cursor& cursor, const Interpreter& interpreter)
+RowsByValue::RowsByValue(const BoundExpression& expression, Cursor& cursor, Interpreter& interpreter)
     : table_(cursor.table()),
       interpreter_(interpreter),
       dependencies_(expression.dependencies()),
       row_count_(table_.row_count()) {
-  usable_ = reads_own_record_only(dependencies_, cursor) && file_rows(expression, cursor);
+  usable_ = reads_own_record_only(dependencies_, cursor) && file_rows(expression, cursor, interpreter);
   if (!usable_) return;
-  for (const FieldUse& field : dependencies_.fields) columns_.push_back(table_.column(field.column));
+  for (const FieldUse& field : dependencies_.fields) columns_.push_back(field.cursor->table().column(field.column));
   for (const std::string& name : dependencies_.other_names) variables_.push_back(interpreter.variable(name));
 }
 
-bool RowsByValue::file_rows(const BoundExpression& expression, Cursor& cursor) {
+bool RowsByValue::file_rows(const BoundExpression& expression, Cursor& cursor, Interpreter& interpreter) {
   const Excursion excursion(cursor);
+  // A custom function that turns out to change something must run on every call, as written.
+  const std::optional<SideEffectBan> ban =
+      dependencies_.unknown_calls ? std::optional<SideEffectBan>(std::in_place, interpreter) : std::nullopt;
   try {
     for (Row row = 0; row < row_count_; ++row) {
       cursor.move_to(row);
@@ -52,7 +61,8 @@ bool RowsByValue::file_rows(const BoundExpression& expression, Cursor& cursor) {
 
 bool RowsByValue::inputs_unchanged() const {
   for (std::size_t i = 0; i < columns_.size(); ++i) {
-    if (columns_[i] != table_.column(dependencies_.fields[i].column)) return false;
+    const FieldUse& field = dependencies_.fields[i];
+    if (columns_[i] != field.cursor->table().column(field.column)) return false;
   }
   for (std::size_t i = 0; i < variables_.size(); ++i) {
     if (variables_[i] != interpreter_.variable(dependencies_.other_names[i])) return false;

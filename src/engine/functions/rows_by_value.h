@@ -14,14 +14,17 @@ namespace quarn {
 class RowsByValue {
  public:
   // Evaluates expression on every record of cursor's table. That table and interpreter must outlive this object.
-  RowsByValue(const BoundExpression& expression, Cursor& cursor, const Interpreter& interpreter);
+  //
+  // The fields of tables whose cursors follow cursor belong to its record as much as its own do. A custom function is
+  // taken to depend on its arguments and on the record alone, as long as it has no side effects.
+  RowsByValue(const BoundExpression& expression, Cursor& cursor, Interpreter& interpreter);
 
   // The ascending rows whose value equals wanted, trailing blanks aside. Null when only walking the table can tell: the
-  // expression fails, has another type or depends on more than its own record, or what it reads has changed since.
+  // expression fails, has another type or depends on more than its record, or what it reads has changed since.
   const Rows* find(const Value& wanted);
 
  private:
-  bool file_rows(const BoundExpression& expression, Cursor& cursor);
+  bool file_rows(const BoundExpression& expression, Cursor& cursor, Interpreter& interpreter);
   bool inputs_unchanged() const;
 
   const Table& table_;

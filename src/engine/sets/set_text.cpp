@@ -98,9 +98,15 @@ OperandText operand_at(std::string_view text, std::size_t at) {
 }
 
 std::size_t parenthesis_end(std::string_view text, std::size_t at) {
-  const std::size_t end = SpanScanner(text).bracket_end(at, "(", ")");
-  if (end == kNotFound) throw_unbalanced(text);
-  return end;
+  SpanScanner scanner(text);
+  int depth = 0;
+  for (std::size_t next = at; at < text.size(); at = next) {
+    next = table_name_end(text, at);
+    if (next == kNotFound) next = scanner.skip_literal(at);
+    depth += (text[at] == '(') - (text[at] == ')');
+    if (depth == 0) return next;
+  }
+  throw_unbalanced(text);
 }
 
 std::string written_set(std::string_view inside) { return "<<" + unmask_set_brackets(inside) + ">>"; }

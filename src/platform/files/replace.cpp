@@ -1,7 +1,8 @@
 // A set is replaced in three moves: every change is staged beside its member; a journal that lists the members appears
 // in one rename, which decides the matter; then the changes are carried out, by the writer or by whoever next finds the
 // journal. A removal is staged too, as an empty marker. So a journal, which may come from anywhere, can only touch a
-// file that has a staged change beside it.
+// file that has a staged change beside it. A set that is known by several main files has its journal beside the
+// first; beside each of the others, written before that journal, lies a pointer to it, which goes last.
 #include "platform/files/replace.h"
 
 #include <list>
@@ -19,6 +20,8 @@ constexpr std::string_view kNewMember = "next";
 constexpr std::string_view kRemovedMember = "gone";
 constexpr std::string_view kJournal = "journal";
 constexpr std::size_t kLargestJournal = 1 << 20;
+// No path begins with it.
+constexpr char kPointerMark = '\x01';
 
 Path journal_of(FileSystem& files, const Path& main_file) {
   return hidden_sibling(files.real_path(main_file), kJournal);
@@ -72,6 +75,21 @@ void complete(FileSystem& files, StagedFile& staged) {
   }
 }
 
+// Only another set's journal may be pointed to, which in turn touches only files with staged changes beside them.
+bool is_journal(const Path& path) {
+  const std::string name = path.native_name();
+  return name.starts_with(".~") && name.ends_with(std::string(".") + std::string(kJournal));
+}
+
+void settle_journal(FileSystem& files, const Path& journal) {
+  if (!file_exists(files, journal)) return;
+  const std::string bytes = read_file_start(files, journal, kLargestJournal);
+  if (!bytes.starts_with(kPointerMark)) return carry_out(files, journal, decode_journal(journal, bytes));
+  const Path pointed_to = Path::from_native(bytes.substr(1));
+  if (is_journal(pointed_to) && pointed_to != journal) settle_journal(files, pointed_to);
+  files.remove(journal);
+}
+
 }  // namespace
 
 void replace_file(FileSystem& files, const Path& path, const std::function<void(Writer&)>& write) {
@@ -86,6 +104,7 @@ struct FileSetReplacement::State {
   std::vector<Path> members;
   std::list<StagedFile> changes;
   bool removes = false;
+  std::vector<Path> pointers;
 
   StagedFile& add(const Path& member, std::string_view role) {
     // The opposite change, left by a writer that never reached its journal, must not be carried out with ours.
@@ -103,6 +122,11 @@ FileSetReplacement::FileSetReplacement(FileSystem& files, const Path& main_file)
 
 FileSetReplacement::~FileSetReplacement() = default;
 
+void FileSetReplacement::also_known_by(const Path& main_file) {
+  recover_file_set(state_->files, main_file);
+  state_->pointers.push_back(journal_of(state_->files, main_file));
+}
+
 Writer& FileSetReplacement::stage(const Path& member) {
   return state_->add(state_->files.real_path(member), kNewMember).writer();
 }
@@ -114,25 +138,26 @@ void FileSetReplacement::remove(const Path& member) {
 }
 
 void FileSetReplacement::commit() {
-  auto& [files, journal, members, changes, removes] = *state_;
-  if (changes.size() == 1 && !removes) return complete(files, changes.front());
+  auto& [files, journal, members, changes, removes, pointers] = *state_;
+  if (changes.size() == 1 && !removes && pointers.empty()) return complete(files, changes.front());
 
   for (StagedFile& change : changes) change.finish();
   sync_folders(files, members);
+  for (const Path& pointer : pointers) write_file(files, pointer, kPointerMark + journal.native());
   write_file(files, journal, encode_journal(journal, members));
   for (StagedFile& change : changes) change.keep();
-  try {
+  const auto finish = [&] {
     carry_out(files, journal, members);
+    for (const Path& pointer : pointers) files.remove(pointer);
+  };
+  try {
+    finish();
   } catch (const Error&) {
     // There is no way back now, so a second try is better than leaving the rest to the next open.
-    carry_out(files, journal, members);
+    finish();
   }
 }
 
-void recover_file_set(FileSystem& files, const Path& main_file) {
-  const Path journal = journal_of(files, main_file);
-  if (!file_exists(files, journal)) return;
-  carry_out(files, journal, decode_journal(journal, read_file_start(files, journal, kLargestJournal)));
-}
+void recover_file_set(FileSystem& files, const Path& main_file) { settle_journal(files, journal_of(files, main_file)); }
 
 }  // namespace quarn

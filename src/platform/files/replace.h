@@ -24,6 +24,10 @@ class FileSetReplacement {
   FileSetReplacement(FileSystem& files, const Path& main_file);
   ~FileSetReplacement();
 
+  // Makes the set known by another main file too, such as that of a second table that must change with the first, so
+  // that recover_file_set on either settles the whole set. Settles that file's own interrupted replacement first.
+  void also_known_by(const Path& main_file);
+
   // The writer of a member's new content, valid until commit(), which closes it. Several may be written in turns.
   Writer& stage(const Path& member);
   // The member, if it exists, goes when the set is committed.

@@ -76,6 +76,14 @@ struct Dependencies {
   bool side_effects = false;
   // It calls a function such as rand() or date(), whose result changes by itself.
   bool varies = false;
+  // It calls a custom function, or a name that is no function, of which nothing is known; the three flags above then
+  // hold. known_calls says what the registered functions that it calls do.
+  bool unknown_calls = false;
+  struct KnownCalls {
+    bool other_rows = false;
+    bool side_effects = false;
+    bool varies = false;
+  } known_calls;
 };
 
 // Evaluates on the records that the scope's cursors stand on. Failures are thrown as Error, with the expression's text

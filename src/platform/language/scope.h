@@ -30,6 +30,13 @@ class Cursor : public std::enable_shared_from_this<Cursor> {
     const Row led = leader_->row();
     return led < partners_.size() ? partners_[led] : kNoRow;
   }
+  // Whether this cursor follows other, directly or through others.
+  bool moves_with(const Cursor& other) const {
+    for (const Cursor* cursor = leader_; cursor; cursor = cursor->leader_) {
+      if (cursor == &other) return true;
+    }
+    return false;
+  }
   // Has no effect while the cursor follows another.
   void move_to(Row row) { row_ = row; }
   // From now on this cursor stands on partners[leader.row()].

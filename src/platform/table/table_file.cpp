@@ -64,15 +64,20 @@ std::string TableFile::tail() const {
 }
 
 void TableFile::write(const Table& table, TableVersion version, const std::optional<std::string>& accessory) {
+  FileSetReplacement set(files_, path_);
+  stage_write(set, table, version, accessory);
+  set.commit();
+}
+
+void TableFile::stage_write(FileSetReplacement& set, const Table& table, TableVersion version,
+                            const std::optional<std::string>& accessory) const {
   std::vector<MemoFormat> formats;
   if (has_memos(table)) formats.push_back(memo_format(version));
 
-  FileSetReplacement set(files_, path_);
   drop_memo_file(set, formats);
   Writer& file = set.stage(path_);
   encode_table(table, version, file, formats.empty() ? nullptr : &set.stage(memo_path(files_, path_, formats.front())));
   if (accessory) set.stage(accessory_path(path_)).write(*accessory);
-  set.commit();
 }
 
 void TableFile::write_accessory(std::string_view bytes) { write_file(files_, accessory_path(path_), bytes); }

@@ -29,6 +29,9 @@ class TableFile {
 
   // Without accessory, an accessory file stays as it is.
   void write(const Table& table, TableVersion version, const std::optional<std::string>& accessory);
+  // The same, staged in a set that may hold other tables too, and done when that set is committed.
+  void stage_write(FileSetReplacement& set, const Table& table, TableVersion version,
+                   const std::optional<std::string>& accessory) const;
   void write_accessory(std::string_view bytes);
   // Byte for byte.
   void copy_from(const TableFile& source);

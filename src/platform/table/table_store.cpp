@@ -2,6 +2,7 @@
 
 #include "platform/files/file_error.h"
 #include "platform/files/file_operations.h"
+#include "platform/files/replace.h"
 #include "platform/table/table_file.h"
 #include "platform/table/table_layout.h"
 #include "platform/table/table_writer.h"
@@ -73,10 +74,35 @@ void TableStore::write(const Path& path, const Table& table, const TableWriteOpt
 
 void TableStore::rewrite(const Path& path, const Table& table, const FileLock* held) {
   const FileLock writing = lock(path, Access::Exclusive, held);
-  if (const MemoryTable* kept = find_in_memory(path)) return store(path, table, kept->version, std::nullopt);
-  const TableFile file(files_, path);
-  if (!file.exists()) return store(path, table, TableVersion::Standard, std::nullopt);
-  store(path, table, file.header().version(), file.accessory() ? std::nullopt : accessory_in_tail(file));
+  const Rewriting how = rewriting(path);
+  store(path, table, how.version, how.accessory);
+}
+
+void TableStore::rewrite_together(const std::vector<TableRewrite>& tables) {
+  std::vector<FileLock> locks;
+  for (const TableRewrite& each : tables) locks.push_back(lock(each.path, Access::Exclusive, each.held));
+
+  // The tables in memory cannot fail halfway, so they follow once the files are in place.
+  std::vector<const TableRewrite*> kept;
+  std::optional<FileSetReplacement> set;
+  for (const TableRewrite& each : tables) {
+    if (is_temporary(each.path)) {
+      kept.push_back(&each);
+      continue;
+    }
+    if (set) {
+      set->also_known_by(each.path);
+    } else {
+      set.emplace(files_, each.path);
+    }
+    const Rewriting how = rewriting(each.path);
+    TableFile(files_, each.path).stage_write(*set, each.table, how.version, how.accessory);
+  }
+  if (set) set->commit();
+  for (const TableRewrite* each : kept) {
+    const Rewriting how = rewriting(each->path);
+    store(each->path, each->table, how.version, how.accessory);
+  }
 }
 
 std::string TableStore::read_accessory(const Path& path) const {
@@ -132,6 +158,13 @@ const TableStore::MemoryTable* TableStore::find_in_memory(const Path& path) cons
   if (!is_temporary(path)) return nullptr;
   const auto found = memory_.find(memory_key(path));
   return found == memory_.end() ? nullptr : &found->second;
+}
+
+TableStore::Rewriting TableStore::rewriting(const Path& path) const {
+  if (const MemoryTable* kept = find_in_memory(path)) return {kept->version, std::nullopt};
+  const TableFile file(files_, path);
+  if (!file.exists()) return {};
+  return {file.header().version(), file.accessory() ? std::nullopt : accessory_in_tail(file)};
 }
 
 bool TableStore::same_table(const Path& a, const Path& b) const {

@@ -21,6 +21,14 @@ struct TableWriteOptions {
   const FileLock* held = nullptr;
 };
 
+// One of the tables that TableStore::rewrite_together changes.
+struct TableRewrite {
+  Path path;
+  Table table;
+  // The caller's own lock on the table, if it has one.
+  const FileLock* held = nullptr;
+};
+
 // Paths are those that locate() gives. Whatever fails throws Error: FileMissing, FileInUse (locked against the access),
 // ReadOnly, NotATable, DamagedFile, BadMemoFile, ReadFailed or WriteFailed. A table, its memo file and its accessory
 // file change as a set: a failure, or a crash at any moment, leaves all of them old or all of them new.
@@ -50,6 +58,9 @@ class TableStore {
   void write(const Path& path, const Table& table, const TableWriteOptions& options = {});
   // Writes a changed table back in the version that it has.
   void rewrite(const Path& path, const Table& table, const FileLock* held = nullptr);
+  // Rewrites each as rewrite() does, and all of them as one set: after a failure, or a crash at any moment, the next
+  // open of any of them finds all of them old or all of them new. The paths name different tables.
+  void rewrite_together(const std::vector<TableRewrite>& tables);
 
   // The accessory file's bytes; without that file whatever follows the records, end mark included.
   std::string read_accessory(const Path& path) const;
@@ -75,7 +86,14 @@ class TableStore {
     std::optional<std::string> accessory;
   };
 
+  struct Rewriting {
+    TableVersion version = TableVersion::Standard;
+    std::optional<std::string> accessory;
+  };
+
   const MemoryTable* find_in_memory(const Path& path) const;
+  // How rewrite() writes the table at path again. Expects the lock to be held.
+  Rewriting rewriting(const Path& path) const;
   bool same_table(const Path& a, const Path& b) const;
   // An empty lock when the caller holds the table already.
   FileLock lock(const Path& path, Access access, const FileLock* held = nullptr) const;

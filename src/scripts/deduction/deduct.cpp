@@ -32,7 +32,8 @@ class HeldTable {
         stand_in_(engine.stand_ins, {file, &as_read_}) {}
 
   const Table& as_read() const { return as_read_; }
-  void write(const Table& table) { tables_.rewrite(file_, table, &lock_); }
+  // The rewriting of the table with its new records.
+  TableRewrite rewrite(const Table& table) const { return {file_, table, &lock_}; }
 
  private:
   TableStore& tables_;
@@ -149,15 +150,11 @@ PassOutcome computed_pass(Engine& engine, const DeductionStatement& statement, T
   return {target, with_pass(dues, columns, number, rows), summary(statement.mode, rows, columns)};
 }
 
-// The smaller table goes first, since it may have to be put back.
-void write_both(HeldTable& target, HeldTable& source, const PassOutcome& outcome) {
-  source.write(outcome.dues);
-  try {
-    if (outcome.target != target.as_read()) target.write(outcome.target);
-  } catch (const Error&) {
-    source.write(source.as_read());
-    throw;
-  }
+// One set, so that no failure or crash leaves the dues of this pass beside a target without them.
+void write_both(TableStore& tables, const HeldTable& target, const HeldTable& source, const PassOutcome& outcome) {
+  std::vector<TableRewrite> rewrites{source.rewrite(outcome.dues)};
+  if (outcome.target != target.as_read()) rewrites.push_back(target.rewrite(outcome.target));
+  tables.rewrite_together(rewrites);
 }
 
 struct TableSpecification {
@@ -189,7 +186,7 @@ void deduct(Engine& engine, const DeductionStatement& statement) {
 
   const PassOutcome outcome = computed_pass(engine, statement, target.as_read(), source.as_read());
   poll_long_run(context);
-  write_both(target, source, outcome);
+  write_both(context.tables, target, source, outcome);
   screendisp(context, outcome.summary);
 }
 

@@ -125,6 +125,22 @@ TEST_F(LibraryEditing, TheReportFollowsEachDefinition) {
 )");
 }
 
+TEST_F(LibraryEditing, TheReportComparesWithTheStartWhateverCameBetween) {
+  WorkingCopy copy(engine, {.sets = {{"S", "<<s>>"}}, .value_groupings = {{"F", "G", {{"1", "p"}}}}});
+  copy.add_missing({.value_groupings = {{"F", "G", {{"1", "x"}, {"2", "q"}, {"3", "r"}}}}}, kGrouping);
+  copy.rename({kGrouping, "G", "F"}, "H");
+  copy.store({"F", "H", {{"1", "p"}, {"2", "q"}, {"3", "t"}}});
+  copy.set_text({kSet, "S"}, "<<t>>");
+  copy.remove({kSet, "S"});
+  EXPECT_EQ(to_utf8(replace_all(join(copy.change_report(), ""), kCrLf, "\n")),
+            R"(字符字段型分组扩展字段的定义已更改内容，请核对数据：
+ 增加:[字段.F.H]2-->(=q)
+ 增加:[字段.F.H]3-->(=t)
+记录集的定义已更改内容，请核对数据：
+ **删除:[记录集.S](=<<s>>)
+)");
+}
+
 TEST_F(LibraryEditing, OnlyASaveThatHappenedIsLogged) {
   settings.jbxx_fztjjljname = file;
   WorkingCopy copy(engine, {});

@@ -62,6 +62,22 @@ TEST_F(RecordFunctions, CountingFollowsChangesOfTheTableAndOfVariables) {
   EXPECT_EQ(scope.selected(), &cursor);
 }
 
+TEST_F(RecordFunctions, CountingLooksThroughRelatedTablesAndCustomFunctions) {
+  Table related = make_table("M N(2)", {"10", "20", "30"});
+  scope.open("u", related).follow(other_cursor, {2, 1, 0});
+  context.interpreter.attach(
+      Program(to_gbk("function twice(x)\r\nreturn x*2\r\nendfunc\r\n"
+                     "function shown(x)\r\n=提醒信息('*')\r\nreturn x\r\nendfunc\r\n")));
+  const BoundExpression through_related = bind("统计记录集中表达式值为某值的个数(n*10+12,'ad1.n+u.m')");
+  EXPECT_EQ(on_each_record(through_related), "1 0 0 1 0 ");
+  related.set(0, "M", Value(30));
+  EXPECT_EQ(on_each_record(through_related), "1 1 0 0 0 ");
+  EXPECT_EQ(on_each_record("统计记录集中表达式值为某值的个数(n*2,'ad1.n*0+twice(ad1.n)')"), "1 2 0 0 0 ");
+  EXPECT_EQ(on_each_record("相隔N个记录后的字段表达式值(n,4,twice(n)>4)"), "2 0 5 0 5 ");
+  EXPECT_EQ(on_each_record("统计记录集中表达式值为某值的个数(2,'ad1.n*0+shown(ad1.n)')"), "2 2 2 2 2 ");
+  EXPECT_EQ(host.messages.size(), 15);
+}
+
 TEST_F(RecordFunctions, ValuesOfRecordsAtADistance) {
   EXPECT_EQ(on_each_record("相隔N个记录后的字段表达式值(n+1,1)"), "3 4 1 6 1 ");
   EXPECT_EQ(on_each_record("相隔N个记录后的字段表达式值(n,-2)"), "1 1 1 2 3 ");

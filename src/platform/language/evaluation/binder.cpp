@@ -110,6 +110,14 @@ void Binder::note_call(const Function* function) {
   dependencies_.side_effects |= !function || function->side_effects;
   dependencies_.other_rows |= !function || function->other_rows;
   dependencies_.varies |= !function || function->varies;
+  if (!function) {
+    dependencies_.unknown_calls = true;
+    return;
+  }
+  Dependencies::KnownCalls& known = dependencies_.known_calls;
+  known.side_effects |= function->side_effects;
+  known.other_rows |= function->other_rows;
+  known.varies |= function->varies;
 }
 
 void Binder::note_other_name(const NameUse& use) {
