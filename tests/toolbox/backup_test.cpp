@@ -17,6 +17,7 @@ namespace quarn {
 namespace {
 
 namespace fs = std::filesystem;
+using namespace std::string_literals;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -176,6 +177,33 @@ TEST_F(Backup, ADamagedArchiveOrEscapeIsReportedAndSpoilsNoFile) {
   restore_all({full}, "/source");
   EXPECT_EQ(host.messages.back(), "已中断恢复操作");
   EXPECT_EQ(root.read("out/source/large"), "the good copy");
+}
+
+TEST_F(Backup, ATickedTableBringsItsCompanionsFromWhicheverArchive) {
+  for (const char* name : {"t.dbf", "t.fpt", "t.dbf.quarnacc", "u.txt"}) root.write("source/"s + name, "1");
+  ASSERT_TRUE(run_backup(context, {.content = at("source/"), .archive = full}));
+  files.set_modified(full, host.clock);
+  write_later("source/t.dbf", "2");
+  ASSERT_TRUE(run_backup(context, {at("source/"), in_an_hour(), later, full}));
+  for (const char* name : {"t.dbf", "t.fpt", "t.dbf.quarnacc"}) root.write("out/"s + name, "kept");
+
+  const ArchiveCatalog catalog = read_archive_catalog(context, {full, later});
+  RestoreTree tree(catalog, {});
+  tree.tick(tree.find_after(RestoreTree::kRoot, "t.dbf").value(), true);
+  const std::string all = root.read("source/t.dbf") + root.read("source/t.fpt") + root.read("source/t.dbf.quarnacc");
+  write_file(files, later, "unreadable now");
+  host.answers = {Answer::Yes, Answer::Yes, Answer::Yes};
+  restore_ticked(context, tree, root / "out");
+  EXPECT_THAT(host.messages.back(), HasSubstr("later.hmxbkf:无法读取"));
+  EXPECT_EQ(root.read("out/t.dbf") + root.read("out/t.fpt") + root.read("out/t.dbf.quarnacc"), "keptkeptkept");
+  EXPECT_EQ(host.questions.size(), 1);
+
+  write_file(files, later, "");
+  ASSERT_TRUE(run_backup(context, {at("source/"), in_an_hour(), later, full}));
+  restore_ticked(context, tree, root / "out");
+  EXPECT_EQ(host.messages.back(), "恢复操作执行完毕");
+  EXPECT_EQ(root.read("out/t.dbf") + root.read("out/t.fpt") + root.read("out/t.dbf.quarnacc"), all);
+  EXPECT_FALSE(root.exists("out/u.txt"));
 }
 
 TEST_F(Backup, ContentLinesAndExclusions) {
