@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -85,13 +87,19 @@ TEST_F(Backup, ATreeSurvivesAFullAndAnIncrementalBackup) {
   files.create_folders(root / "source/空目录"_gbk);
   const fs::path not_gbk = fs::path((root / "source").native()) / "😀";
   std::ofstream(not_gbk) << "smile";
+  ASSERT_EQ(mkfifo((root / "source/pipe").native().c_str(), 0600), 0);
+  fs::create_symlink("nowhere", (root / "source/broken").native());
 
   files.fail_always("open_read", "secret");
   ASSERT_TRUE(run_backup(context, {.content = at("source/"), .archive = full}));
-  EXPECT_THAT(host.messages, ElementsAre(AllOf(HasSubstr("有2个文件(夹)未能备份"), HasSubstr("source/secret"))));
+  EXPECT_THAT(host.messages, ElementsAre(AllOf(HasSubstr("有4个文件(夹)未能备份"), HasSubstr("source/secret"),
+                                               HasSubstr("source/pipe"), HasSubstr("source/broken"))));
+  EXPECT_THAT(host.log, AllOf(HasSubstr("不是文件或目录:" + at("source/pipe")),
+                              HasSubstr("链接的目标不存在:" + at("source/broken"))));
   files.heal();
   files.set_modified(full, host.clock);
 
+  for (const char* name : {"pipe", "broken"}) fs::remove((root / "source" / name).native());
   fs::remove(not_gbk);
   files.remove(root / "source/gone");
   write_later("source/changed", "anew");
