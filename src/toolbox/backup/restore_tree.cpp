@@ -19,7 +19,6 @@ std::string_view common_folder(std::string_view a, std::string_view b) {
 RestoreTree::RestoreTree(const ArchiveCatalog& catalog, RestoreTreeFilter filter)
     : catalog_(&catalog), nodes_{Node{.text = "所有文件"_gbk}}, node_of_entry_(catalog.entries.size(), kRoot) {
   nodes_.reserve(catalog.entries.size() + 1);
-  node_of_path_.reserve(catalog.entries.size() + 1);
   for (std::size_t place = 0; place < catalog.entries.size(); ++place) {
     const CatalogEntry& entry = catalog.entries[place];
     if (filter.without_outdated && entry.outdated) continue;
@@ -33,13 +32,13 @@ RestoreTree::NodeId RestoreTree::add_nodes(const CatalogEntry& entry) {
   NodeId id = kRoot;
   // The entries come sorted, so the parent is mostly there already.
   if (const std::size_t parent = path.substr(0, path.size() - 1).rfind('/'); parent != std::string_view::npos) {
-    const auto known = node_of_path_.find(path.substr(0, parent + 1));
-    if (known != node_of_path_.end()) id = known->second;
+    id = node_at(path.substr(0, parent + 1)).value_or(kRoot);
   }
   while (nodes_[id].path_size < path.size()) {
     const std::size_t last = std::min(path.find('/', nodes_[id].path_size), path.size() - 1);
-    const auto known = node_of_path_.find(path.substr(0, last + 1));
-    id = known != node_of_path_.end() ? known->second : add_node(id, path.substr(0, last + 1), entry);
+    const std::string_view prefix = path.substr(0, last + 1);
+    const std::optional<NodeId> known = node_at(prefix);
+    id = known ? *known : add_node(id, prefix, entry);
   }
   return id;
 }
@@ -50,8 +49,13 @@ RestoreTree::NodeId RestoreTree::add_node(NodeId parent, std::string_view path, 
   const NodeId id = nodes_.size();
   nodes_.push_back({std::move(text), path.size(), parent, nodes_[parent].children.size(), &creator});
   nodes_[parent].children.push_back(id);
-  node_of_path_.emplace(path, id);
+  node_paths_.add(path);
   return id;
+}
+
+std::optional<RestoreTree::NodeId> RestoreTree::node_at(std::string_view path) const {
+  const std::optional<std::uint32_t> number = node_paths_.find(path);
+  return number ? std::optional<NodeId>(*number + 1) : std::nullopt;
 }
 
 std::string RestoreTree::description(NodeId id) const {
