@@ -170,7 +170,7 @@ TEST_F(Backup, StoringKeepsTheLastArchiveUntilARunWritesAnother) {
   EXPECT_EQ(stored.start_time, host.clock);
 }
 
-TEST_F(Backup, ADamagedArchiveOrEscapeIsReportedAndSpoilsNoFile) {
+TEST_F(Backup, ADamagedArchiveAFullDiskOrEscapeIsReportedAndSpoilsNoFile) {
   root.write("source/large", random_bytes(200'000));
   ASSERT_TRUE(run_backup(context, {.content = at("source/"), .archive = full}));
   const std::string whole = read_file(files, full);
@@ -184,6 +184,18 @@ TEST_F(Backup, ADamagedArchiveOrEscapeIsReportedAndSpoilsNoFile) {
   host.answers = {Answer::Cancel};
   restore_all({full}, "/source");
   EXPECT_EQ(host.messages.back(), "已中断恢复操作");
+
+  const ArchiveCatalog catalog = read_archive_catalog(context, {full});
+  RestoreTree tree(catalog, {});
+  tree.tick(tree.find_after(RestoreTree::kRoot, "/source").value(), true);
+  host.answers = {Answer::Yes};
+  int steps = 0;
+  restore_ticked(context, tree, root / "out", [&](const ArchiveStep&) { host.escapes = ++steps == 4; });
+  EXPECT_EQ(host.messages.back(), "已中断恢复操作");
+  host.answers = {Answer::Yes};
+  files.fail_always("write", "out/");
+  restore_ticked(context, tree, root / "out");
+  EXPECT_THAT(host.messages.back(), HasSubstr("1个文件(夹)恢复失败"));
   EXPECT_EQ(root.read("out/source/large"), "the good copy");
 }
 
