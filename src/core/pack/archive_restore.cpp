@@ -187,7 +187,7 @@ class ArchiveRestorer {
     set.failed = true;
     set.replacement.reset();
     for (std::size_t place = 0; place < set.members.size(); ++place) {
-      if (set.staged[place] && set.members[place] != culprit) log_failure(set.members[place], ErrorCode::WriteFailed);
+      if (set.staged[place] && set.members[place] != culprit) log_failure(set.targets[place], ErrorCode::WriteFailed);
     }
   }
 
