@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -17,6 +19,7 @@ namespace quarn {
 namespace {
 
 namespace fs = std::filesystem;
+using namespace std::string_literals;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -84,13 +87,19 @@ TEST_F(Backup, ATreeSurvivesAFullAndAnIncrementalBackup) {
   files.create_folders(root / "source/空目录"_gbk);
   const fs::path not_gbk = fs::path((root / "source").native()) / "😀";
   std::ofstream(not_gbk) << "smile";
+  ASSERT_EQ(mkfifo((root / "source/pipe").native().c_str(), 0600), 0);
+  fs::create_symlink("nowhere", (root / "source/broken").native());
 
   files.fail_always("open_read", "secret");
   ASSERT_TRUE(run_backup(context, {.content = at("source/"), .archive = full}));
-  EXPECT_THAT(host.messages, ElementsAre(AllOf(HasSubstr("有2个文件(夹)未能备份"), HasSubstr("source/secret"))));
+  EXPECT_THAT(host.messages, ElementsAre(AllOf(HasSubstr("有4个文件(夹)未能备份"), HasSubstr("source/secret"),
+                                               HasSubstr("source/pipe"), HasSubstr("source/broken"))));
+  EXPECT_THAT(host.log, AllOf(HasSubstr("不是文件或目录:" + at("source/pipe")),
+                              HasSubstr("链接的目标不存在:" + at("source/broken"))));
   files.heal();
   files.set_modified(full, host.clock);
 
+  for (const char* name : {"pipe", "broken"}) fs::remove((root / "source" / name).native());
   fs::remove(not_gbk);
   files.remove(root / "source/gone");
   write_later("source/changed", "anew");
@@ -161,7 +170,7 @@ TEST_F(Backup, StoringKeepsTheLastArchiveUntilARunWritesAnother) {
   EXPECT_EQ(stored.start_time, host.clock);
 }
 
-TEST_F(Backup, ADamagedArchiveOrEscapeIsReportedAndSpoilsNoFile) {
+TEST_F(Backup, ADamagedArchiveAFullDiskOrEscapeIsReportedAndSpoilsNoFile) {
   root.write("source/large", random_bytes(200'000));
   ASSERT_TRUE(run_backup(context, {.content = at("source/"), .archive = full}));
   const std::string whole = read_file(files, full);
@@ -175,7 +184,46 @@ TEST_F(Backup, ADamagedArchiveOrEscapeIsReportedAndSpoilsNoFile) {
   host.answers = {Answer::Cancel};
   restore_all({full}, "/source");
   EXPECT_EQ(host.messages.back(), "已中断恢复操作");
+
+  const ArchiveCatalog catalog = read_archive_catalog(context, {full});
+  RestoreTree tree(catalog, {});
+  tree.tick(tree.find_after(RestoreTree::kRoot, "/source").value(), true);
+  host.answers = {Answer::Yes};
+  int steps = 0;
+  restore_ticked(context, tree, root / "out", [&](const ArchiveStep&) { host.escapes = ++steps == 4; });
+  EXPECT_EQ(host.messages.back(), "已中断恢复操作");
+  host.answers = {Answer::Yes};
+  files.fail_always("write", "out/");
+  restore_ticked(context, tree, root / "out");
+  EXPECT_THAT(host.messages.back(), HasSubstr("1个文件(夹)恢复失败"));
   EXPECT_EQ(root.read("out/source/large"), "the good copy");
+}
+
+TEST_F(Backup, ATickedTableBringsItsCompanionsFromWhicheverArchive) {
+  for (const char* name : {"t.dbf", "t.fpt", "t.dbf.quarnacc", "u.txt"}) root.write("source/"s + name, "1");
+  ASSERT_TRUE(run_backup(context, {.content = at("source/"), .archive = full}));
+  files.set_modified(full, host.clock);
+  write_later("source/t.dbf", "2");
+  ASSERT_TRUE(run_backup(context, {at("source/"), in_an_hour(), later, full}));
+  for (const char* name : {"t.dbf", "t.fpt", "t.dbf.quarnacc"}) root.write("out/"s + name, "kept");
+
+  const ArchiveCatalog catalog = read_archive_catalog(context, {full, later});
+  RestoreTree tree(catalog, {});
+  tree.tick(tree.find_after(RestoreTree::kRoot, "t.dbf").value(), true);
+  const std::string all = root.read("source/t.dbf") + root.read("source/t.fpt") + root.read("source/t.dbf.quarnacc");
+  write_file(files, later, "unreadable now");
+  host.answers = {Answer::Yes, Answer::Yes, Answer::Yes};
+  restore_ticked(context, tree, root / "out");
+  EXPECT_THAT(host.messages.back(), HasSubstr("later.hmxbkf:无法读取"));
+  EXPECT_EQ(root.read("out/t.dbf") + root.read("out/t.fpt") + root.read("out/t.dbf.quarnacc"), "keptkeptkept");
+  EXPECT_EQ(host.questions.size(), 1);
+
+  write_file(files, later, "");
+  ASSERT_TRUE(run_backup(context, {at("source/"), in_an_hour(), later, full}));
+  restore_ticked(context, tree, root / "out");
+  EXPECT_EQ(host.messages.back(), "恢复操作执行完毕");
+  EXPECT_EQ(root.read("out/t.dbf") + root.read("out/t.fpt") + root.read("out/t.dbf.quarnacc"), all);
+  EXPECT_FALSE(root.exists("out/u.txt"));
 }
 
 TEST_F(Backup, ContentLinesAndExclusions) {

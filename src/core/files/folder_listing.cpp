@@ -22,13 +22,18 @@ class FolderLister {
     if (wildcard == kNotFound) return list_plain(base / pattern);
     const std::size_t start = find_last_any(pattern.substr(0, wildcard), "\\/") + 1;
     const std::size_t end = find_any(pattern, "\\/", wildcard);
-    for (const FileInfo& entry : entries(base / pattern.substr(0, start))) {
-      if (!matches_mask(pattern.substr(start, end - start), entry.path.name())) continue;
+    const std::string_view mask = pattern.substr(start, end - start);
+    std::vector<FileInfo> others;
+    for (const FileInfo& entry : entries(base / pattern.substr(0, start), end == kNotFound ? &others : nullptr)) {
+      if (!matches_mask(mask, entry.path.name())) continue;
       if (end == kNotFound) {
         add(entry, entry.path.text());
       } else if (entry.is_folder() && admit(entry)) {
         list(entry.path, "./" + std::string(pattern.substr(end + 1)));
       }
+    }
+    for (const FileInfo& other : others) {
+      if (matches_mask(mask, other.path.name())) pass_over_other(other);
     }
   }
 
@@ -37,7 +42,8 @@ class FolderLister {
  private:
   void list_plain(const Path& path) {
     const auto info = context_.files.info(path);
-    if (!info || info->kind == FileKind::Other) return;
+    if (!info) return;
+    if (info->kind == FileKind::Other) return pass_over_other(*info);
     if (!path.native().ends_with('/')) {
       add(*info, info->path.text());
     } else if (info->is_folder() && depth_ == ListingDepth::Itself) {
@@ -51,20 +57,22 @@ class FolderLister {
     for (std::vector<Path> waiting{root}; !waiting.empty() && !stopped_;) {
       const Path folder = std::move(waiting.back());
       waiting.pop_back();
-      for (const FileInfo& entry : entries(folder)) {
+      std::vector<FileInfo> others;
+      for (const FileInfo& entry : entries(folder, depth_ == ListingDepth::FoldersOnly ? nullptr : &others)) {
         if (entry.is_folder() && depth_ != ListingDepth::OneLevel) {
           if (add(entry, folder_text(entry.path)) && !entry.is_link) waiting.push_back(entry.path);
         } else if (depth_ != ListingDepth::FoldersOnly) {
           add(entry, entry.path.text());
         }
       }
+      for (const FileInfo& other : others) pass_over_other(other);
     }
   }
 
   // A folder that exists but cannot be read is reported, since a backup would otherwise lack it unnoticed.
-  std::vector<FileInfo> entries(const Path& folder) {
+  std::vector<FileInfo> entries(const Path& folder, std::vector<FileInfo>* others = nullptr) {
     try {
-      return context_.files.list(folder);
+      return context_.files.list(folder, passed_over_ ? others : nullptr);
     } catch (const Error& error) {
       if (error.code() != ErrorCode::FileMissing) pass_over(folder, "注意："_gbk + error.text());
       return {};
@@ -80,6 +88,13 @@ class FolderLister {
                                                : "注意：不能访问含unicode字符的文件名:"_gbk + name;
     pass_over(entry.path, note + "(目录位置:"_gbk + folder_text(entry.path.parent()) + ")");
     return false;
+  }
+
+  // Devices, pipes and broken links hold nothing to copy, but a caller that keeps what is passed over hears of them.
+  void pass_over_other(const FileInfo& other) {
+    if (!passed_over_) return;
+    const std::string what = other.is_link ? "注意：链接的目标不存在:"_gbk : "注意：不是文件或目录:"_gbk;
+    pass_over(other.path, what + other.path.text());
   }
 
   void pass_over(const Path& path, const std::string& note) {

@@ -31,7 +31,8 @@ struct ListedEntry {
 // its components may hold wildcards. A folder's entries come sorted by name; then its subfolders are walked, the last
 // one first, except linked ones. A name that GBK cannot spell, and a folder that cannot be read, are reported in the
 // screen log and passed over. The listing ends early when cancelled, which is asked before each entry, returns true.
-// The paths that were passed over are added to passed_over, if it is given.
+// The paths that were passed over are added to passed_over, if it is given; devices, pipes and broken links are then
+// among them, with a line in the log.
 std::vector<ListedEntry> readdirfile(Context& context, std::string_view pattern, ListingDepth depth,
                                      const std::function<bool()>& cancelled = {},
                                      std::vector<std::string>* passed_over = nullptr);

@@ -1,7 +1,11 @@
 #include "core/pack/archive_format.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "core/pack/packed_table.h"
 #include "platform/files/little_endian.h"
+#include "platform/table/large_buffer.h"
 #include "platform/text/chars.h"
 #include "platform/text/error.h"
 #include "platform/text/gbk.h"
@@ -35,11 +39,26 @@ std::string embedded(std::string_view content, const EmbeddedLabel& label) {
   return container.bytes();
 }
 
-std::string read_embedded(Reader& archive, std::uint64_t size) {
+// Calls read with the embedded container, at its one member.
+template <typename Read>
+auto read_embedded(Reader& archive, std::uint64_t size, Read read) {
   const std::string bytes = read_exactly(archive, size);
   MemoryReader container(bytes);
   if (zero_ended_names(read_exactly(container, read_number(container))).size() != 1) throw_damaged_container();
-  return read_chunks(container);
+  return read(container);
+}
+
+// The list of a large backup takes many megabytes, and fresh memory of the usual kind costs more to touch than to fill.
+Table read_file_list(Reader& container) {
+  constexpr std::uint64_t kLargestFileList = 1 << 30;
+  LargeBuffer<char> records(std::min(inflated_size_limit(container), kLargestFileList));
+  std::size_t filled = 0;
+  inflate_chunks(container, [&](std::string_view block) {
+    if (block.size() > records.size() - filled) throw_damaged_container();
+    std::memcpy(records.data() + filled, block.data(), block.size());
+    filled += block.size();
+  });
+  return unpack_records({records.data(), filled});
 }
 
 }  // namespace
@@ -63,7 +82,7 @@ ArchiveList read_archive_list(Reader& archive) {
     if (names.back() != '\0') throw_damaged_container();
     return {zero_ended_names(names)};
   }
-  Table file_list = unpack_table({read_embedded(archive, read_number(archive))});
+  Table file_list = read_embedded(archive, read_number(archive), read_file_list);
   if (file_list.column_count() == 0) throw_damaged_container();
   return ArchiveList::of_file_list(std::move(file_list));
 }
@@ -76,7 +95,7 @@ std::optional<std::vector<std::uint64_t>> read_archive_index(Reader& archive) {
   if (read_number(archive) != 0 || start == 0 || start >= end) return std::nullopt;
 
   archive.seek(start);
-  const std::string bytes = read_embedded(archive, end - start);
+  const std::string bytes = read_embedded(archive, end - start, read_chunks);
   MemoryReader index(bytes);
   std::vector<std::uint64_t> positions;
   while (index.remaining() > 0) positions.push_back(read_number(index));

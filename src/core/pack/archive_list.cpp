@@ -1,5 +1,7 @@
 #include "core/pack/archive_list.h"
 
+#include <cstring>
+
 #include "platform/text/chars.h"
 #include "platform/text/error.h"
 #include "platform/text/gbk.h"
@@ -10,12 +12,33 @@ namespace {
 const std::string& head_field() { return "文件名1"_gbk; }
 const std::string& rest_field() { return "文件名2"_gbk; }
 
+// Most of a path field is padding, so that is passed over eight bytes at a time.
+std::string_view without_padding(std::string_view cell) {
+  constexpr std::uint64_t kBlanks = 0x2020202020202020;
+  std::size_t end = cell.size();
+  for (std::uint64_t word; end >= sizeof word; end -= sizeof word) {
+    std::memcpy(&word, cell.data() + end - sizeof word, sizeof word);
+    if (word != kBlanks) break;
+  }
+  return trim_right(cell.substr(0, end));
+}
+
+// Trimmed as a whole, because the first field of a long path may end in a blank that belongs to it.
+std::string joined_path(std::string_view head, std::string_view rest) {
+  const std::string_view tail = without_padding(rest);
+  if (tail.empty()) return std::string(without_padding(head));
+  std::string path(head);
+  return path += tail;
+}
+
 }  // namespace
 
 ArchiveList ArchiveList::of_file_list(Table file_list) {
   ArchiveList list;
+  const Column& head = file_list.column(head_field());
+  const Column& rest = file_list.column(rest_field());
   for (Row row = 0; row < file_list.row_count() && !file_list.deleted(row); ++row) {
-    list.names.push_back(listed_path(file_list, row));
+    list.names.push_back(joined_path(head.cell(row), rest.cell(row)));
   }
   list.file_list = std::move(file_list);
   return list;
@@ -36,10 +59,7 @@ std::vector<Field> listed_path_fields() {
 }
 
 std::string listed_path(const Table& file_list, Row row) {
-  // Trimmed as a whole, because the first field of a long path may end in a blank that belongs to it.
-  std::string path(file_list.column(head_field()).cell(row));
-  path += file_list.column(rest_field()).cell(row);
-  return std::string(trim_right(path));
+  return joined_path(file_list.column(head_field()).cell(row), file_list.column(rest_field()).cell(row));
 }
 
 void set_listed_path(Table& file_list, Row row, std::string_view path) {
@@ -50,7 +70,9 @@ void set_listed_path(Table& file_list, Row row, std::string_view path) {
 }
 
 ListedPaths::ListedPaths(const Table& file_list) {
-  for (Row row = 0; row < file_list.row_count(); ++row) paths_.insert(listed_path(file_list, row));
+  const Column& head = file_list.column(head_field());
+  const Column& rest = file_list.column(rest_field());
+  for (Row row = 0; row < file_list.row_count(); ++row) paths_.add(joined_path(head.cell(row), rest.cell(row)));
 }
 
 }  // namespace quarn

@@ -4,9 +4,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_set>
 #include <vector>
 
+#include "platform/table/distinct_keys.h"
 #include "platform/table/table.h"
 
 namespace quarn {
@@ -37,10 +37,10 @@ class ListedPaths {
   explicit ListedPaths(const Table& file_list);
 
   // True when path is not among them. Paths that differ in case are different files.
-  bool wjm12isnewinlistfile(const std::string& path) const { return !paths_.contains(path); }
+  bool wjm12isnewinlistfile(std::string_view path) const { return !paths_.find(path); }
 
  private:
-  std::unordered_set<std::string> paths_;
+  DistinctKeys paths_;
 };
 
 }  // namespace quarn

@@ -7,6 +7,7 @@
 #include "core/pack/companion_guard.h"
 #include "core/pack/overwrite_questions.h"
 #include "core/pack/pack_log.h"
+#include "core/pack/table_sets.h"
 #include "platform/files/file_error.h"
 #include "platform/files/file_operations.h"
 #include "platform/files/replace.h"
@@ -39,6 +40,7 @@ class ArchiveRestorer {
     const auto index = options_.selection ? read_archive_index(archive_) : std::nullopt;
     names_ = read_archive_list(archive_).names;
     const ExactSpelling exact(files_);
+    if (!options_.sets) own_sets_.emplace(file_targets());
     try {
       index ? jump_to_members(*index) : walk_members();
     } catch (const ArchiveCancelled&) {
@@ -50,6 +52,18 @@ class ArchiveRestorer {
   }
 
  private:
+  std::vector<Path> file_targets() const {
+    std::vector<Path> targets;
+    if (!options_.target.file.empty()) return targets;
+    for (const std::size_t number : wanted_members()) {
+      if (member_kind(names_[number - 1]) == MemberKind::File)
+        targets.push_back(options_.target.path_for(names_[number - 1]));
+    }
+    return targets;
+  }
+
+  TableSets& sets() { return options_.sets ? *options_.sets : *own_sets_; }
+
   std::set<std::size_t> wanted_members() const {
     std::set<std::size_t> wanted;
     if (options_.selection) wanted.insert(options_.selection->begin(), options_.selection->end());
@@ -81,13 +95,21 @@ class ArchiveRestorer {
     if (kind == MemberKind::Nameless) return;
     const MemberOutline member = outline_member(archive_, kind);
     const Path target = options_.target.path_for(step.name);
+    TableSet* const set = kind == MemberKind::File ? sets().set_of(target) : nullptr;
     try {
+      if (set && set->failed) throw file_error(ErrorCode::WriteFailed, target);
       if (member.state != MemberState::Whole) throw_damaged_container();
       if (!options_.target.admits(files_, target)) throw file_error(ErrorCode::BadPath, target);
-      kind == MemberKind::Folder ? restore_folder(target, member) : restore_file(target, member, step);
+      if (kind == MemberKind::Folder) {
+        restore_folder(target, member);
+      } else if (set) {
+        restore_into_set(*set, target, member, step);
+      } else {
+        restore_file(target, member, step);
+      }
     } catch (const Error& error) {
-      companions_.left_as_it_was(target);
       log_failure(target, error.code());
+      if (set && !set->failed) abandon(*set, target);
     }
     archive_.seek(member.end);
   }
@@ -112,6 +134,61 @@ class ArchiveRestorer {
       });
     });
     apply_attributes(file, member.attributes, "     文件属性及时间信息恢复失败"_gbk);
+  }
+
+  // Stages the member, and puts the set in place when it is the last one.
+  void restore_into_set(TableSet& set, const Path& member, const MemberOutline& outline, const ArchiveStep& step) {
+    if (set.targets.empty()) settle_conflict(set);
+    const std::size_t place = set.place_of(member);
+    const Path& file = set.targets[place];
+    files_.create_folders(files_.locate(file).parent());
+    context_.tables.materialize(file);
+    archive_.seek(outline.start);
+    Writer& content = set.replacement->stage(file);
+    inflate_chunks(archive_, [&](std::string_view block) {
+      content.write(block);
+      if (block.size() == kChunkBlockSize) report_step(options_.progress, step);
+    });
+    set.replacement->finish(file);
+    set.staged[place] = true;
+    set.attributes[place] = outline.attributes;
+    if (set.complete()) put_in_place(set);
+  }
+
+  // One question for the whole set, when any of its members is in the way.
+  void settle_conflict(TableSet& set) {
+    set.targets = set.members;
+    const auto in_the_way = [&](const Path& member) { return files_.info(member).has_value(); };
+    const auto existing = std::ranges::find_if(set.members, in_the_way);
+    if (options_.questions && existing != set.members.end()) {
+      const std::vector<Path> free = next_free_names(files_, set.members);
+      const Answer answer = options_.questions->decide(context_.host, *existing, free[existing - set.members.begin()]);
+      if (answer == Answer::Cancel) throw ArchiveCancelled();
+      if (answer == Answer::No) set.targets = free;
+    }
+    set.replacement = std::make_unique<FileSetReplacement>(files_, set.targets[set.table]);
+  }
+
+  void put_in_place(TableSet& set) {
+    std::vector<FileLock> locks;
+    for (const Path& file : set.targets) locks.push_back(files_.locks().acquire(file, Access::Exclusive));
+    for (const Path& file : set.targets) {
+      for (FileLock& lock : companions_.hold_tables_of(file, set.targets)) locks.push_back(std::move(lock));
+    }
+    set.replacement->commit();
+    set.replacement.reset();
+    for (std::size_t place = 0; place < set.targets.size(); ++place) {
+      apply_attributes(set.targets[place], set.attributes[place], "     文件属性及时间信息恢复失败"_gbk);
+    }
+  }
+
+  // Discards what is staged of the set. Its members other than culprit are reported as not written.
+  void abandon(TableSet& set, const Path& culprit) {
+    set.failed = true;
+    set.replacement.reset();
+    for (std::size_t place = 0; place < set.members.size(); ++place) {
+      if (set.staged[place] && set.members[place] != culprit) log_failure(set.targets[place], ErrorCode::WriteFailed);
+    }
   }
 
   // The file to write.
@@ -160,6 +237,7 @@ class ArchiveRestorer {
   Reader& archive_;
   const RestoreOptions& options_;
   CompanionGuard companions_{context_};
+  std::optional<TableSets> own_sets_;
   std::vector<std::string> names_;
   std::vector<std::pair<Path, std::optional<AttributeRecord>>> folders_;
   RestoreResult result_;

@@ -12,6 +12,7 @@
 namespace quarn {
 
 class OverwriteQuestions;
+class TableSets;
 
 struct RestoreOptions {
   RestoreTarget target;
@@ -19,6 +20,8 @@ struct RestoreOptions {
   std::optional<std::vector<std::size_t>> selection;
   // Without it, existing files are overwritten unasked.
   OverwriteQuestions* questions = nullptr;
+  // The files that go together, across all the archives of one restore. Without it, those of this archive.
+  TableSets* sets = nullptr;
   ArchiveProgress progress;
   // Whether the log is told how many members were restored. It never is when the target is one file.
   bool announced = true;
@@ -32,7 +35,8 @@ struct RestoreResult {
   std::size_t failed = 0;
 };
 
-// Restores files and folders with their times, in exactly their stored spelling.
+// Restores files and folders with their times, in exactly their stored spelling. A table, its memo and its accessory
+// file are replaced together or not at all.
 RestoreResult unpackfztjjlj(Context& context, const Path& archive, const RestoreOptions& options);
 
 // Reads the list alone. Nothing when the archive is missing, unreadable or damaged.

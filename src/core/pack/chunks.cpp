@@ -2,6 +2,8 @@
 
 #include <zlib.h>
 
+#include <algorithm>
+
 #include "platform/files/little_endian.h"
 #include "platform/text/error.h"
 #include "platform/text/gbk.h"
@@ -70,12 +72,25 @@ void inflate_chunks(Reader& container, const std::function<void(std::string_view
 }
 
 std::string read_chunks(Reader& container) {
+  // Knowing the size first spares the copies of a growing text.
   std::string bytes;
+  bytes.reserve(std::min<std::uint64_t>(inflated_size_limit(container), kLargestMemberInMemory));
   inflate_chunks(container, [&](std::string_view block) {
     if (bytes.size() > kLargestMemberInMemory) throw_damaged_container();
     bytes += block;
   });
   return bytes;
+}
+
+// Every chunk holds one block at most.
+std::uint64_t inflated_size_limit(Reader& container) {
+  const std::uint64_t start = container.position();
+  std::uint64_t chunks = 0;
+  for (std::size_t length; (length = read_length(container)) != kEndMarker && length != kBrokenMarker; ++chunks) {
+    container.seek(container.position() + length);
+  }
+  container.seek(start);
+  return chunks * kChunkBlockSize;
 }
 
 void throw_damaged_container() { throw Error(ErrorCode::DamagedFile, "压缩文件已损坏"_gbk); }

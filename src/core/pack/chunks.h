@@ -32,6 +32,8 @@ MemberState skip_chunks(Reader& container);
 void inflate_chunks(Reader& container, const std::function<void(std::string_view)>& take);
 // The same into memory; an absent member is empty. Also throws for more than 1 GB.
 std::string read_chunks(Reader& container);
+// How many bytes the member at the position inflates to at most, found without inflating it. The position stays.
+std::uint64_t inflated_size_limit(Reader& container);
 
 [[noreturn]] void throw_damaged_container();
 

@@ -1,6 +1,7 @@
 #include "core/pack/companion_guard.h"
 
-#include "platform/files/file_error.h"
+#include <algorithm>
+
 #include "platform/files/file_operations.h"
 #include "platform/table/companions.h"
 #include "platform/table/table_store.h"
@@ -20,19 +21,15 @@ std::string family_name(const Path& file) {
 
 }  // namespace
 
-std::vector<FileLock> CompanionGuard::hold_tables_of(const Path& file) {
+std::vector<FileLock> CompanionGuard::hold_tables_of(const Path& file, std::span<const Path> held) {
   std::vector<FileLock> locks;
   if (!may_be_companion(file)) return locks;
   for (const Path& table : namesakes_of(file)) {
-    if (!is_companion(file, table)) continue;
-    if (unrestored_.contains(context_.files.real_path(table))) throw file_error(ErrorCode::WriteFailed, file);
+    const auto is_table = [&](const Path& path) { return same_file(context_.files, path, table); };
+    if (std::ranges::any_of(held, is_table) || !is_companion(file, table)) continue;
     locks.push_back(context_.locks.acquire(table, Access::Exclusive));
   }
   return locks;
-}
-
-void CompanionGuard::left_as_it_was(const Path& file) {
-  if (file_exists(context_.files, file)) unrestored_.insert(context_.files.real_path(file));
 }
 
 const std::vector<Path>& CompanionGuard::namesakes_of(const Path& file) {

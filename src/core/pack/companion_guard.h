@@ -3,7 +3,7 @@
 
 #include <map>
 #include <optional>
-#include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -16,10 +16,8 @@ class CompanionGuard {
  public:
   explicit CompanionGuard(Context& context) : context_(context) {}
 
-  // Holds the tables whose memo or accessory file this is. Throws Error when one is in use, or has been left as it was.
-  [[nodiscard]] std::vector<FileLock> hold_tables_of(const Path& file);
-  // Notes that a file could not be restored.
-  void left_as_it_was(const Path& file);
+  // Holds the tables whose memo or accessory file this is, but for those among held. Throws Error when one is in use.
+  [[nodiscard]] std::vector<FileLock> hold_tables_of(const Path& file, std::span<const Path> held = {});
 
  private:
   // The files beside file whose names agree with its own up to the first ".".
@@ -27,7 +25,6 @@ class CompanionGuard {
   bool is_companion(const Path& file, const Path& table) const;
 
   Context& context_;
-  std::set<Path> unrestored_;
   // Members come folder by folder, so one listing at a time is enough.
   std::optional<Path> listed_folder_;
   std::map<std::string, std::vector<Path>> namesakes_;

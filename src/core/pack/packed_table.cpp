@@ -21,4 +21,10 @@ Table unpack_table(const PackedTable& packed) {
   return read_records(records, read_layout(records), &memos);
 }
 
+Table unpack_records(std::string_view bytes) {
+  if (bytes.empty()) return {};
+  MemoryReader records(bytes);
+  return read_records(records, read_layout(records), nullptr);
+}
+
 }  // namespace quarn

@@ -15,5 +15,7 @@ struct PackedTable {
 // A table without columns and one without bytes stand for each other. Both throw Error.
 PackedTable pack_table(const Table& table);
 Table unpack_table(const PackedTable& packed);
+// The same for a table without memos, from the bytes of its file.
+Table unpack_records(std::string_view records);
 
 }  // namespace quarn

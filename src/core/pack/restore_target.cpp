@@ -1,5 +1,6 @@
 #include "core/pack/restore_target.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "platform/files/file_system.h"
@@ -29,6 +30,8 @@ std::uint64_t take_count(std::string& stem) {
   return count;
 }
 
+char folded_ascii(char byte) { return byte >= 'A' && byte <= 'Z' ? static_cast<char>(byte - 'A' + 'a') : byte; }
+
 }  // namespace
 
 Path RestoreTarget::path_for(std::string_view stored_name) const {
@@ -44,6 +47,31 @@ bool RestoreTarget::admits(FileSystem& files, const Path& path) const {
   if (folder.empty()) return true;
   const auto with_separator = [&](const Path& place) { return files.real_path(place).native_child("").native(); };
   return with_separator(path).starts_with(with_separator(folder));
+}
+
+std::vector<Path> next_free_names(FileSystem& files, const std::vector<Path>& paths) {
+  std::vector<std::string> names;
+  for (const Path& path : paths) names.push_back(path.native_name());
+  // What they share ignoring case, without the last extension in it.
+  const auto same = [](char a, char b) { return folded_ascii(a) == folded_ascii(b); };
+  std::size_t shared = names.front().size();
+  for (const std::string& name : names) {
+    shared = std::min<std::size_t>(shared, std::ranges::mismatch(name, names.front(), same).in1 - name.begin());
+  }
+  std::string stem = names.front().substr(0, shared);
+  if (stem.rfind('.') != kNotFound) stem.resize(stem.rfind('.'));
+
+  const std::size_t replaced = stem.size();
+  const Path folder = paths.front().parent();
+  for (std::uint64_t count = take_count(stem) + 1;; ++count) {
+    std::vector<Path> candidates;
+    for (const std::string& name : names) {
+      candidates.push_back(folder.native_child(stem + "_" + std::to_string(count) + name.substr(replaced)));
+    }
+    if (std::ranges::none_of(candidates, [&](const Path& candidate) { return files.info(candidate).has_value(); })) {
+      return candidates;
+    }
+  }
 }
 
 Path nextfilename(FileSystem& files, const Path& path) {

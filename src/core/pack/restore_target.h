@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/files/path.h"
 
@@ -25,5 +26,9 @@ struct RestoreTarget {
 
 // The first name stem_N.ext that is free, counting on from the N that the stem may already end in.
 Path nextfilename(FileSystem& files, const Path& path);
+// For files of one folder that belong together, such as x.dbf, x.fpt and x.dbf.quarnacc: the same names with the stem
+// that they share counted on as nextfilename does (x_1.dbf, x_1.fpt, x_1.dbf.quarnacc), for the first count at which
+// all of them are free.
+std::vector<Path> next_free_names(FileSystem& files, const std::vector<Path>& paths);
 
 }  // namespace quarn

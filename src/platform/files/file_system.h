@@ -59,8 +59,9 @@ class FileSystem {
   virtual Path real_path(const Path& path) = 0;
   // Nothing when there is no such file or folder.
   virtual std::optional<FileInfo> info(const Path& path) = 0;
-  // The files and folders in a folder, sorted by name ignoring case. Devices, pipes and broken links are left out.
-  virtual std::vector<FileInfo> list(const Path& folder) = 0;
+  // The files and folders in a folder, sorted by name ignoring case. Devices, pipes and broken links are left out, and
+  // go to left_out when it is given: a broken link as a link of kind Other.
+  virtual std::vector<FileInfo> list(const Path& folder, std::vector<FileInfo>* left_out = nullptr) = 0;
 
   // Both refuse anything but a regular file; open_write also refuses a read-only one.
   virtual std::unique_ptr<Reader> open_read(const Path& path) = 0;

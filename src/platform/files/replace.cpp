@@ -131,6 +131,13 @@ Writer& FileSetReplacement::stage(const Path& member) {
   return state_->add(state_->files.real_path(member), kNewMember).writer();
 }
 
+void FileSetReplacement::finish(const Path& member) {
+  const Path target = state_->files.real_path(member);
+  for (StagedFile& change : state_->changes) {
+    if (change.target() == target) change.finish();
+  }
+}
+
 void FileSetReplacement::remove(const Path& member) {
   if (!file_exists(state_->files, member)) return;
   state_->add(state_->files.locate(member), kRemovedMember);

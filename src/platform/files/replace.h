@@ -30,6 +30,8 @@ class FileSetReplacement {
 
   // The writer of a member's new content, valid until commit(), which closes it. Several may be written in turns.
   Writer& stage(const Path& member);
+  // Closes the writer of a member that is complete, so that a set staged over a long time holds few files open.
+  void finish(const Path& member);
   // The member, if it exists, goes when the set is committed.
   void remove(const Path& member);
   // Throws Error unless all the new files are in place. Even then, recover_file_set finds all old or all new.

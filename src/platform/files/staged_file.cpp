@@ -57,9 +57,11 @@ StagedFile::~StagedFile() {
 }
 
 void StagedFile::finish() {
+  if (finished_) return;
   writer_->sync();
   writer_->close();
   lock_.release();
+  finished_ = true;
 }
 
 void StagedFile::put_in_place() {

@@ -22,8 +22,9 @@ class StagedFile {
   ~StagedFile();
 
   const Path& path() const { return path_; }
+  const Path& target() const { return target_; }
   Writer& writer() { return *writer_; }
-  // Brings the content to the disk and closes it.
+  // Brings the content to the disk and closes it. Once is enough.
   void finish();
   // Renames the finished file over the target.
   void put_in_place();
@@ -37,6 +38,7 @@ class StagedFile {
   Path path_;
   std::unique_ptr<Writer> writer_;
   FileLock lock_;
+  bool finished_ = false;
   bool kept_ = false;
 };
 

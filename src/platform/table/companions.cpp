@@ -45,6 +45,16 @@ Path accessory_path(const Path& table) {
   return table.with_suffix(table.extension().empty() ? "..quarnacc" : ".quarnacc");
 }
 
+std::vector<Path> possible_companions(const Path& table) {
+  std::vector<Path> names;
+  for (const MemoFormat format : {MemoFormat::Fpt, MemoFormat::Dbt}) {
+    names.push_back(table.with_extension(memo_extension(format)));
+    names.push_back(own_memo_path(table, format));
+  }
+  names.push_back(accessory_path(table));
+  return names;
+}
+
 std::vector<MemoFormat> memo_formats_of(FileSystem& files, const Path& table) {
   if (!file_exists(files, table)) return {};
   try {

@@ -24,6 +24,10 @@ Path accessory_path(const Path& table);
 // table's; when its header cannot be read, either kind may.
 std::vector<MemoFormat> memo_formats_of(FileSystem& files, const Path& table);
 
+// Every name that a memo or accessory file of the table may have, whether the table has one or not, and whether the
+// table is one at all.
+std::vector<Path> possible_companions(const Path& table);
+
 // The memo and accessory files that exist for a table.
 std::vector<Path> existing_companions(FileSystem& files, const Path& table);
 

@@ -1,13 +1,13 @@
 #include "toolbox/backup/archive_catalog.h"
 
 #include <algorithm>
-#include <map>
 
 #include "core/files/path_texts.h"
 #include "core/host.h"
 #include "core/pack/archive_format.h"
 #include "core/pack/archive_restore.h"
 #include "core/screen_log.h"
+#include "platform/table/distinct_keys.h"
 #include "platform/text/chars.h"
 #include "platform/text/gbk.h"
 
@@ -34,7 +34,7 @@ class CatalogReader {
       if (context_.host.poll_escape()) break;
       add_archive(archive);
     }
-    for (auto& [key, entry] : entries_) catalog_.entries.push_back(std::move(entry));
+    catalog_.entries = in_catalog_order(std::move(entries_));
     if (!unreadable_.empty()) {
       context_.host.message("无法读取下列备份文件，其中的对象不会列出:"_gbk + unreadable_, Icon::Warning);
     }
@@ -42,13 +42,22 @@ class CatalogReader {
   }
 
  private:
-  struct Key {
-    bool is_file;
-    std::string folded_path;
-    std::string path;
-
-    auto operator<=>(const Key&) const = default;
-  };
+  // Folders first, then by path ignoring case, then exactly.
+  static std::vector<CatalogEntry> in_catalog_order(std::vector<CatalogEntry> entries) {
+    std::vector<std::pair<std::string, std::size_t>> keys;
+    keys.reserve(entries.size());
+    for (std::size_t place = 0; place < entries.size(); ++place) {
+      keys.emplace_back((entries[place].is_folder() ? "0" : "1") + upper(entries[place].path), place);
+    }
+    std::ranges::sort(keys, [&](const auto& a, const auto& b) {
+      if (a.first != b.first) return a.first < b.first;
+      return entries[a.second].path < entries[b.second].path;
+    });
+    std::vector<CatalogEntry> ordered;
+    ordered.reserve(entries.size());
+    for (const auto& [key, place] : keys) ordered.push_back(std::move(entries[place]));
+    return ordered;
+  }
 
   Rows newest_first() const {
     Rows order = rows_up_to(catalog_.archives.size());
@@ -74,19 +83,22 @@ class CatalogReader {
   void adopt_file_list(const Table& file_list) {
     newest_list_.emplace(file_list);
     catalog_.has_file_list = true;
-    for (auto& [key, entry] : entries_) entry.outdated = newest_list_->wjm12isnewinlistfile(entry.path);
+    for (CatalogEntry& entry : entries_) entry.outdated = newest_list_->wjm12isnewinlistfile(entry.path);
   }
 
   void add_entry(const std::string& name, std::size_t archive, std::size_t member) {
     if (member_kind(name) == MemberKind::Nameless) return;
-    const CatalogEntry entry{replace_all(name, "\\", "/"), archive, member,
-                             newest_list_ && newest_list_->wjm12isnewinlistfile(name)};
-    entries_.try_emplace({!entry.is_folder(), upper(entry.path), entry.path}, entry);
+    std::string path = replace_all(name, "\\", "/");
+    // The archives come newest first, so the first entry of a path is the one to show.
+    if (known_paths_.add(path) < entries_.size()) return;
+    const bool outdated = newest_list_ && newest_list_->wjm12isnewinlistfile(name);
+    entries_.push_back({std::move(path), archive, member, outdated});
   }
 
   Context& context_;
   ArchiveCatalog catalog_;
-  std::map<Key, CatalogEntry> entries_;
+  std::vector<CatalogEntry> entries_;  // in the order of reading
+  DistinctKeys known_paths_;           // numbered as entries_
   std::optional<ListedPaths> newest_list_;
   std::string unreadable_;
 };

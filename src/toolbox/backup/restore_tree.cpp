@@ -17,21 +17,30 @@ std::string_view common_folder(std::string_view a, std::string_view b) {
 }  // namespace
 
 RestoreTree::RestoreTree(const ArchiveCatalog& catalog, RestoreTreeFilter filter)
-    : catalog_(&catalog), nodes_{Node{.text = "所有文件"_gbk}} {
-  for (const CatalogEntry& entry : catalog.entries) {
+    : catalog_(&catalog), nodes_{Node{.text = "所有文件"_gbk}}, node_of_entry_(catalog.entries.size(), kRoot) {
+  nodes_.reserve(catalog.entries.size() + 1);
+  for (std::size_t place = 0; place < catalog.entries.size(); ++place) {
+    const CatalogEntry& entry = catalog.entries[place];
     if (filter.without_outdated && entry.outdated) continue;
     if (filter.without_empty_folders && entry.is_folder()) continue;
-    add_nodes(entry);
+    node_of_entry_[place] = add_nodes(entry);
   }
 }
 
-void RestoreTree::add_nodes(const CatalogEntry& entry) {
+RestoreTree::NodeId RestoreTree::add_nodes(const CatalogEntry& entry) {
   const std::string_view path = entry.path;
-  for (NodeId id = kRoot; nodes_[id].path_size < path.size();) {
-    const std::size_t last = std::min(path.find('/', nodes_[id].path_size), path.size() - 1);
-    const auto known = node_of_path_.find(path.substr(0, last + 1));
-    id = known != node_of_path_.end() ? known->second : add_node(id, path.substr(0, last + 1), entry);
+  NodeId id = kRoot;
+  // The entries come sorted, so the parent is mostly there already.
+  if (const std::size_t parent = path.substr(0, path.size() - 1).rfind('/'); parent != std::string_view::npos) {
+    id = node_at(path.substr(0, parent + 1)).value_or(kRoot);
   }
+  while (nodes_[id].path_size < path.size()) {
+    const std::size_t last = std::min(path.find('/', nodes_[id].path_size), path.size() - 1);
+    const std::string_view prefix = path.substr(0, last + 1);
+    const std::optional<NodeId> known = node_at(prefix);
+    id = known ? *known : add_node(id, prefix, entry);
+  }
+  return id;
 }
 
 RestoreTree::NodeId RestoreTree::add_node(NodeId parent, std::string_view path, const CatalogEntry& creator) {
@@ -40,8 +49,13 @@ RestoreTree::NodeId RestoreTree::add_node(NodeId parent, std::string_view path, 
   const NodeId id = nodes_.size();
   nodes_.push_back({std::move(text), path.size(), parent, nodes_[parent].children.size(), &creator});
   nodes_[parent].children.push_back(id);
-  node_of_path_.emplace(path, id);
+  node_paths_.add(path);
   return id;
+}
+
+std::optional<RestoreTree::NodeId> RestoreTree::node_at(std::string_view path) const {
+  const std::optional<std::uint32_t> number = node_paths_.find(path);
+  return number ? std::optional<NodeId>(*number + 1) : std::nullopt;
 }
 
 std::string RestoreTree::description(NodeId id) const {
@@ -79,9 +93,8 @@ void RestoreTree::tick(NodeId id, bool ticked) {
 
 std::vector<std::size_t> RestoreTree::ticked_entries() const {
   std::vector<std::size_t> ticked;
-  for (std::size_t entry = 0; entry < catalog_->entries.size(); ++entry) {
-    const auto found = node_of_path_.find(catalog_->entries[entry].path);
-    if (found != node_of_path_.end() && nodes_[found->second].ticked) ticked.push_back(entry);
+  for (std::size_t entry = 0; entry < node_of_entry_.size(); ++entry) {
+    if (shows(entry) && nodes_[node_of_entry_[entry]].ticked) ticked.push_back(entry);
   }
   return ticked;
 }
@@ -90,7 +103,7 @@ std::size_t RestoreTree::common_parent_size() const {
   std::optional<std::string_view> common;
   for (const std::size_t entry : ticked_entries()) {
     const std::string_view path = catalog_->entries[entry].path;
-    NodeId holder = node_of_path_.at(path);
+    NodeId holder = node_of_entry_[entry];
     while (holder != kRoot && nodes_[holder].ticked) holder = nodes_[holder].parent;
     const std::string_view folder = path.substr(0, nodes_[holder].path_size);
     common = common_folder(common.value_or(folder), folder);

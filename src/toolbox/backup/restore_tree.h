@@ -4,9 +4,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
+#include "platform/table/distinct_keys.h"
 #include "toolbox/backup/archive_catalog.h"
 
 namespace quarn {
@@ -45,17 +45,22 @@ class RestoreTree {
   void tick(NodeId id, bool ticked);
   // Places in the catalog's entries, ascending.
   std::vector<std::size_t> ticked_entries() const;
+  // Whether the entry at this place in the catalog has a node.
+  bool shows(std::size_t entry) const { return node_of_entry_[entry] != kRoot; }
   // The length of the path of the deepest folder that holds all that is ticked, the ticked folders included.
   std::size_t common_parent_size() const;
 
  private:
-  void add_nodes(const CatalogEntry& entry);
+  // Returns the entry's own node.
+  NodeId add_nodes(const CatalogEntry& entry);
   NodeId add_node(NodeId parent, std::string_view path, const CatalogEntry& creator);
+  std::optional<NodeId> node_at(std::string_view path) const;
   std::optional<NodeId> successor(NodeId id) const;
 
   const ArchiveCatalog* catalog_;
   std::vector<Node> nodes_;
-  std::unordered_map<std::string_view, NodeId> node_of_path_;
+  DistinctKeys node_paths_;            // numbered as the nodes below the root
+  std::vector<NodeId> node_of_entry_;  // the root for an entry without node
 };
 
 }  // namespace quarn

@@ -9,6 +9,7 @@
 #include "core/pack/pack_functions.h"
 #include "platform/files/little_endian.h"
 #include "platform/files/process.h"
+#include "platform/files/replace.h"
 #include "platform/language/interpreter.h"
 #include "platform/table/table_store.h"
 #include "support/core/core_test.h"
@@ -190,6 +191,82 @@ TEST_F(Archive, ATableThatIsNotRestoredKeepsItsCompanions) {
     EXPECT_EQ(text_of(context.tables.read(target / name)), memo) << name;
     EXPECT_EQ(target.read(name + ".quarnacc"s), memo) << name;
   }
+}
+
+class TableSet : public Archive {
+ protected:
+  // A table whose one memo reads text, its memo file and an accessory file that holds text.
+  void write_set(const TempFolder& folder, const std::string& text, const std::string& stem = "t") {
+    context.tables.write(folder / (stem + ".dbf"), make_table("note M", {text}));
+    folder.write(stem + ".dbf.quarnacc", text);
+  }
+
+  // The one text of the set, or "mixed"; as the next open of the table finds it.
+  std::string set_in_target(const std::string& stem = "t") {
+    const Path table = target / (stem + ".dbf");
+    recover_file_set(context.files, table);
+    const std::string memo = text_of(context.tables.read(table));
+    return memo == target.read(stem + ".dbf.quarnacc") ? memo : "mixed";
+  }
+
+  void pack_source() {
+    ArchiveList list;
+    for (const std::string& name : source.names()) list.names.push_back((source / name).text());
+    pack(list);
+  }
+};
+
+TEST_F(TableSet, OneQuestionForTheWholeSet) {
+  write_set(source, "old");
+  source.write("z", "old");
+  pack_source();
+  const std::tuple<Answer, std::string, std::string> cases[] = {
+      {Answer::Yes, "old", ""}, {Answer::No, "new", "old"}, {Answer::Cancel, "new", ""}};
+  for (const auto& [answer, in_place, beside] : cases) {
+    for (const std::string& name : target.names()) context.files.remove(target / name);
+    write_set(target, "new");
+    target.write("z", "new");
+    OverwriteQuestions questions;
+    host.questions.clear();
+    host.answers = {answer, Answer::Yes};
+    restore({.questions = &questions});
+    EXPECT_EQ(host.questions.size(), answer == Answer::Cancel ? 1 : 2);
+    EXPECT_THAT(host.questions.front(), HasSubstr("否：将形成文件" + (target / "t_1").native()));
+    EXPECT_EQ(set_in_target(), in_place);
+    EXPECT_EQ(beside.empty() ? "" : set_in_target("t_1"), beside);
+    EXPECT_EQ(target.names().size(), beside.empty() ? 4 : 7) << "nothing staged is left behind";
+  }
+}
+
+TEST_F(TableSet, EscapeOrAFaultAtAnyMomentLeavesItAllOldOrAllNew) {
+  write_set(source, std::string(100'000, 'o'));
+  pack_source();
+  const std::string old_text = text_of(context.tables.read(source / "t.dbf"));
+  const auto all_old_or_all_new = [&] {
+    const std::string found = set_in_target();
+    EXPECT_TRUE(found == "new" || found == old_text) << found.substr(0, 10);
+    return found == old_text;
+  };
+  for (int escape_at = 1;; ++escape_at) {
+    write_set(target, "new");
+    int steps = 0;
+    const auto outcome = restore({.progress = [&](const ArchiveStep&) { return ++steps < escape_at; }}).outcome;
+    EXPECT_EQ(all_old_or_all_new(), outcome == ArchiveOutcome::Finished) << escape_at;
+    if (outcome == ArchiveOutcome::Finished) break;
+  }
+
+  RestoreResult result;
+  const auto restore_through = [&](FileSystem& files) {
+    Core faulty(files, host, context.folders);
+    result = unpackfztjjlj(faulty.context(), archive, {.target = {target.path(), source.path().text().size()}});
+  };
+  const auto check = [&](bool returned) {
+    const bool whole = returned && result.outcome == ArchiveOutcome::Finished && result.failed == 0;
+    const bool restored = all_old_or_all_new();
+    EXPECT_TRUE(restored || !whole) << "a complete restore left the old set";
+  };
+  for_each_fault(
+      context.files, [&] { write_set(target, "new"); }, restore_through, check);
 }
 
 TEST_F(Archive, RelocationNeverLeavesTheFolder) {

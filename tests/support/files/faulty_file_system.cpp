@@ -84,9 +84,9 @@ std::optional<FileInfo> FaultyFileSystem::info(const Path& path) {
   return real_.info(path);
 }
 
-std::vector<FileInfo> FaultyFileSystem::list(const Path& folder) {
+std::vector<FileInfo> FaultyFileSystem::list(const Path& folder, std::vector<FileInfo>* left_out) {
   count_call("list", folder);
-  return real_.list(folder);
+  return real_.list(folder, left_out);
 }
 
 std::unique_ptr<Reader> FaultyFileSystem::open_read(const Path& path) {

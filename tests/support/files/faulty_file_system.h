@@ -34,7 +34,7 @@ class FaultyFileSystem final : public FileSystem {
   Path locate(const Path& path) override { return real_.locate(path); }
   Path real_path(const Path& path) override { return real_.real_path(path); }
   std::optional<FileInfo> info(const Path& path) override;
-  std::vector<FileInfo> list(const Path& folder) override;
+  std::vector<FileInfo> list(const Path& folder, std::vector<FileInfo>* left_out = nullptr) override;
   std::unique_ptr<Reader> open_read(const Path& path) override;
   std::unique_ptr<Writer> open_write(const Path& path, WriteMode mode) override;
   void rename(const Path& from, const Path& to) override;

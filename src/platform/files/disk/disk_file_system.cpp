@@ -89,15 +89,22 @@ class DiskFileSystem final : public FileSystem {
     return describe(locate(path));
   }
 
-  std::vector<FileInfo> list(const Path& path) override {
+  std::vector<FileInfo> list(const Path& path, std::vector<FileInfo>* left_out = nullptr) override {
     const Path folder = locate_valid(path);
     auto names = read_folder_names(folder);
     if (!names) throw system_file_error(ErrorCode::ReadFailed, folder, errno);
     sort_by_name(*names);
     std::vector<FileInfo> entries;
     for (const std::string& name : *names) {
-      auto entry = describe(folder.native_child(name));
-      if (entry && entry->kind != FileKind::Other) entries.push_back(std::move(*entry));
+      const Path child = folder.native_child(name);
+      auto entry = describe(child);
+      if (entry && entry->kind != FileKind::Other) {
+        entries.push_back(std::move(*entry));
+      } else if (left_out && entry) {
+        left_out->push_back(std::move(*entry));
+      } else if (struct stat status{}; left_out && ::lstat(child.native().c_str(), &status) == 0) {
+        left_out->push_back({.path = child, .kind = FileKind::Other, .is_link = true});  // else it has just gone
+      }
     }
     return entries;
   }
