@@ -117,7 +117,10 @@ class QueryRun {
     if (source.row_count() == 0) return std::nullopt;
     if (into_folder_ && !testmddirectory(context_, output_.file())) throw Failed();
     if (is_ungrouped(query_)) return write_ungrouped(source);
-    if (output_style(query_) == OutputStyle::CrossTable) return make2table(engine_, source, query_, output_);
+    if (output_style(query_) == OutputStyle::CrossTable) {
+      OutputFile output = output_;
+      return make2table(engine_, source, query_, output);
+    }
     return makecard(engine_, source, query_, output_);
   }
 

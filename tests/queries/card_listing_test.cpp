@@ -1,5 +1,6 @@
 #include "queries/element_fields.h"
 #include "queries/outprint.h"
+#include "queries/query_functions.h"
 #include "queries/query_options.h"
 #include "support/queries/output_test.h"
 #include "support/table/readers.h"
@@ -32,6 +33,15 @@ class CardListing : public OutputTest {
                       .cx_hjzd = "额=工资"_gbk,
                       .cx_mhjls = 3};
 };
+
+TEST_F(CardListing, CanBeCalledByName) {
+  register_query_functions(engine);
+  const std::string expected = text(PrintMode::Continuous);
+  delete_file(context.files, program_folder / "out.txt");
+  const std::string mode = std::to_string(static_cast<int>(PrintMode::Continuous));
+  EXPECT_EQ(eval("makecard('T','pay','部门','XM,奖金','额=工资',3,0," + mode + ",'out.txt>')"), "T");
+  EXPECT_EQ(text_file("out.txt"), expected);
+}
 
 TEST_F(CardListing, ListsGroupsRunningOnOrByPages) {
   EXPECT_EQ(text(PrintMode::Continuous), kSubject +

@@ -1,6 +1,8 @@
 #include "core/accessory/accessory_format.h"
 #include "core/tables/table_files.h"
+#include "platform/language/interpreter.h"
 #include "queries/outprint.h"
+#include "queries/query_functions.h"
 #include "queries/query_options.h"
 #include "support/queries/output_test.h"
 #include "support/table/readers.h"
@@ -40,6 +42,18 @@ TEST_F(CrossTable, NamesColumnsByTheirValuesAndNotesTheRest) {
   EXPECT_EQ(table("", "部门", "", kRowsInFirstAppearance), "部门 C(8), B001 N(20): 销售部|2; 财务部|2");
   EXPECT_EQ(fhreadaccessory(context, "out"), std::string("\x01\0\x01        \0\0\0\0\0\0\x06\0b001:\r", 25));
   EXPECT_EQ(take_messages(), "");
+}
+
+TEST_F(CrossTable, CanBeCalledByName) {
+  register_query_functions(engine);
+  const std::string expected = table("部门", "科室", "工资,奖金", kNoCountColumn);
+  const std::string expected_note = note();
+  context.interpreter.assign("acc", Value(std::string()));
+  EXPECT_EQ(eval("make2table('pay','科室','部门','工资,奖金',.f.,.t.,'by_name.dbf',@acc,'t')"), "T");
+  EXPECT_EQ(described(stored("by_name")), expected);
+  EXPECT_EQ(to_utf8(loadformula(context.interpreter.evaluate("acc").text()).accessory.note), expected_note);
+  EXPECT_EQ(eval("make2table('none','科室','部门','工资',0,0,'x.dbf')"), "F");
+  EXPECT_THAT(take_messages(), testing::HasSubstr("不存在文件:none"));
 }
 
 TEST_F(CrossTable, JoinsTextsUnlessTheyAreGroupedBy) {

@@ -1,6 +1,7 @@
 #include "app/headless/runtime.h"
 
 #include "core/custom_functions.h"
+#include "definitions/definition_functions.h"
 #include "editor/editor_functions.h"
 #include "engine/library/definitions_file.h"
 #include "platform/files/standard_folders.h"
@@ -11,6 +12,7 @@ namespace quarn {
 
 Runtime::Runtime(FileSystem& files, Host& host, Folders folders)
     : core_(files, host, std::move(folders)), engine_(core_.context()) {
+  register_definition_functions(engine_);
   register_query_functions(engine_);
   add_editor_functions(engine_);
   register_script_functions(engine_);

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "core/host.h"
 #include "core/pack/archive_restore.h"
 #include "core/pack/archive_writer.h"
 #include "core/pack/definitions_container.h"
 #include "core/pack/pack_log.h"
+#include "platform/language/interpreter.h"
 #include "platform/language/registry.h"
 #include "platform/table/table_store.h"
 #include "platform/text/error.h"
@@ -42,9 +44,20 @@ RestoreTarget parse_target(std::string_view text) {
           .dropped = static_cast<std::size_t>(std::max<std::int64_t>(position, 1) - 1)};
 }
 
+// What a caller that counts the members sees: the run stops once the variable breakbackupflag is true or Escape is
+// pressed, and the finished archive is announced in the log.
+ArchiveProgress counted_progress(Context& context) {
+  return [&context](const ArchiveStep&) {
+    const std::optional<Variable> flag = context.interpreter.variable("breakbackupflag");
+    const Value* value = flag ? std::get_if<Value>(&*flag) : nullptr;
+    return !(value && value->is_logical() && value->logical()) && !context.host.poll_escape();
+  };
+}
+
 bool pack_by_name(Context& context, const CurrentDefinitions& definitions, std::string_view target,
-                  std::string_view list) {
-  const PackOptions options{.with_index = !take_variant_mark(target)};
+                  std::string_view list, bool counted) {
+  PackOptions options{.with_index = !take_variant_mark(target)};
+  if (counted) options.progress = counted_progress(context);
   const Path path = Path::from_text(target);
   if (list.empty()) return definitions.save(path);
   ArchiveList members;
@@ -89,8 +102,9 @@ std::uint64_t val0_254(std::string_view digits) {
 
 void add_container_functions(Registry& functions, Context& context, const CurrentDefinitions& definitions) {
   using Text = std::optional<std::string>;
-  const auto pack = [&context, definitions](std::string_view target, Text list) {
-    return pack_by_name(context, definitions, target, list.value_or(""));
+  // The labels that a window passes for the progress are no values here.
+  const auto pack = [&context, definitions](std::string_view target, Text list, std::optional<std::int64_t> count) {
+    return pack_by_name(context, definitions, target, list.value_or(""), count.has_value());
   };
   const auto unpack = [&context, definitions](std::string_view source, Text target, std::optional<int> mode) {
     return unpack_by_name(context, definitions, source, target.value_or(""), mode.value_or(0));

@@ -58,7 +58,7 @@ std::string note_accessory(std::string_view note) {
 
 }  // namespace
 
-OutputKind make2table(Engine& engine, const Table& source, const QuerySettings& query, OutputFile output) {
+OutputKind make2table(Engine& engine, const Table& source, const QuerySettings& query, OutputFile& output) {
   std::vector<CrossColumn> columns = cross_columns(engine, source, query);
   Table table = coded_table(columns);
   const OutputKind kind =

@@ -8,6 +8,7 @@
 namespace quarn {
 
 // Writes a table (also for a name without extension), a text listing or else a workbook. Throws as OutputFile does.
-OutputKind make2table(Engine& engine, const Table& source, const QuerySettings& query, OutputFile output);
+// A table that is written with column notes leaves its accessory information in output.
+OutputKind make2table(Engine& engine, const Table& source, const QuerySettings& query, OutputFile& output);
 
 }  // namespace quarn

@@ -42,6 +42,7 @@ class OutputFile {
 
   // A table that is written gets this accessory information. Without any, the accessory file stays as it is.
   void set_accessory(std::string accessory) { accessory_ = std::move(accessory); }
+  const std::optional<std::string>& accessory() const { return accessory_; }
   // Takes that of the table that is about to be replaced, wherever it is stored.
   void carry_accessory();
   // Keeps a workbook from being offered for opening once it is written.

@@ -129,6 +129,18 @@ TEST_F(Archive, FileListEndsAtItsFirstDeletedRecord) {
   EXPECT_TRUE(listed.wjm12isnewinlistfile((source / "C").text()));
 }
 
+TEST_F(Archive, ACountedPackIsLoggedAndCanBeCancelled) {
+  std::string names;
+  for (const std::string& name : files_named({"a", "b"}).names) names += "'" + name + "'+chr(0)+";
+  const std::string call = "packfztjjlj('" + archive.native() + "'," + names + "'',2)";
+  EXPECT_EQ(eval(call), "T");
+  EXPECT_THAT(host.log, HasSubstr("         2个文件(夹)已形成备份文件" + archive.native()));
+  const std::string packed = contents(archive);
+  context.interpreter.set_public("breakbackupflag", Value(true));
+  EXPECT_EQ(eval(call), "F");
+  EXPECT_EQ(contents(archive), packed);
+}
+
 TEST_F(Archive, RestoresASelectionWithOrWithoutIndex) {
   for (const bool with_index : {true, false}) {
     pack(files_named({"1", "2", "3", "4"}), {with_index});
