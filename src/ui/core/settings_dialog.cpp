@@ -281,7 +281,7 @@ void SettingsDialog::edit_name_codes() {
   const Path table = name_code_table(draft_.settings);
   if (draft_.settings.jbxx_recordnamelen == 0 || !file_exists(context_.files, table)) {
     show_message("该文件将自动生成于工作目录中，用于建立元素名称的拼音代码索引。可删除其中无用的编缉记录"_gbk);
-  } else if (shell_.services.edit_table_modally) {
+  } else {
     store_name_code_working_copy(context_);
     shell_.services.edit_table_modally(table);
   }
