@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "platform/files/file_operations.h"
 #include "platform/files/standard_folders.h"
@@ -39,7 +40,9 @@ TEST_F(FileSystemTest, LooksUpTheExactSpellingFirstThenIgnoresCase) {
 }
 
 TEST_F(FileSystemTest, SomePathsNameNoFile) {
-  folder.write("C:/a", "x");
+  // folder / "C:/a" would name C:/a in the working folder, since a drive letter makes a path absolute.
+  std::filesystem::create_directory(folder.path().native() + "/C:");
+  std::ofstream(folder.path().native() + "/C:/a") << "x";
   folder.write("b", "x");
   ASSERT_EQ(::mkfifo((folder / "pipe").native().c_str(), 0600), 0);
   for (const std::string& name : {std::string("C:\\a"), std::string("b\0c", 3), std::string(), std::string("pipe")}) {
