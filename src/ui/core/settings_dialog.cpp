@@ -258,8 +258,7 @@ void SettingsDialog::offer_sample_table() {
 }
 
 void SettingsDialog::show_highest_key() {
-  const auto& find_highest_key = shell_.services.checkjbxx_keymaxvalue;
-  const std::string highest = find_highest_key ? find_highest_key() : "";
+  const std::string highest = shell_.services.checkjbxx_keymaxvalue();
   if (context_.settings.jbxx_autocreatekey && highest != context_.settings.jbxx_keynewvalue) savepointermem(context_);
   set_caption(highest_key_, "检测基本元素数据表中最大的主键值为:"_gbk + highest);
 }
