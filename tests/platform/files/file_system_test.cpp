@@ -95,7 +95,12 @@ TEST_F(FileSystemTest, WalksAreSortedAndSkipPipesAndLinkedFolders) {
   for (const char* name : {"b.DBF", "A.dbf", "c", "sub/d.dbf", "sub/e.txt"}) folder.write(name, "");
   std::filesystem::create_directory_symlink(folder.path().native(), (folder / "sub/loop").native());
   ASSERT_EQ(::mkfifo((folder / "pipe.dbf").native().c_str(), 0600), 0);
-  EXPECT_THAT(relative(find_files_below(files, folder.path(), "*.dbf")), ElementsAre("A.dbf", "b.DBF", "sub/d.dbf"));
+  std::vector<FileInfo> walked;
+  walk_folder(files, folder.path(), [&](const FileInfo& entry) {
+    walked.push_back(entry);
+    return true;
+  });
+  EXPECT_THAT(relative(walked), ElementsAre("A.dbf", "b.DBF", "c", "sub", "sub/d.dbf", "sub/e.txt"));
   EXPECT_THAT(relative(find_files(files, folder / "*.*")), ElementsAre("A.dbf", "b.DBF", "c"));
   EXPECT_THAT(relative(find_files(files, folder / "*.")), ElementsAre("c"));
   EXPECT_THAT(find_files(files, folder / "missing/*"), ElementsAre());
