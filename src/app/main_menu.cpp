@@ -42,8 +42,8 @@ class MenuTable {
     return {std::move(caption), [&shell = shell_, action] { action(shell); }, when(rule), std::move(key)};
   }
   MenuEntry bar(std::string caption, Command command, ShellRule rule = always, std::string key = {}) const {
-    return {std::move(caption), [&shell = shell_, command] { shell.commands.run(command); },
-            when(rule), std::move(key)};
+    return {std::move(caption), [&shell = shell_, command] { shell.commands.run(command); }, when(rule),
+            std::move(key)};
   }
   MenuEntry history_pad(std::string caption, HistoryKind kind, ShellRule rule = outside_definitions) const {
     return built_menu(

@@ -42,7 +42,8 @@ TEST_F(SlowSpreadsheetClipboardTest, CopiedTextGoesToCalcAndBack) {
   Document& source = open(structure, {"张 三|1200.50|2020.01.31", "李四|-3|"});
   pastecolumn(source, 0);
   write_data_file("copied.txt", to_utf8(copy_marks(source, CopyKind::Copy)));
-  EXPECT_EQ(run_python(kCalcDesktop + std::string(kImportAndCopy), {data_folder.native()}), "姓名|工资|入职; 张 三|1200.5|2020.01.31; 李四|-3.0|");
+  EXPECT_EQ(run_python(kCalcDesktop + std::string(kImportAndCopy), {data_folder.native()}),
+            "姓名|工资|入职; 张 三|1200.5|2020.01.31; 李四|-3.0|");
 
   const std::string offered = contents(data_folder / "offered.txt");
   EXPECT_THAT(to_utf8(offered), testing::HasSubstr("1,200.50"));

@@ -80,7 +80,6 @@ void TextBox::on_edit(Action action) {
   });
 }
 
-
 std::string_view TextBox::fitting(std::string_view text) const {
   if (byte_limit_ == kNoLimit) return text;
   const std::size_t used = value().size() - selection().length;

@@ -27,7 +27,6 @@ class TextBox : public QPlainTextEdit, public TextInput {
   void replace_selection(std::string_view text) override;
   void on_edit(Action action) override;
 
-
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   void inputMethodEvent(QInputMethodEvent* event) override;

@@ -2,7 +2,6 @@
 
 #include <gmock/gmock.h>
 
-
 #include "platform/text/error.h"
 #include "support/files/temp_folder.h"
 
@@ -22,9 +21,7 @@ TEST(ProcessTest, FolderEnvironmentAndStatus) {
   EXPECT_EQ(result.status, 3);
 }
 
-TEST(ProcessTest, AMissingProgramIsAnError) {
-  EXPECT_THROW(run_program({{"quarn-no-such-program"}}), Error);
-}
+TEST(ProcessTest, AMissingProgramIsAnError) { EXPECT_THROW(run_program({{"quarn-no-such-program"}}), Error); }
 
 TEST(ProcessTest, WaitingCanBeAborted) {
   EXPECT_THROW(run_program({{"sleep", "1000"}}, [] { throw Aborted(); }), Aborted);

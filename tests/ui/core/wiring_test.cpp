@@ -22,7 +22,7 @@ TEST(CommandsTest, ListWhatIsNotBound) {
   services.open_table = [](const Path&) {};
   services.checkjbxx_keymaxvalue = [] { return std::string(); };
   EXPECT_EQ(services.unset(), (std::vector<std::string_view>{"open_record_set", "openinquire", "openprogram",
-                                                              "edit_table_modally", "docomputenumber"}));
+                                                             "edit_table_modally", "docomputenumber"}));
 }
 
 using WiringTest = JourneyTest;
