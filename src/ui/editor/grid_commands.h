@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <string>
 #include <vector>
 
 class QWidget;
@@ -55,22 +56,22 @@ class GridCommands {
   void run(GridCommand command, EditorWindow& window, PressedColumn column) const {
     if (enabled(command, window)) bound_.at(command).handler(window, column);
   }
-  std::vector<GridCommand> unbound() const {
-    std::vector<GridCommand> missing;
+  // What nothing has bound: "GridCommand(n)" for a command, else the name of a hook below.
+  std::vector<std::string> unbound() const {
+    std::vector<std::string> missing;
     for (int value = 0; value <= static_cast<int>(GridCommand::HideQuickList); ++value) {
-      if (!bound_.contains(static_cast<GridCommand>(value))) missing.push_back(static_cast<GridCommand>(value));
+      if (!bound_.contains(static_cast<GridCommand>(value)))
+        missing.push_back("GridCommand(" + std::to_string(value) + ")");
     }
+    if (!switch_search_column) missing.emplace_back("switch_search_column");
+    if (!is_formula_window) missing.emplace_back("is_formula_window");
     return missing;
   }
 
   // Is offered each press on a header; true, when the search bar has switched to that column, leaves it unmarked.
-  std::function<bool(EditorWindow&, std::size_t column)> switch_search_column = [](EditorWindow&, std::size_t) {
-    return false;
-  };
+  std::function<bool(EditorWindow&, std::size_t column)> switch_search_column;
   // Whether other is the editor's own formula window, into whose builder a press on a header types the bare field name.
-  std::function<bool(EditorWindow&, const QWidget* other)> is_formula_window = [](EditorWindow&, const QWidget*) {
-    return false;
-  };
+  std::function<bool(EditorWindow&, const QWidget* other)> is_formula_window;
 
  private:
   struct Binding {
