@@ -72,7 +72,7 @@ void Application::show_screen_log() {
 void Application::prepare_elements() {
   refresh_name_code_working_copy(shell_.context);
   Settings& settings = shell_.context.settings;
-  if (settings.jbxx_autocreatekey && settings.jbxx_keynewvalue.empty() && shell_.services.checkjbxx_keymaxvalue) {
+  if (settings.jbxx_autocreatekey && settings.jbxx_keynewvalue.empty()) {
     settings.jbxx_keynewvalue = shell_.services.checkjbxx_keymaxvalue();
   }
 }

@@ -9,21 +9,17 @@
 namespace quarn {
 namespace {
 
-// None while the subsystem that opens such entries is not wired.
 Action history_action(Shell& shell, HistoryKind kind, const std::string& entry) {
-  const auto calling = [](const auto& service, auto... arguments) {
-    return service ? Action([&service, arguments...] { service(arguments...); }) : Action();
-  };
   const Services& services = shell.services;
   switch (kind) {
     case HistoryKind::RecordSets:
-      return calling(services.open_record_set, entry);
+      return [&services, entry] { services.open_record_set(entry); };
     case HistoryKind::Tables:
-      return calling(services.open_table, Path::from_text(entry));
+      return [&services, entry] { services.open_table(Path::from_text(entry)); };
     case HistoryKind::Scripts:
-      return calling(services.openprogram, Path::from_text(entry), MissingFile::Report);
+      return [&services, entry] { services.openprogram(Path::from_text(entry), MissingFile::Report); };
     case HistoryKind::Queries:
-      return calling(services.openinquire, Path::from_text(entry));
+      return [&services, entry] { services.openinquire(Path::from_text(entry)); };
     case HistoryKind::Folders:
       break;
   }
@@ -35,8 +31,7 @@ Action history_action(Shell& shell, HistoryKind kind, const std::string& entry) 
 MenuEntries history_bars(Shell& shell, HistoryKind kind) {
   MenuEntries bars;
   for (const std::string& entry : history_of(shell.context.settings, kind).entries()) {
-    const Action open = history_action(shell, kind, entry);
-    bars.push_back({.caption = leftc120s(entry), .action = open, .enabled = open != nullptr, .literal = true});
+    bars.push_back({.caption = leftc120s(entry), .action = history_action(shell, kind, entry), .literal = true});
   }
   return bars;
 }

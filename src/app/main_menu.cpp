@@ -42,8 +42,7 @@ class MenuTable {
     return {std::move(caption), [&shell = shell_, action] { action(shell); }, when(rule), std::move(key)};
   }
   MenuEntry bar(std::string caption, Command command, ShellRule rule = always, std::string key = {}) const {
-    return {std::move(caption), [&shell = shell_, command] { shell.commands.run(command); },
-            [&shell = shell_, command, rule] { return shell.commands.is_bound(command) && rule(shell); },
+    return {std::move(caption), [&shell = shell_, command] { shell.commands.run(command); }, when(rule),
             std::move(key)};
   }
   MenuEntry history_pad(std::string caption, HistoryKind kind, ShellRule rule = outside_definitions) const {
@@ -92,7 +91,6 @@ MenuEntries MenuTable::pads() const {
 
 MenuEntries MenuTable::file_bars() const {
   const auto new_record_set = [](Shell& shell) { shell.services.open_record_set(""); };
-  const auto has_builder = [](const Shell& shell) { return shell.services.open_record_set != nullptr; };
   const auto open = [](Shell& shell) { openafile(shell, "", {.all_files_first = true}); };
   const auto save = [](Shell& shell) { shell.windows.curef()->savefile(); };
   const auto save_as = [](Shell& shell) {
@@ -103,7 +101,7 @@ MenuEntries MenuTable::file_bars() const {
   const auto close = [](Shell& shell) { shell.windows.curef()->close(); };
   const auto close_all = [](Shell& shell) { shell.windows.releaseallwindows(); };
   return {
-      bar("新建记录集表达式"_gbk, new_record_set, has_builder),
+      bar("新建记录集表达式"_gbk, new_record_set),
       with_key(sub_menu("新建数据表(\\<N)..."_gbk, new_table_bars()), "Ctrl+N"),
       bar("新建过程脚本程序"_gbk, Command::NewScript),
       bar("新建单记录集查询"_gbk, Command::NewQuery),
@@ -143,9 +141,6 @@ MenuEntries MenuTable::settings_bars() const {
   const auto edit_functions = [](Shell& shell) {
     shell.services.openprogram(custom_function_file(shell.context.settings), MissingFile::Create);
   };
-  const auto can_edit_functions = [](const Shell& shell) {
-    return shell.services.openprogram && has_data_folder(shell);
-  };
   return {
       bar("背景底色"_gbk, choose_background),
       bar("当前窗口内字型大小"_gbk, choose_font_size, can_choose_font_size),
@@ -154,7 +149,7 @@ MenuEntries MenuTable::settings_bars() const {
       bar("设置系统运行日志(屏幕记录文本)所在目录"_gbk, configjb_workrecorddir),
       bar("系统设置"_gbk, system_settings, no_document_open),
       bar("记录集/条件/扩展字段之定义编缉"_gbk, Command::EditDefinitions, can_edit_definitions),
-      bar("编缉自定义函数文件"_gbk, edit_functions, can_edit_functions),
+      bar("编缉自定义函数文件"_gbk, edit_functions, has_data_folder),
       menu_separator(),
       bar("增加"_gbk + element() + "至某元素数据表中"_gbk, Command::AddElements, can_add_elements),
   };
@@ -162,10 +157,9 @@ MenuEntries MenuTable::settings_bars() const {
 
 MenuEntries MenuTable::toolbox_bars() const {
   const auto calculator = [](Shell& shell) { shell.services.docomputenumber(""); };
-  const auto has_calculator = [](const Shell& shell) { return shell.services.docomputenumber != nullptr; };
   const auto notepad = [](Shell& shell) { editnotepad(shell); };
   return {
-      bar("累加式回车计算器（含数据整理功能）"_gbk, calculator, has_calculator, "F1"),
+      bar("累加式回车计算器（含数据整理功能）"_gbk, calculator, always, "F1"),
       bar("即时记录/任务提醒器"_gbk, Command::TaskReminder),
       bar("便签记事本(在编缉记录集表达式的表单中需右键调出)"_gbk, notepad, always, "F12"),
       bar("(文件目录)信息批量替换快手"_gbk, Command::NameReplacer),

@@ -28,10 +28,6 @@ Picking::Picking(const std::vector<std::string>& source, std::string_view chosen
   }
 }
 
-Picking Picking::from_lists(std::string_view source, std::string_view chosen, std::size_t maximum) {
-  return {list_items(source), chosen, maximum};
-}
-
 void Picking::movelist(PickSide from, const std::vector<int>& rows, std::optional<int> target) {
   const bool choosing = from == PickSide::Source;
   std::vector<PickItem>& origin = choosing ? source_ : chosen_;

@@ -20,8 +20,6 @@ class Picking {
  public:
   // chosen is a comma list, whose empty items are skipped. A maximum of 0 is no limit.
   Picking(const std::vector<std::string>& source, std::string_view chosen, std::size_t maximum = 0);
-  // The source as a comma list.
-  static Picking from_lists(std::string_view source, std::string_view chosen, std::size_t maximum = 0);
 
   const std::vector<PickItem>& items(PickSide side) const { return side == PickSide::Source ? source_ : chosen_; }
 

@@ -14,7 +14,7 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 
 TEST(Picking, ItemsKeepTheirNumbersAndRepeatedTextsAreLeftOut) {
-  Picking picking = Picking::from_lists("a,b ,c", "c,,");
+  Picking picking({"a", "b ", "c"}, "c,,");
   EXPECT_THAT(picking.chosen_numbers(), ElementsAre(4));
   picking.movelist(PickSide::Source, {0, 1, 2});
   EXPECT_EQ(picking.chosen_list(), "c,a,b");
@@ -22,7 +22,7 @@ TEST(Picking, ItemsKeepTheirNumbersAndRepeatedTextsAreLeftOut) {
 }
 
 TEST(Picking, WhatExceedsTheMaximumStaysInTheSource) {
-  Picking picking = Picking::from_lists("a,b,c,d", "x", 3);
+  Picking picking({"a", "b", "c", "d"}, "x", 3);
   picking.movelist(PickSide::Source, {0, 2, 3}, 0);
   EXPECT_EQ(picking.chosen_list(), "c,a,x");
   ASSERT_EQ(picking.items(PickSide::Source).size(), 2u);
@@ -32,7 +32,7 @@ TEST(Picking, WhatExceedsTheMaximumStaysInTheSource) {
 TEST(Picking, ReordersByWhereTheItemIsDropped) {
   const std::pair<int, const char*> cases[] = {{0, "b,a,c,d"}, {1, "a,b,c,d"}, {2, "a,c,b,d"}, {3, "a,c,b,d"}};
   for (const auto& [dropped_on, expected] : cases) {
-    Picking picking = Picking::from_lists("", "a,b,c,d");
+    Picking picking({}, "a,b,c,d");
     picking.reorder(1, dropped_on);
     EXPECT_EQ(picking.chosen_list(), expected);
   }

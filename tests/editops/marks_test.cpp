@@ -105,6 +105,17 @@ TEST_F(MarksTest, HiddenColumnsComeBackWithTheirMarks) {
   EXPECT_TRUE(grid.datachanged());
 }
 
+TEST_F(MarksTest, ACopyTakesTheMarksUnlessAKeyCopiesTheSelectionInAnUnmarkedCell) {
+  EXPECT_FALSE(marks_win(grid, false, CopyTrigger::Menu)) << "without marks";
+  mark_rows(grid, {1});
+  stand_on(grid, 0);
+  EXPECT_TRUE(marks_win(grid, true, CopyTrigger::Menu));
+  EXPECT_TRUE(marks_win(grid, false, CopyTrigger::Key));
+  EXPECT_FALSE(marks_win(grid, true, CopyTrigger::Key));
+  stand_on(grid, 1);
+  EXPECT_TRUE(marks_win(grid, true, CopyTrigger::Key));
+}
+
 TEST_F(MarksTest, TheInternalClipboardLastsUntilItsSourceChangesItsMarksOrCloses) {
   Document& other = open("A N(2)", {"1"});
   mark_rows(grid, {0});

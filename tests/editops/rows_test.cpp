@@ -50,6 +50,17 @@ TEST_F(RowsTest, DeletedElementsAreBoundForThePartnerTableEvenWhenTheMarksAreCle
   EXPECT_EQ(staff.deleted_here().records(), Rows{0});
 }
 
+TEST_F(RowsTest, TheDeletionBarSaysWhereAnElementGoes) {
+  settings.jbxx_basiccaption = "职工"_gbk;
+  EXPECT_EQ(to_utf8(deletion_caption(open("编号 C(6)", {"1"}))), "删除所选记录");
+  Document& staff = open_elements("staff.ry", {"张三|1|100", "李四||200"});
+  EXPECT_EQ(to_utf8(deletion_caption(staff)), "将所选人员移入相应的删除职工表中");
+  stand_on(staff, 1);
+  EXPECT_EQ(to_utf8(deletion_caption(staff)), "删除所选记录") << "a row without a key is just deleted";
+  EXPECT_EQ(to_utf8(deletion_caption(open_elements("staff.del", {"王五|3|300"}))),
+            "将所选人员移入相应的元素职工表中或删除");
+}
+
 TEST_F(RowsTest, AppendsNewKeysWithTheirFieldsAndFormulas) {
   Document& pay =
       open("编号 C(6), 序号 N(2)", {"1|1", "2|2"}, {.efx = {formula(FormulaTrigger::AddRecord, "序号=____记录号")}});

@@ -11,21 +11,12 @@ namespace {
 // Imports a tab-separated file into Calc and prints its cells. Then it formats the numbers, selects the records, and
 // writes the text that Calc offers to the clipboard.
 constexpr char kImportAndCopy[] = R"py(
-import os, subprocess, sys, time, uno
+import os, subprocess, sys
 from com.sun.star.beans import PropertyValue
-from com.sun.star.connection import NoConnectException
 folder, pipe = sys.argv[1], f"quarn-clipboard-{os.getpid()}"
 calc = subprocess.Popen(["soffice", "--headless", "--norestore", f"-env:UserInstallation=file://{folder}/profile",
                          f"--accept=pipe,name={pipe};urp;"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-local = uno.getComponentContext()
-resolver = local.ServiceManager.createInstanceWithContext("com.sun.star.bridge.UnoUrlResolver", local)
-for attempt in range(600):
-    try:
-        remote = resolver.resolve(f"uno:pipe,name={pipe};urp;StarOffice.ComponentContext")
-        break
-    except NoConnectException:
-        time.sleep(0.1)
-desktop = remote.ServiceManager.createInstanceWithContext("com.sun.star.frame.Desktop", remote)
+desktop = calc_desktop(pipe)
 try:
     options = {"Hidden": True, "FilterName": "Text - txt - csv (StarCalc)", "FilterOptions": "9,34,76,1,,1033"}
     book = desktop.loadComponentFromURL(f"file://{folder}/copied.txt", "_blank", 0,
@@ -51,7 +42,8 @@ TEST_F(SlowSpreadsheetClipboardTest, CopiedTextGoesToCalcAndBack) {
   Document& source = open(structure, {"张 三|1200.50|2020.01.31", "李四|-3|"});
   pastecolumn(source, 0);
   write_data_file("copied.txt", to_utf8(copy_marks(source, CopyKind::Copy)));
-  EXPECT_EQ(run_python(kImportAndCopy, {data_folder.native()}), "姓名|工资|入职; 张 三|1200.5|2020.01.31; 李四|-3.0|");
+  EXPECT_EQ(run_python(kCalcDesktop + std::string(kImportAndCopy), {data_folder.native()}),
+            "姓名|工资|入职; 张 三|1200.5|2020.01.31; 李四|-3.0|");
 
   const std::string offered = contents(data_folder / "offered.txt");
   EXPECT_THAT(to_utf8(offered), testing::HasSubstr("1,200.50"));

@@ -11,7 +11,8 @@
 
 namespace quarn {
 
-// Calls them all, in the order of their names, once the settings and definitions have been loaded.
+// Calls them all, in the order of their names, once the settings and definitions have been loaded. Throws
+// std::logic_error when they have left a command or a service unbound.
 void wire_subsystems(Shell& shell);
 
 }  // namespace quarn

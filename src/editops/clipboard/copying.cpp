@@ -55,6 +55,11 @@ std::string text_of_marks(const Document& document, const std::string& verb) {
 
 }  // namespace
 
+bool marks_win(const Document& document, bool cell_has_selection, CopyTrigger trigger) {
+  if (document.marks.markroworcolumn == MarkMode::None) return false;
+  return trigger == CopyTrigger::Menu || !cell_has_selection || cell_is_marked(document, document.current());
+}
+
 std::string copy_marks(Document& document, CopyKind kind) {
   const std::string text = text_of_marks(document, kind == CopyKind::Cut ? "剪切"_gbk : "复制"_gbk);
   empty_internal_clipboard(document.documents());

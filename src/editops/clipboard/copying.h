@@ -9,6 +9,11 @@
 
 namespace quarn {
 
+enum class CopyTrigger { Key, Menu };
+
+// Whether a copy takes the marks rather than the text selected in the current cell. From the menu it always does; from
+// a key, when nothing is selected or the current cell is marked.
+bool marks_win(const Document& document, bool cell_has_selection, CopyTrigger trigger);
 // Puts the marks on the internal clipboard and gives their text: cells between tabs, CR LF after each row, and above
 // whole columns a line with their names. There must be marks.
 std::string copy_marks(Document& document, CopyKind kind);

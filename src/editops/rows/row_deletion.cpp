@@ -1,6 +1,7 @@
 #include "editops/rows/row_deletion.h"
 
 #include "core/host.h"
+#include "core/settings/settings.h"
 #include "editor/elements/element_saving.h"
 #include "platform/text/chars.h"
 #include "platform/text/gbk.h"
@@ -20,6 +21,18 @@ std::string deletion_report(const Document& document) {
 }
 
 }  // namespace
+
+std::string deletion_caption(const Document& document) {
+  const Settings& settings = document.context().settings;
+  const std::optional<std::size_t> key = document.gridexistfieldnumber(settings.jbxx_key);
+  if (!document.kind.dbfisryjbxx || !key || document.value({document.current().record, *key}).empty()) {
+    return "删除所选记录"_gbk;
+  }
+  if (document.file.editpredbf.has_extension("ry")) {
+    return "将所选人员移入相应的删除"_gbk + settings.jbxx_basiccaption + "表中"_gbk;
+  }
+  return "将所选人员移入相应的元素"_gbk + settings.jbxx_basiccaption + "表中或删除"_gbk;
+}
 
 void deleterecord(Document& document) {
   Host& host = document.context().host;

@@ -9,12 +9,9 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdlib>
-#include <filesystem>
 #include <thread>
 
 #include "platform/files/file_error.h"
-#include "platform/text/chars.h"
 #include "platform/text/gbk.h"
 
 namespace quarn {
@@ -161,32 +158,6 @@ ProgramResult run_program(const ProgramCall& call, const std::function<void()>& 
     if (!piece) child.wait(kPause);
     if (while_waiting) while_waiting();
   }
-}
-
-void start_program(const ProgramCall& call) {
-  const Descriptor nothing(::open("/dev/null", O_RDWR | O_CLOEXEC));
-  SpawnPlan plan(call);
-  plan.connect(STDIN_FILENO, nothing);
-  plan.connect(STDOUT_FILENO, nothing);
-  // A go-between starts the program and ends at once, which leaves the system to collect the program's status.
-  const pid_t go_between = ::fork();
-  if (go_between < 0) throw start_error(call, errno);
-  if (pid_t id; go_between == 0) ::_exit(plan.start(id));
-  const int status = wait_for_end(go_between);
-  if (status != 0) throw start_error(call, WEXITSTATUS(status));
-}
-
-std::optional<Path> find_program(std::string_view name) {
-  const char* folders = std::getenv("PATH");
-  for (const std::string_view folder : split(folders ? folders : "/usr/bin:/bin", ":")) {
-    const Path candidate = Path::from_native(std::string(folder)).native_child(name);
-    std::error_code failure;
-    if (std::filesystem::is_regular_file(candidate.native(), failure) &&
-        ::access(candidate.native().c_str(), X_OK) == 0) {
-      return candidate;
-    }
-  }
-  return std::nullopt;
 }
 
 }  // namespace quarn

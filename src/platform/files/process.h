@@ -51,9 +51,5 @@ struct ProgramResult {
 
 // Runs a program to its end, with no input. while_waiting is called many times a second, and may throw to kill it.
 ProgramResult run_program(const ProgramCall& call, const std::function<void()>& while_waiting = {});
-// Starts a program that lives on by itself. Throws Error when it cannot be started.
-void start_program(const ProgramCall& call);
-// The executable of that name in PATH.
-std::optional<Path> find_program(std::string_view name);
 
 }  // namespace quarn

@@ -50,13 +50,4 @@ bool walk_folder(FileSystem& files, const Path& folder, const std::function<bool
   return true;
 }
 
-std::vector<FileInfo> find_files_below(FileSystem& files, const Path& folder, std::string_view mask) {
-  std::vector<FileInfo> found;
-  walk_folder(files, folder, [&](const FileInfo& entry) {
-    if (entry.is_file() && matches_mask(mask, entry.path.name())) found.push_back(entry);
-    return true;
-  });
-  return found;
-}
-
 }  // namespace quarn

@@ -21,7 +21,5 @@ std::vector<FileInfo> subfolders(FileSystem& files, const Path& folder);
 // Visits a folder's files, then each of its subfolders followed by what is in it, until visit returns false. Linked
 // folders are not visited, and a folder that cannot be read counts as empty. Returns false when it was stopped.
 bool walk_folder(FileSystem& files, const Path& folder, const std::function<bool(const FileInfo&)>& visit);
-// The matching files of a folder and all below it, in the order of walk_folder.
-std::vector<FileInfo> find_files_below(FileSystem& files, const Path& folder, std::string_view mask);
 
 }  // namespace quarn

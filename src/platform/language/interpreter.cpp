@@ -19,10 +19,6 @@ Registry& Interpreter::functions() { return machine_->functions; }
 
 void Interpreter::attach(Program procedures) { machine_->attached = std::move(procedures.code_); }
 
-bool Interpreter::has_function(std::string_view name) const {
-  return machine_->functions.find(name) || language::find_routine(*machine_, lower(name));
-}
-
 void Interpreter::add_outside_variables(OutsideVariables& variables) { machine_->variables.add_outside(variables); }
 
 std::optional<Variable> Interpreter::variable(std::string_view name) const {

@@ -47,8 +47,6 @@ class Interpreter {
   // Makes the functions and procedures of a file callable, after the registered ones, in place of those attached
   // before.
   void attach(Program procedures);
-  // Whether a registered or custom function has this name.
-  bool has_function(std::string_view name) const;
   // variables must outlive the interpreter.
   void add_outside_variables(OutsideVariables& variables);
 

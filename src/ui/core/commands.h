@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/files/path.h"
 
@@ -42,18 +43,15 @@ enum class Command {
   DeleteEmptyColumns,
   CopyAccessory,
   // 常用目录
-  EditFavourites,
+  EditFavourites,  // keep this one last
 };
 
-// A bar is disabled unless its command is bound.
+// Every command is bound before the main window takes its first gesture.
 class Commands {
  public:
   void bind(Command command, std::function<void()> action) { actions_[command] = std::move(action); }
-  bool is_bound(Command command) const { return actions_.contains(command); }
-  // Does nothing for a command that is not bound.
-  void run(Command command) const {
-    if (is_bound(command)) actions_.at(command)();
-  }
+  void run(Command command) const { actions_.at(command)(); }
+  std::vector<Command> unbound() const;
 
  private:
   std::map<Command, std::function<void()>> actions_;
@@ -62,7 +60,7 @@ class Commands {
 enum class MissingFile { Report, Create };
 
 // Each opener brings a window that already shows the file to the front, reports a missing file and drops it from its
-// history, and records what it opened. Test one before calling it: it is empty until its subsystem is wired.
+// history, and records what it opened. All are set before the main window takes its first gesture.
 struct Services {
   std::function<void(const Path&)> open_table;
   // Starts the expression builder on the expression, which may be empty, and opens its result.
@@ -75,6 +73,9 @@ struct Services {
   std::function<void(std::string_view value)> docomputenumber;
   // The highest key in the data folder's element tables.
   std::function<std::string()> checkjbxx_keymaxvalue;
+
+  // The names of those that are not set.
+  std::vector<std::string_view> unset() const;
 };
 
 }  // namespace quarn

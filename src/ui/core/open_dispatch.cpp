@@ -29,11 +29,6 @@ Opener opener_of(Context& context, const Path& file) {
   return context.tables.probe(file) ? Opener::Table : Opener::Desktop;
 }
 
-template <typename Service, typename... Arguments>
-void call_if_wired(const Service& service, const Arguments&... arguments) {
-  if (service) service(arguments...);
-}
-
 PathKind kind_of(Context& context, const Path& path) {
   return path.empty() ? PathKind::Nothing : testfiletype(context, path.text());
 }
@@ -75,10 +70,10 @@ void open_tables(Shell& shell, const std::vector<Path>& tables) {
   if (tables.size() > 1 && shell.context.host.ask({.text = "这多个数据表文件是否形成记录集?"_gbk}) == Answer::Yes) {
     std::vector<std::string> operands;
     for (const Path& table : tables) operands.push_back("<<" + TableStore::name_of(table) + ">>");
-    call_if_wired(shell.services.open_record_set, "<<#" + join(operands, "+") + ">>");
+    shell.services.open_record_set("<<#" + join(operands, "+") + ">>");
     return;
   }
-  for (const Path& table : tables | std::views::reverse) call_if_wired(shell.services.open_table, table);
+  for (const Path& table : tables | std::views::reverse) shell.services.open_table(table);
 }
 
 // Empty when no part of the path exists.
@@ -92,7 +87,7 @@ Path nearest_existing(Context& context, Path path) {
 }  // namespace
 
 void openafile(Shell& shell, std::string_view what, OpenOptions options) {
-  if (what.starts_with("<<")) return call_if_wired(shell.services.open_record_set, what);
+  if (what.starts_with("<<")) return shell.services.open_record_set(what);
 
   Context& context = shell.context;
   std::vector<Path> tables;
@@ -106,10 +101,10 @@ void openafile(Shell& shell, std::string_view what, OpenOptions options) {
         tables.push_back(file);
         break;
       case Opener::Query:
-        call_if_wired(shell.services.openinquire, file);
+        shell.services.openinquire(file);
         break;
       case Opener::Script:
-        call_if_wired(shell.services.openprogram, file, MissingFile::Report);
+        shell.services.openprogram(file, MissingFile::Report);
         break;
       case Opener::Desktop:
         open_with_desktop(context, file, options.use_desktop);
@@ -122,7 +117,7 @@ void openafile(Shell& shell, std::string_view what, OpenOptions options) {
 void openafile22(Shell& shell, std::string_view text) {
   constexpr std::size_t kShownBytes = 253;
   const std::string_view line = trim(text.substr(0, find_any(text, "\r\n")));
-  if (contains(line, "<<") || contains(line, ">>")) return call_if_wired(shell.services.open_record_set, line);
+  if (contains(line, "<<") || contains(line, ">>")) return shell.services.open_record_set(line);
 
   Context& context = shell.context;
   Path path = Path::from_text(line);

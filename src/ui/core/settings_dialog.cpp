@@ -258,8 +258,7 @@ void SettingsDialog::offer_sample_table() {
 }
 
 void SettingsDialog::show_highest_key() {
-  const auto& find_highest_key = shell_.services.checkjbxx_keymaxvalue;
-  const std::string highest = find_highest_key ? find_highest_key() : "";
+  const std::string highest = shell_.services.checkjbxx_keymaxvalue();
   if (context_.settings.jbxx_autocreatekey && highest != context_.settings.jbxx_keynewvalue) savepointermem(context_);
   set_caption(highest_key_, "检测基本元素数据表中最大的主键值为:"_gbk + highest);
 }
@@ -281,7 +280,7 @@ void SettingsDialog::edit_name_codes() {
   const Path table = name_code_table(draft_.settings);
   if (draft_.settings.jbxx_recordnamelen == 0 || !file_exists(context_.files, table)) {
     show_message("该文件将自动生成于工作目录中，用于建立元素名称的拼音代码索引。可删除其中无用的编缉记录"_gbk);
-  } else if (shell_.services.edit_table_modally) {
+  } else {
     store_name_code_working_copy(context_);
     shell_.services.edit_table_modally(table);
   }

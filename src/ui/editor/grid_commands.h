@@ -1,5 +1,5 @@
 // The bars of the grid's context menu, with their keys, and the presses whose work is done by another part of the
-// program. A file of app/wiring/ binds them, and a bar is disabled until then:
+// program. The files of app/wiring/ bind them all:
 //
 //   TableEditors::of(shell).grid_commands.bind(GridCommand::Find, [](EditorWindow& window, PressedColumn) {
 //     window.feature<SearchBar>().findsomeone();
@@ -10,6 +10,8 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <string>
+#include <vector>
 
 class QWidget;
 
@@ -31,7 +33,7 @@ enum class GridCommand {
   SumExpressions,   // 字段表达式数值汇总至屏幕
   // The second and the third press in a cell that can be edited. These leave the typed text in the cell.
   ShowQuickList,
-  HideQuickList,
+  HideQuickList,  // keep this one last
 };
 
 // The display position of the column under the mouse; for a key, of the current column.
@@ -47,22 +49,29 @@ class GridCommands {
     bound_[command] = {std::move(handler), std::move(enabled)};
   }
   bool enabled(GridCommand command, EditorWindow& window) const {
-    const auto found = bound_.find(command);
-    return found != bound_.end() && (!found->second.enabled || found->second.enabled(window));
+    const Binding& binding = bound_.at(command);
+    return !binding.enabled || binding.enabled(window);
   }
   // Does nothing unless the command is enabled.
   void run(GridCommand command, EditorWindow& window, PressedColumn column) const {
     if (enabled(command, window)) bound_.at(command).handler(window, column);
   }
+  // What nothing has bound: "GridCommand(n)" for a command, else the name of a hook below.
+  std::vector<std::string> unbound() const {
+    std::vector<std::string> missing;
+    for (int value = 0; value <= static_cast<int>(GridCommand::HideQuickList); ++value) {
+      if (!bound_.contains(static_cast<GridCommand>(value)))
+        missing.push_back("GridCommand(" + std::to_string(value) + ")");
+    }
+    if (!switch_search_column) missing.emplace_back("switch_search_column");
+    if (!is_formula_window) missing.emplace_back("is_formula_window");
+    return missing;
+  }
 
   // Is offered each press on a header; true, when the search bar has switched to that column, leaves it unmarked.
-  std::function<bool(EditorWindow&, std::size_t column)> switch_search_column = [](EditorWindow&, std::size_t) {
-    return false;
-  };
+  std::function<bool(EditorWindow&, std::size_t column)> switch_search_column;
   // Whether other is the editor's own formula window, into whose builder a press on a header types the bare field name.
-  std::function<bool(EditorWindow&, const QWidget* other)> is_formula_window = [](EditorWindow&, const QWidget*) {
-    return false;
-  };
+  std::function<bool(EditorWindow&, const QWidget* other)> is_formula_window;
 
  private:
   struct Binding {

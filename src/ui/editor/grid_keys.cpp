@@ -46,7 +46,8 @@ void edit_column_under_mouse(EditorWindow& window) {
 EditorKey clipboard_key(EditorWindow& window, const char* key, CopyKind kind) {
   const auto copy = [&window, kind] {
     DataGrid& grid = window.grid();
-    if (marks_win(window.document(), &grid.activetext(), CopyTrigger::Key) && !grid.commit()) return;
+    const bool selected = grid.activetext().has_selection();
+    if (marks_win(window.document(), selected, CopyTrigger::Key) && !grid.commit()) return;
     copycut(window.document(), &grid.activetext(), kind, CopyTrigger::Key);
   };
   return {key, copy, KeyScope::Grid, false};

@@ -107,9 +107,9 @@ void TableEditors::open_listed_record_set(const std::string& expression) {
 void TableEditors::open_listed_file(const Path& file) {
   const Services& services = shell_.services;
   if (file.has_extension("inq")) {
-    if (services.openinquire) services.openinquire(file);
+    services.openinquire(file);
   } else if (file.has_extension("txt") || file.has_extension("prg")) {
-    if (services.openprogram) services.openprogram(file, MissingFile::Report);
+    services.openprogram(file, MissingFile::Report);
   } else {
     open_file(file);
   }

@@ -94,8 +94,6 @@ void add_entries(QMenu* menu, const MenuEntries& entries, const MenuRule& allowe
 
 }  // namespace
 
-void fill_menu(QMenu* menu, const MenuEntries& entries) { add_entries(menu, entries, true, guarded); }
-
 void fill_menu_bar(QMenuBar* bar, const MenuEntries& menus) {
   for (const MenuEntry& entry : menus) bar->addMenu(make_sub_menu(bar, entry, entry.enabled, guarded));
 }

@@ -63,7 +63,6 @@ inline MenuEntry built_menu(std::string caption, MenuBuilder build, MenuRule ena
   return {.caption = std::move(caption), .enabled = std::move(enabled), .build = std::move(build)};
 }
 
-void fill_menu(QMenu* menu, const MenuEntries& entries);
 // Each entry is a sub-menu.
 void fill_menu_bar(QMenuBar* bar, const MenuEntries& menus);
 

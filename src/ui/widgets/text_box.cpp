@@ -80,8 +80,6 @@ void TextBox::on_edit(Action action) {
   });
 }
 
-std::size_t TextBox::position_at(QPoint point) const { return bytes_before(cursorForPosition(point).position()); }
-
 std::string_view TextBox::fitting(std::string_view text) const {
   if (byte_limit_ == kNoLimit) return text;
   const std::size_t used = value().size() - selection().length;

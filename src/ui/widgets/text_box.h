@@ -27,9 +27,6 @@ class TextBox : public QPlainTextEdit, public TextInput {
   void replace_selection(std::string_view text) override;
   void on_edit(Action action) override;
 
-  // The byte position of the text under a point of the viewport.
-  std::size_t position_at(QPoint point) const;
-
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   void inputMethodEvent(QInputMethodEvent* event) override;

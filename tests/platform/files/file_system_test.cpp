@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "platform/files/file_operations.h"
 #include "platform/files/standard_folders.h"
@@ -39,7 +40,9 @@ TEST_F(FileSystemTest, LooksUpTheExactSpellingFirstThenIgnoresCase) {
 }
 
 TEST_F(FileSystemTest, SomePathsNameNoFile) {
-  folder.write("C:/a", "x");
+  // folder / "C:/a" would name C:/a in the working folder, since a drive letter makes a path absolute.
+  std::filesystem::create_directory(folder.path().native() + "/C:");
+  std::ofstream(folder.path().native() + "/C:/a") << "x";
   folder.write("b", "x");
   ASSERT_EQ(::mkfifo((folder / "pipe").native().c_str(), 0600), 0);
   for (const std::string& name : {std::string("C:\\a"), std::string("b\0c", 3), std::string(), std::string("pipe")}) {
@@ -92,7 +95,12 @@ TEST_F(FileSystemTest, WalksAreSortedAndSkipPipesAndLinkedFolders) {
   for (const char* name : {"b.DBF", "A.dbf", "c", "sub/d.dbf", "sub/e.txt"}) folder.write(name, "");
   std::filesystem::create_directory_symlink(folder.path().native(), (folder / "sub/loop").native());
   ASSERT_EQ(::mkfifo((folder / "pipe.dbf").native().c_str(), 0600), 0);
-  EXPECT_THAT(relative(find_files_below(files, folder.path(), "*.dbf")), ElementsAre("A.dbf", "b.DBF", "sub/d.dbf"));
+  std::vector<FileInfo> walked;
+  walk_folder(files, folder.path(), [&](const FileInfo& entry) {
+    walked.push_back(entry);
+    return true;
+  });
+  EXPECT_THAT(relative(walked), ElementsAre("A.dbf", "b.DBF", "c", "sub", "sub/d.dbf", "sub/e.txt"));
   EXPECT_THAT(relative(find_files(files, folder / "*.*")), ElementsAre("A.dbf", "b.DBF", "c"));
   EXPECT_THAT(relative(find_files(files, folder / "*.")), ElementsAre("c"));
   EXPECT_THAT(find_files(files, folder / "missing/*"), ElementsAre());

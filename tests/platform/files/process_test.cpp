@@ -2,8 +2,6 @@
 
 #include <gmock/gmock.h>
 
-#include <thread>
-
 #include "platform/text/error.h"
 #include "support/files/temp_folder.h"
 
@@ -23,12 +21,7 @@ TEST(ProcessTest, FolderEnvironmentAndStatus) {
   EXPECT_EQ(result.status, 3);
 }
 
-TEST(ProcessTest, AMissingProgramIsAnError) {
-  EXPECT_THROW(run_program({{"quarn-no-such-program"}}), Error);
-  EXPECT_THROW(start_program({{"quarn-no-such-program"}}), Error);
-  EXPECT_FALSE(find_program("quarn-no-such-program"));
-  EXPECT_TRUE(find_program("sh"));
-}
+TEST(ProcessTest, AMissingProgramIsAnError) { EXPECT_THROW(run_program({{"quarn-no-such-program"}}), Error); }
 
 TEST(ProcessTest, WaitingCanBeAborted) {
   EXPECT_THROW(run_program({{"sleep", "1000"}}, [] { throw Aborted(); }), Aborted);
@@ -41,13 +34,6 @@ TEST(ProcessTest, TalkingToAProgramThatHasEndedIsAnError) {
   EXPECT_EQ(child.wait(60s), 0);
   EXPECT_EQ(child.read(0s), std::nullopt);
   EXPECT_THROW(child.write("anyone?\n"), Error);
-}
-
-TEST(ProcessTest, AStartedProgramRunsByItself) {
-  const TempFolder folder;
-  start_program({{"touch", "started"}, folder.path()});
-  for (int tries = 0; tries < 6000 && !folder.exists("started"); ++tries) std::this_thread::sleep_for(10ms);
-  EXPECT_TRUE(folder.exists("started"));
 }
 
 }  // namespace

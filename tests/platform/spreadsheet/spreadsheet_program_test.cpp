@@ -32,18 +32,9 @@ constexpr char kLedger[] = R"(<?xml version="1.0" encoding="UTF-8"?>
 
 // Does what a user would do in the window.
 constexpr char kOpenWorkbook[] = R"(
-import os, sys, time, uno
+import os, sys
 from com.sun.star.beans import PropertyValue
-from com.sun.star.connection import NoConnectException
-local = uno.getComponentContext()
-resolver = local.ServiceManager.createInstanceWithContext("com.sun.star.bridge.UnoUrlResolver", local)
-for attempt in range(600):
-    try:
-        remote = resolver.resolve(f"uno:pipe,name={sys.argv[1]};urp;StarOffice.ComponentContext")
-        break
-    except NoConnectException:
-        time.sleep(0.1)
-desktop = remote.ServiceManager.createInstanceWithContext("com.sun.star.frame.Desktop", remote)
+desktop = calc_desktop(sys.argv[1])
 assert desktop.loadComponentFromURL("file://" + sys.argv[2], "_blank", 0, (PropertyValue(Name="Hidden", Value=True),))
 os._exit(0)  # the bridge's threads can crash an orderly exit
 )";
@@ -116,7 +107,7 @@ TEST_F(SlowSpreadsheetProgram, AnOpenWorkbookReceivesTheCellsUnsaved) {
     const std::string pipe = folder.path().name();
     const ChildProcess users_calc(
         {.arguments = {"soffice", "--headless", "--norestore", "--accept=pipe,name=" + pipe + ";urp;"}});
-    run_python(kOpenWorkbook, {pipe, ledger.native()});
+    run_python(kCalcDesktop + std::string(kOpenWorkbook), {pipe, ledger.native()});
     ASSERT_TRUE(program.write_open_sheet(ledger, pay, 0));
     EXPECT_THAT(program.sheet_names(ledger), ElementsAre("汇总", "Pay", "新"));
     EXPECT_EQ(folder.read("ledger.xls"), before);

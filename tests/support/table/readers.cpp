@@ -23,6 +23,21 @@ std::string run_python(const std::string& script, const std::vector<std::string>
   return result.output;
 }
 
+const char kCalcDesktop[] = R"py(
+import time, uno
+from com.sun.star.connection import NoConnectException
+def calc_desktop(pipe):
+    local = uno.getComponentContext()
+    resolver = local.ServiceManager.createInstanceWithContext("com.sun.star.bridge.UnoUrlResolver", local)
+    for attempt in range(600):
+        try:
+            remote = resolver.resolve(f"uno:pipe,name={pipe};urp;StarOffice.ComponentContext")
+            return remote.ServiceManager.createInstanceWithContext("com.sun.star.frame.Desktop", remote)
+        except NoConnectException:
+            time.sleep(0.1)
+    raise TimeoutError(pipe)
+)py";
+
 std::vector<std::string> read_with_xlrd(const Path& workbook) {
   std::istringstream output(run_python(R"(
 import sys, xlrd

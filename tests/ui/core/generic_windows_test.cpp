@@ -43,7 +43,7 @@ TEST_F(GenericWindowsTest, TheOpenDialogAcceptsANewNameAndRemembersItsFolder) {
 
 TEST_F(GenericWindowsTest, ThePickerMovesItemsBothWays) {
   std::optional<Picking> result;
-  act([&] { result = selectlist(Picking::from_lists("a,b,c", "x,y")); });
+  act([&] { result = selectlist(Picking({"a", "b", "c"}, "x,y")); });
   auto& source = find<ListBox>("List1");
   auto& chosen = find<ListBox>("List2");
   double_click(source, middle_of(source, 1));

@@ -69,15 +69,5 @@ TEST_F(ScreenLogWindowTest, AFontSizeIsPreviewedAndBroughtIntoRange) {
   EXPECT_EQ(box().font().pointSize(), 40);
 }
 
-TEST_F(ScreenLogWindowTest, TheTaskReminderTakesTheFontSizeWhileItIsInFront) {
-  act([this] { shell().commands.run(Command::TaskReminder); });
-  menu({"设置定义", "当前窗口内字型大小"});
-  press("Up");
-  click("确定");
-  EXPECT_EQ(find("Edit2").font().pointSize(), 15);
-  EXPECT_EQ(context().settings.jb_inputformfontsize, 15);
-  EXPECT_EQ(context().settings.jbxx_backfontsize, 16);
-}
-
 }  // namespace
 }  // namespace quarn

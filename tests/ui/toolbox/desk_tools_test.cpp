@@ -68,6 +68,7 @@ TEST_F(DeskTools, TheReminderTakesAFontSizeADoubleClickAndALastEditAtExit) {
   click("确定");
   EXPECT_EQ(find("Edit2").font().pointSize(), 15);
   EXPECT_EQ(context().settings.jb_inputformfontsize, 15);
+  EXPECT_EQ(context().settings.jbxx_backfontsize, 16) << "the screen log keeps its own";
 
   ListBox& list = find<ListBox>("List1");
   double_click(list, list.visualRect(list.model()->index(1, 0)).center());

@@ -52,13 +52,8 @@ void replace_at_position(Shell& shell, Document& document, ByteRange range) {
 
 }  // namespace
 
-bool marks_win(const Document& document, const TextInput* cell, CopyTrigger trigger) {
-  if (document.marks.markroworcolumn == MarkMode::None) return false;
-  return trigger == CopyTrigger::Menu || selection_in(cell).empty() || cell_is_marked(document, document.current());
-}
-
 void copycut(Document& document, TextInput* cell, CopyKind kind, CopyTrigger trigger) {
-  if (marks_win(document, cell, trigger)) {
+  if (marks_win(document, cell && cell->has_selection(), trigger)) {
     set_clipboard_text(copy_marks(document, kind));
   } else if (cell) {
     set_clipboard_text(cell->selected_text());

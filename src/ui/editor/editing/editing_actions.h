@@ -5,6 +5,7 @@
 
 #include <cstddef>
 
+#include "editops/clipboard/copying.h"
 #include "editops/rows/appending.h"
 #include "editor/row_insertion.h"
 
@@ -13,12 +14,7 @@ namespace quarn {
 class TextInput;
 struct Shell;
 
-enum class CopyTrigger { Key, Menu };
-
-// Whether a copy takes the marks rather than the text selected in the cell. From the menu it always does; from a key,
-// when nothing is selected or the current cell is marked.
-bool marks_win(const Document& document, const TextInput* cell, CopyTrigger trigger);
-// Copies or cuts the one or the other.
+// Copies or cuts the marks or the text selected in the cell, as marks_win decides.
 void copycut(Document& document, TextInput* cell, CopyKind kind, CopyTrigger trigger);
 
 // Pastes the clipboard's text from the current row and that column on; a single value replaces the cell's selection.

@@ -23,7 +23,7 @@ struct MenuTarget {
   Action on_window(Operation operation, Arguments... arguments) const {
     return [=, &window = window] { window.operate([&] { operation(window, arguments...); }); };
   }
-  // The bar of a command, which is disabled unless that is bound.
+  // The bar of a command, enabled as its binding says.
   MenuEntry command_bar(std::string caption, GridCommand command) const;
 
   EditorWindow& window;

@@ -1,4 +1,3 @@
-#include "core/settings/settings.h"
 #include "editops/fill/block_fill.h"
 #include "editops/filters.h"
 #include "editops/marks/hiding.h"
@@ -22,18 +21,6 @@ MenuEntries insertion_bars(const MenuTarget& target) {
        [&accessory] { accessory.copyfromlastrec = !accessory.copyfromlastrec; },
        accessory.expofduplicatewheninput.empty()},
   };
-}
-
-std::string deletion_caption(const Document& document) {
-  const Settings& settings = document.context().settings;
-  const std::optional<std::size_t> key = document.gridexistfieldnumber(settings.jbxx_key);
-  if (!document.kind.dbfisryjbxx || !key || document.value({document.current().record, *key}).empty()) {
-    return "删除所选记录"_gbk;
-  }
-  if (document.file.editpredbf.has_extension("ry")) {
-    return "将所选人员移入相应的删除"_gbk + settings.jbxx_basiccaption + "表中"_gbk;
-  }
-  return "将所选人员移入相应的元素"_gbk + settings.jbxx_basiccaption + "表中或删除"_gbk;
 }
 
 MenuEntries marked_row_bars(const MenuTarget& target) {
