@@ -6,15 +6,26 @@ TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth openbox xdo
   libwps-tools gdal-bin sqlite3 time)
 FUZZ_PACKAGES=(clang libclang-rt-dev)
 
+is_installed() {
+  [[ $(dpkg-query -W -f='${db:Status-Status}' "$1" 2>/dev/null) == installed ]]
+}
+
 # Installs those of the named packages that are missing.
 install_missing() {
   local package missing=() as_root=()
   for package in "$@"; do
-    [[ $(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null) == installed ]] || missing+=("$package")
+    is_installed "$package" || missing+=("$package")
   done
   ((${#missing[@]})) || return 0
-  ((EUID == 0)) || as_root=(sudo)
   echo "Installing: ${missing[*]}"
+  if ((EUID != 0)); then
+    if ! command -v sudo >/dev/null; then
+      echo "These packages are missing, and there is no sudo to install them. As root, run:" >&2
+      echo "  apt-get install ${missing[*]}" >&2
+      return 1
+    fi
+    as_root=(sudo)
+  fi
   "${as_root[@]}" apt-get update -qq
   "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
@@ -22,6 +33,17 @@ install_missing() {
 install_program_packages() {
   install_missing "${PROGRAM_PACKAGES[@]}"
   [[ -n $(fc-list :lang=zh-cn) ]] || install_missing fonts-wqy-microhei
-  # The package without a user interface would remove a desktop Calc, so it is only for machines that have none.
-  command -v soffice >/dev/null || install_missing libreoffice-calc-nogui
+  install_spreadsheet_program
+}
+
+# Calc itself, not just the office core that python3-uno brings (which has a soffice without Calc). A desktop office
+# suite gets its own Calc: the package without a user interface would remove it.
+install_spreadsheet_program() {
+  if is_installed libreoffice-calc || is_installed libreoffice-calc-nogui; then
+    return 0
+  elif is_installed libreoffice-core; then
+    install_missing libreoffice-calc
+  else
+    install_missing libreoffice-calc-nogui
+  fi
 }
