@@ -10,14 +10,13 @@ is_installed() {
   [[ $(dpkg-query -W -f='${db:Status-Status}' "$1" 2>/dev/null) == installed ]]
 }
 
-# Installs those of the named packages that are missing.
+# Installs those of the named packages that are missing, or names them and fails where only root could.
 install_missing() {
   local package missing=() as_root=()
   for package in "$@"; do
     is_installed "$package" || missing+=("$package")
   done
   ((${#missing[@]})) || return 0
-  echo "Installing: ${missing[*]}"
   if ((EUID != 0)); then
     if ! command -v sudo >/dev/null; then
       echo "These packages are missing, and there is no sudo to install them. As root, run:" >&2
@@ -26,24 +25,25 @@ install_missing() {
     fi
     as_root=(sudo)
   fi
+  echo "Installing: ${missing[*]}"
   "${as_root[@]}" apt-get update -qq
   "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+# Installs what the program needs, and the further packages named, in one go: a machine without sudo then needs only
+# one visit by root.
 install_program_packages() {
-  install_missing "${PROGRAM_PACKAGES[@]}"
-  [[ -n $(fc-list :lang=zh-cn) ]] || install_missing fonts-wqy-microhei
-  install_spreadsheet_program
+  local packages=("${PROGRAM_PACKAGES[@]}" "$(spreadsheet_package)" "$@")
+  command -v fc-list >/dev/null && [[ -n $(fc-list :lang=zh-cn) ]] || packages+=(fonts-wqy-microhei)
+  install_missing "${packages[@]}"
 }
 
-# Calc itself, not just the office core that python3-uno brings (which has a soffice without Calc). A desktop office
-# suite gets its own Calc: the package without a user interface would remove it.
-install_spreadsheet_program() {
-  if is_installed libreoffice-calc || is_installed libreoffice-calc-nogui; then
-    return 0
-  elif is_installed libreoffice-core; then
-    install_missing libreoffice-calc
+# Calc itself: python3-uno brings only the office core, whose soffice has no Calc. A desktop office suite gets the Calc
+# that belongs to it, since the package without a user interface would remove it.
+spreadsheet_package() {
+  if is_installed libreoffice-core && ! is_installed libreoffice-calc-nogui; then
+    echo libreoffice-calc
   else
-    install_missing libreoffice-calc-nogui
+    echo libreoffice-calc-nogui
   fi
 }
