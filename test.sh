@@ -15,8 +15,7 @@ for argument in "$@"; do
   esac
 done
 
-install_program_packages
-install_missing "${TEST_PACKAGES[@]}"
+install_program_packages "${TEST_PACKAGES[@]}"
 cmake -S . -B "$folder" -G Ninja -DQUARN_TESTS=ON "${options[@]}"
 cmake --build "$folder" --parallel "$(nproc)"
 if $run_tests; then

@@ -9,8 +9,7 @@ seconds=${1:-60}
 names=("${@:2}")
 ((${#names[@]})) || mapfile -t names < <(find tests/fuzz -name '*_fuzz.cpp' -printf '%f\n' | sed 's/_fuzz\.cpp$//' | sort)
 
-install_program_packages
-install_missing "${TEST_PACKAGES[@]}" "${FUZZ_PACKAGES[@]}"
+install_program_packages "${TEST_PACKAGES[@]}" "${FUZZ_PACKAGES[@]}"
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DQUARN_TESTS=ON -DQUARN_FUZZ=ON >/dev/null
 cmake --build build-fuzz --target "${names[@]/#/fuzz_}"
 
