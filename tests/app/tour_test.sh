@@ -22,6 +22,7 @@ end_all() {
 trap end_all EXIT
 
 fail() {
+  exec >&2
   echo "tour failed while $step: $*"
   # TOUR_SCREENSHOT=file.png keeps a picture of the screen as it was.
   [[ -n ${TOUR_SCREENSHOT:-} && -n ${DISPLAY:-} ]] && import -window root "$TOUR_SCREENSHOT"
@@ -47,12 +48,22 @@ logged() { run_log | grep -qF -- "$1"; }
 find_window() { timeout 20 xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | head -1 | grep .; }
 window() { find_window "$1" || fail "no window \"$1\" appeared"; }
 
-# Clicks at x, y inside the window whose title matches pattern.
+# Waits until no window whose title matches pattern is shown.
+gone() { await bash -c "! xdotool search --onlyvisible --name '$1' >/dev/null 2>&1"; }
+
+origin() { xwininfo -id "$1" 2>/dev/null | awk '/Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4} END {print x, y}'; }
+
+# Clicks at x, y inside the window whose title matches pattern, once the window manager has placed it.
 click_in() {
-  local id origin
+  local id place previous
   id=$(find_window "$1") || fail "no window \"$1\" appeared"
-  origin=$(xwininfo -id "$id" | awk '/Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4} END {print x, y}')
-  read -r x y <<<"$origin"
+  for _ in $(seq 20); do
+    place=$(origin "$id")
+    [[ $place == "$previous" ]] && break
+    previous=$place
+    sleep 0.1
+  done
+  read -r x y <<<"$place"
   xdotool mousemove $((x + $2)) $((y + $3))
   sleep 0.2
   xdotool click "${4:-1}"
@@ -78,12 +89,28 @@ type_text() {
   sleep 0.2
 }
 
-# Answers the message box that the program shows next.
-answer() {
-  window '^Quarn$' >/dev/null
+# Gives the keyboard to the window whose title matches pattern.
+focus() {
+  local id
+  id=$(find_window "$1") || fail "no window \"$1\" appeared"
+  xdotool windowactivate --sync "$id" 2>/dev/null
   sleep 0.3
-  xdotool key "$1"
-  sleep 0.5
+}
+
+# Answers the message box that the program shows next, pressing again until the box has gone.
+answer() {
+  local id
+  id=$(find_window '^Quarn$') || fail "no message box appeared for $1"
+  for _ in 1 2 3; do
+    xdotool windowactivate --sync "$id" 2>/dev/null
+    sleep 0.3
+    xdotool key "$1"
+    for _ in $(seq 30); do
+      xwininfo -id "$id" 2>/dev/null | grep -q IsViewable || return 0
+      sleep 0.1
+    done
+  done
+  fail "the message box did not take $1"
 }
 
 # Writes a dBASE III table of character and numeric fields.
@@ -142,7 +169,7 @@ step="setting up the data folder"
 start_quarn
 menu 171 196 139
 answer alt+y
-window '选择数据表文件' >/dev/null
+focus '选择数据表文件'
 type_text "$data/pay.dbf"
 xdotool key Return
 window '系统参数设置' >/dev/null
@@ -167,7 +194,7 @@ grep -aq 'NAME' "$data/config.mem" && grep -aq 'CODE' "$data/config.mem" || fail
 step="giving a table a formula"
 start_quarn
 xdotool key ctrl+o
-window '打开文件' >/dev/null
+focus '打开文件'
 type_text "$data/pay.dbf"
 xdotool key Return
 await logged "打开数据表文件:$data/pay.dbf"
@@ -181,7 +208,8 @@ window '录入公式组' >/dev/null
 click_in '录入公式组' 501 101
 type_text 'PAY=PAY+100'
 click_in '录入公式组' 1148 584
-sleep 0.5
+gone '录入公式组'
+window '数据表公式欲操作记录数' >/dev/null
 click_in '数据表公式欲操作记录数' 802 457
 answer Return
 click_in '数据表公式欲操作记录数' 889 457
@@ -197,16 +225,16 @@ step="defining a record set"
 menu 171 250 161
 answer Return  # no definitions file is named yet
 click_in '记录集/条件/扩展字段之定义编缉' 48 110
-window '请输入新的记录集名称' >/dev/null
+focus '请输入新的记录集名称'
 type_text high
 xdotool key Return
 window '记录集表达式' >/dev/null
 click_in '记录集表达式' 501 101
 type_text '<<pay.dbf>>(PAY>5000)'
 click_in '记录集表达式' 1148 584
-sleep 0.5
+gone '记录集表达式'
 click_in '记录集/条件/扩展字段之定义编缉' 738 599
-window '保存为' >/dev/null
+focus '保存为'
 type_text "$data/defs"
 xdotool key Return
 answer Return  # saved
@@ -216,7 +244,7 @@ grep -aq 'defs.fztjjlj' "$data/config.mem" || fail "the definitions file was not
 
 step="running a script"
 xdotool key ctrl+o
-window '打开文件' >/dev/null
+focus '打开文件'
 type_text "$data/high.prg"
 xdotool key Return
 await logged "$data/high.prg"
@@ -236,14 +264,14 @@ step="backing up the data folder"
 cp "$data/high.dbf" "$folder/high.dbf"
 menu 224 262 143
 click_in '备份压缩' 77 44
-window '请输入一个本备份项目的名字' >/dev/null
+focus '请输入一个本备份项目的名字'
 type_text data
 xdotool key Return
 sleep 0.5
 click_in '备份压缩' 540 201
 type_text "$data/"
 click_in '备份压缩' 110 430
-window '打包后形成的文件名' >/dev/null
+focus '打包后形成的文件名'
 type_text "$backups/data"
 xdotool key Return
 sleep 0.5
@@ -257,7 +285,7 @@ click_in '备份压缩' 638 517
 step="restoring a file"
 rm "$data/high.dbf"
 menu 224 262 165
-window '请选择多个或一个hmx备份文件' >/dev/null
+focus '请选择多个或一个hmx备份文件'
 type_text "$archive"
 xdotool key Return
 window '请选择需要被恢复的文件' >/dev/null

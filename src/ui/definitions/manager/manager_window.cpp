@@ -257,7 +257,9 @@ Path ManagerWindow::file() const { return shell_.context.settings.definitions_fi
 bool ManagerWindow::fileisreadonly() const { return definitions_file_is_read_only(shell_.context); }
 
 Path ManagerWindow::choose_definitions_file(std::string_view title) {
-  return GetFileName(shell_.context, "字段条件记录集文件(*.fztjjlj):*.fztjjlj"_gbk, title, FileUse::Save);
+  // The definitions file belongs with the data folder's tables.
+  return GetFileName(shell_.context, "字段条件记录集文件(*.fztjjlj):*.fztjjlj"_gbk, title, FileUse::Save,
+                     shell_.context.settings.jbxx_dir);
 }
 
 bool ManagerWindow::save_changes() {
