@@ -45,7 +45,16 @@ run_log() { iconv -f gbk -t utf-8 "$QUARN_HOME"/quarnworklog*.txt 2>/dev/null; }
 logged() { run_log | grep -qF -- "$1"; }
 
 # Prints the id of the top-level window whose title matches pattern, once it is shown.
-find_window() { timeout 20 xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | head -1 | grep .; }
+# A search fails outright when a window goes while it looks, so it is repeated.
+find_window() {
+  local found
+  for _ in $(seq 200); do
+    found=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1)
+    [[ -n $found ]] && echo "$found" && return
+    sleep 0.1
+  done
+  return 1
+}
 window() { find_window "$1" || fail "no window \"$1\" appeared"; }
 
 # Waits until no window whose title matches pattern is shown.
