@@ -2,8 +2,8 @@
 
 PROGRAM_PACKAGES=(g++ cmake ninja-build ccache mold pkg-config libfmt-dev libicu-dev zlib1g-dev libgsf-1-dev
   qt6-base-dev qt6-qpa-plugins qt6-translations-l10n fontconfig python3-uno xdg-utils)
-TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth openbox xdotool python3-dbfread python3-xlrd
-  libwps-tools gdal-bin sqlite3 time desktop-file-utils)
+TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth openbox xdotool x11-utils python3-dbfread
+  python3-xlrd libwps-tools gdal-bin sqlite3 time desktop-file-utils)
 FUZZ_PACKAGES=(clang libclang-rt-dev)
 
 is_installed() {

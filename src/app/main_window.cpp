@@ -18,8 +18,10 @@ MainWindow::MainWindow() : area_(new QMdiArea(this)) {
 void MainWindow::open(const Context& context) {
   const Settings& settings = context.settings;
   const std::string data_folder = settings.jbxx_dir.empty() ? "" : folder_text(settings.jbxx_dir);
-  set_title(this, folder_text(context.folders.program) + "QUARN:" + settings.jbxx_basiccaption +
-                      "信息处理系统(当前元素所在路径:"_gbk + data_folder + ")");
+  // As in the menu's bars, an element that has not been given a word is an element.
+  const std::string& element = settings.jbxx_basiccaption.empty() ? "元素"_gbk : settings.jbxx_basiccaption;
+  set_title(this, folder_text(context.folders.program) + "QUARN:" + element + "信息处理系统(当前元素所在路径:"_gbk +
+                      data_folder + ")");
 
   const WindowPlacement& placement = settings.jb_screenlwth;
   const QRect stored(placement.left, placement.top, placement.width, placement.height);

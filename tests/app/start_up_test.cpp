@@ -60,6 +60,12 @@ TEST_F(StartUp, FirstStartLeadsThroughTheSystemSettingsToAWorkingDataFolder) {
   EXPECT_EQ(structure_of(context().tables.read(name_code_working_copy(context()))), "名称 C(8), 代码 C(3)");
 }
 
+TEST_F(StartUp, AnElementWithoutAWordIsCalledAnElement) {
+  initial_settings.jbxx_basiccaption.clear();
+  start();
+  EXPECT_THAT(text_in("main_window"), HasSubstr("/QUARN:元素信息处理系统(当前元素所在路径:"));
+}
+
 TEST_F(StartUp, CancellingTheSystemSettingsChangesNothing) {
   initial_settings.jb_addpopbar4.add("/somewhere");
   start();

@@ -48,8 +48,15 @@ QMessageBox::Icon qt_icon(Icon icon) {
   }
 }
 
+QLabel* wait_note() {
+  QWidget* window = application_window();
+  return window ? window->findChild<QLabel*>(kWaitMessageName, Qt::FindDirectChildrenOnly) : nullptr;
+}
+
 // text stands in for the question's own, since it may hold what GBK cannot.
 Answer run_box(const QString& text, const Question& question) {
+  // Once the program asks, it is no longer busy.
+  if (QLabel* note = wait_note()) note->hide();
   const QString title = question.title.empty() ? QStringLiteral("Quarn") : to_qt(question.title);
   QMessageBox box(qt_icon(question.icon), title, text, qt_buttons(question.buttons), front_window());
   box.setTextFormat(Qt::PlainText);
@@ -124,7 +131,7 @@ void show_refusal(const QString& text) {
 void show_wait_message(std::string_view text) {
   QWidget* window = application_window();
   if (!window) return;
-  auto* note = dynamic_cast<WaitMessage*>(window->findChild<QLabel*>(kWaitMessageName, Qt::FindDirectChildrenOnly));
+  auto* note = dynamic_cast<WaitMessage*>(wait_note());
   if (!note) note = new WaitMessage(window);
   note->show_text(to_qt(text));
 }

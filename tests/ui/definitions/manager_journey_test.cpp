@@ -1,3 +1,6 @@
+#include <QApplication>
+#include <QFileDialog>
+
 #include "engine/engine.h"
 #include "engine/library/definitions_file.h"
 #include "engine/record_sets.h"
@@ -64,6 +67,7 @@ class ManagerJourney : public EditorJourney {
 TEST_F(ManagerJourney, EachKindIsDefinedSavedAndUsedAfterARestart) {
   open_manager();
   expect_message("尚未指定分组条件记录集文件");
+  EXPECT_EQ(find<QWidget>("editfztjjlj").windowTitle(), "记录集/条件/扩展字段之定义编缉");
   click("全新增加");
   enter_name("all");
   fill("Edit1", "<<staff>>");
@@ -108,6 +112,7 @@ TEST_F(ManagerJourney, EachKindIsDefinedSavedAndUsedAfterARestart) {
   press("Esc");
   expect_message("尚未保存");
   click("确定退出");
+  EXPECT_EQ(qobject_cast<QFileDialog*>(QApplication::activeModalWidget())->directory(), QDir(path_to_qt(data_folder)));
   choose_file(library_file);
   expect_message("已存");
   answer("是否设定为本系统", Answer::Yes);

@@ -76,5 +76,12 @@ TEST_F(InteractionTest, AWaitMessageGoesWithTheNextKey) {
   EXPECT_FALSE(is_open("wait_message"));
 }
 
+TEST_F(InteractionTest, AWaitMessageGoesWhenTheProgramAsks) {
+  show_wait_message("稍候"_gbk);
+  act([] { show_message("完成"_gbk); });
+  EXPECT_FALSE(is_open("wait_message"));
+  press("Return");
+}
+
 }  // namespace
 }  // namespace quarn

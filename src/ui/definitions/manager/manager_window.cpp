@@ -56,7 +56,8 @@ ManagerWindow::ManagerWindow(Shell& shell, WorkingCopy& copy)
       grid_(new FlagGrid(kGridRowHeight)),
       export_(make_button("Command9", "选择项目导出文件"_gbk, on_item(&ManagerWindow::export_item))) {
   setObjectName("editfztjjlj");
-  set_title(this, file().text());
+  // A library without a file is named after the command that opened it, not after the program.
+  set_title(this, file().text().empty() ? "记录集/条件/扩展字段之定义编缉"_gbk : file().text());
   lay_out();
   connect_list();
   connect_boxes();
@@ -256,7 +257,9 @@ Path ManagerWindow::file() const { return shell_.context.settings.definitions_fi
 bool ManagerWindow::fileisreadonly() const { return definitions_file_is_read_only(shell_.context); }
 
 Path ManagerWindow::choose_definitions_file(std::string_view title) {
-  return GetFileName(shell_.context, "字段条件记录集文件(*.fztjjlj):*.fztjjlj"_gbk, title, FileUse::Save);
+  // The definitions file belongs with the data folder's tables.
+  return GetFileName(shell_.context, "字段条件记录集文件(*.fztjjlj):*.fztjjlj"_gbk, title, FileUse::Save,
+                     shell_.context.settings.jbxx_dir);
 }
 
 bool ManagerWindow::save_changes() {
