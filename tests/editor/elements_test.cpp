@@ -1,7 +1,7 @@
 #include "editor/elements/element_adding.h"
 #include "editor/elements/element_saving.h"
-#include "editor/files/table_choice.h"
 #include "editor/files/opening.h"
+#include "editor/files/table_choice.h"
 #include "editor/row_insertion.h"
 #include "platform/files/file_system.h"
 #include "platform/table/table_file.h"
@@ -53,45 +53,93 @@ TEST_F(ElementsTest, DeletedElementsMoveToThePartnerTableAndBack) {
   EXPECT_EQ(stored("x.del"), "");
 }
 
-// Each table is replaced whole. Their order is such that an element that is being moved is never in neither.
-TEST_F(ElementsTest, ASaveCutShortAtAnyCallLosesNoElement) {
+// The table, its memo and accessory files and its partner change as one set: whatever call fails, or wherever the
+// power is cut, the next program finds all old or all new, so that a moved element is neither lost nor in both. This
+// holds too when the partner is still to be made.
+TEST_F(ElementsTest, ASaveCutShortAtAnyCallLeavesBothTablesOldOrBothNew) {
   FaultyCore faulty(context);
   Engine faulty_engine(faulty.context());
   OpenDocuments faulty_documents(faulty_engine);
   std::unique_ptr<Document> elements;
   // As the next program finds them, while the editor still holds its table.
-  const auto found = [&](std::string_view name) { return text_of(TableFile(context.files, data_folder / name).read()); };
+  const auto found = [&] {
+    const auto records = [&](std::string_view name) {
+      const TableFile file(context.files, data_folder / name);
+      return file.exists() ? text_of(file.read()) : "none";
+    };
+    const std::string note = TableFile(context.files, data_folder / "x.ry").accessory().value_or("");
+    const std::string kind = note.find("new note") != std::string::npos ? " new " : " old ";
+    return records("x.ry") + kind + records("x.del");
+  };
   const std::string moved = "2024.03.15 09:30:00||张三|1|a";
-  for_each_fault(
-      faulty.files,
-      [&] {
-        elements.reset();
-        store_elements("x.ry", {"张三|1|a", "李四|2|b"});
-        store("x.del", make_table("删除时间 C(19), 删除原因 C(30), 姓名 C(8), 编号 C(6), 注 M", {"||王五|3|c"}));
-        elements = open_document(faulty_documents, {data_folder / "x.ry"});
-        ASSERT_TRUE(type(*elements, 1, "注", "new"));
-        ASSERT_TRUE(move(*elements, 0, "姓名"));
-        deletecurrentrecord(*elements);
-        host.messages.clear();
-        host.log.clear();
-      },
-      [&] { savefile(*elements, {}); },
-      [&](bool returned) {
-        const bool saved = !elements->datachanged();
-        const std::string kept = found("x.ry");
-        const std::string deleted = found("x.del");
-        EXPECT_THAT(kept, testing::AnyOf("李四|2|new", saved ? "李四|2|new" : "张三|1|a; 李四|2|b"));
-        EXPECT_THAT(deleted, testing::AnyOf("||王五|3|c; " + moved, saved ? "" : "||王五|3|c"));
-        EXPECT_FALSE(kept.starts_with("李四") && !deleted.ends_with(moved)) << "张三 is lost";
-        if (returned && !saved) {
-          EXPECT_THAT(host.messages, ElementsAre(HasSubstr("未能存储")));
-        }
-        EXPECT_EQ(host.log.find("x.ry") != std::string::npos, saved);
+  for (const bool partner_exists : {true, false}) {
+    SCOPED_TRACE(partner_exists ? "with x.del" : "without x.del");
+    const std::string before = "张三|1|a; 李四|2|b old " + std::string(partner_exists ? "||王五|3|c" : "none");
+    const std::string after = "李四|2|new new " + std::string(partner_exists ? "||王五|3|c; " : "") + moved;
+    for_each_fault(
+        faulty.files,
+        [&] {
+          elements.reset();
+          context.tables.remove(data_folder / "x.del");
+          store("x.ry", make_table("姓名 C(8), 编号 C(6), 注 M", {"张三|1|a", "李四|2|b"}), {.note = "old note"});
+          if (partner_exists) {
+            store("x.del", make_table("删除时间 C(19), 删除原因 C(30), 姓名 C(8), 编号 C(6), 注 M", {"||王五|3|c"}));
+          }
+          elements = open_document(faulty_documents, {data_folder / "x.ry"});
+          elements->accessory.note = "new note";
+          ASSERT_TRUE(type(*elements, 1, "注", "new"));
+          ASSERT_TRUE(move(*elements, 0, "姓名"));
+          deletecurrentrecord(*elements);
+          host.messages.clear();
+          host.log.clear();
+        },
+        [&] { savefile(*elements, {}); },
+        [&](bool returned) {
+          const bool saved = !elements->datachanged();
+          const std::string files = found();
+          EXPECT_THAT(files, testing::AnyOf(before, after));
+          EXPECT_TRUE(!saved || files == after);
+          if (returned && !saved) {
+            EXPECT_EQ(files, before);
+            EXPECT_THAT(host.messages, ElementsAre(HasSubstr("未能存储")));
+          }
+          EXPECT_EQ(host.log.find("x.ry") != std::string::npos, saved);
+          EXPECT_EQ(host.log.find("x.del") != std::string::npos, saved);
 
-        ASSERT_TRUE(savefile(*elements, {}));
-        EXPECT_EQ(found("x.ry"), "李四|2|new");
-        EXPECT_EQ(found("x.del"), "||王五|3|c; " + moved);
-      });
+          ASSERT_TRUE(savefile(*elements, {}));
+          EXPECT_EQ(found(), after);
+        });
+  }
+}
+
+TEST_F(ElementsTest, ANewElementTableIsSavedWithItsPartner) {
+  const auto naming = [&](std::string_view name) {
+    return [file = data_folder / name](std::string_view, std::string_view) { return file; };
+  };
+  for (const bool deleting : {false, true}) {
+    context.tables.remove(data_folder / "y.ry");
+    context.tables.remove(data_folder / "y.del");
+    const Path fresh = program_folder / "~new.ry";
+    context.tables.write(fresh, make_table("姓名 C(8), 编号 C(6)", {"张三|1", "李四|2"}));
+    Document& table = open(fresh);
+    if (deleting) deletecurrentrecord(table);
+    ASSERT_TRUE(savefile(table, naming("y.ry")));
+    EXPECT_EQ(table.file.editpredbf, data_folder / "y.ry");
+    EXPECT_FALSE(context.tables.exists(fresh));
+    EXPECT_FALSE(admit_table(documents, {data_folder / "y.del"}));
+    close(table);
+    EXPECT_EQ(stored("y.ry"), deleting ? "李四|2" : "张三|1; 李四|2");
+    EXPECT_EQ(stored("y.del"), deleting ? "2024.03.15 09:30:00||张三|1" : "");
+    EXPECT_EQ(structure_of(context.tables.read(data_folder / "y.del")),
+              deleting ? "删除时间 C(19), 删除原因 C(30), 姓名 C(8), 编号 C(6)" : "姓名 C(8), 编号 C(6)");
+  }
+  context.tables.write(program_folder / "~new.ry", make_table("姓名 C(8), 编号 C(6)", {"王五|3"}));
+  Document& again = open(program_folder / "~new.ry");
+  host.messages.clear();
+  host.answers = {Answer::Yes};
+  EXPECT_FALSE(savefile(again, naming("y.ry")));
+  EXPECT_THAT(host.messages, ElementsAre("已存在此文件,不可存储"));
+  EXPECT_EQ(stored("y.ry"), "李四|2");
 }
 
 TEST_F(ElementsTest, AnElementTableIsSavedInTheStandardVersion) {

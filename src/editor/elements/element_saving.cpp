@@ -55,8 +55,8 @@ Table with_deletion_fields(const Table& elements, DateTime now) {
   return stamped;
 }
 
-// The moved elements take the place of those with their keys.
-void add_to_partner(Context& context, const Path& partner, const Table& moved, Columns columns) {
+// The partner with the moved elements in the place of those with their keys.
+Table with_moved(Context& context, const Path& partner, const Table& moved, Columns columns) {
   Table table = context.tables.exists(partner) ? context.tables.read(partner) : Table(moved.fields());
   const std::string& key = context.settings.jbxx_key;
   if (table.find(key)) {
@@ -65,20 +65,20 @@ void add_to_partner(Context& context, const Path& partner, const Table& moved, C
       if (replacements[record] != kNoRow) table.set_deleted(record);
     }
   }
-  context.tables.rewrite(partner, app_union(table.pick(table.undeleted_rows()), moved, columns));
-  log_saved(context, partner);
+  return app_union(table.pick(table.undeleted_rows()), moved, columns);
 }
 
-void move_deleted_elements(const Document& document, const Path& partner) {
+// The partner as it is to be saved with the document, when the deleted elements move there.
+std::optional<Table> partner_with_deleted(const Document& document, const Path& partner) {
   Context& context = document.context();
   const Table elements = deleted_elements(document);
-  if (elements.row_count() == 0) return;
+  if (elements.row_count() == 0) return std::nullopt;
   if (partner.has_extension("del")) {
-    return add_to_partner(context, partner, with_deletion_fields(elements, context.host.now()), Columns::Merge);
+    return with_moved(context, partner, with_deletion_fields(elements, context.host.now()), Columns::Merge);
   }
   const std::string question = "点“是”彻底删除已作删除的元素"_gbk + "\n" + "点“否”则转移到数据表"_gbk + partner.text();
-  if (context.host.ask({.text = question}) == Answer::Yes) return;
-  add_to_partner(context, partner, without_deletion_fields(elements), Columns::KeepTarget);
+  if (context.host.ask({.text = question}) == Answer::Yes) return std::nullopt;
+  return with_moved(context, partner, without_deletion_fields(elements), Columns::KeepTarget);
 }
 
 // Empty when nothing is to be saved.
@@ -105,17 +105,25 @@ bool savejbxx(Document& document, const AskFileName& ask_name) {
   const Path partner = context.tables.locate(partner_table(target).text());
   std::optional<Table> records = records_to_save(document, target);
   if (!records) return false;
+  // The elements that move must be in one table or the other whatever happens, so both change as one set.
+  std::vector<TableRewrite> alongside;
+  bool moved = false;
   try {
     records = with_key(*records, records->all_rows(), context.settings.jbxx_key);
-    move_deleted_elements(document, partner);
-    if (document.file.is_temporary() && !context.tables.exists(partner)) {
-      context.tables.write(partner, exported_structure(document));
+    if (std::optional<Table> changed = partner_with_deleted(document, partner)) {
+      alongside.push_back({partner, std::move(*changed)});
+      moved = true;
+    } else if (document.file.is_temporary() && !context.tables.exists(partner)) {
+      alongside.push_back({partner, exported_structure(document)});
     }
   } catch (const Error& error) {
     report_not_stored(context, target.text(), error.text());
     return false;
   }
-  if (!write_document(document, *records, target)) return false;
+  const auto log_partner = [&] {
+    if (moved) log_saved(context, partner);
+  };
+  if (!write_document(document, *records, target, alongside, log_partner)) return false;
   if (target.has_extension("ry")) savepointermem(context);
   return true;
 }

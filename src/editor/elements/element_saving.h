@@ -9,8 +9,8 @@ bool is_element_file(const Path& table);
 // x.del for x.ry, and x.ry for x.del.
 Path partner_table(const Path& table);
 
-// Moves the deleted elements to the partner table, then saves the rows that have a key. When that fails, the rows
-// already moved stay there.
+// Saves the rows that have a key and moves the deleted elements to the partner table, both tables as one set: when
+// anything fails, after a message, neither has changed.
 bool savejbxx(Document& document, const AskFileName& ask_name);
 
 enum class OtherElementTables { Save, Abandon };

@@ -23,20 +23,24 @@ std::optional<Table> records_to_save(const Document& document, const Path& targe
   return try_savetodbf(document, {.physical_order = document.view().filter().grouping.has_value()}, target.text());
 }
 
-bool write_document(Document& document, const Table& records, const Path& target) {
+bool write_document(Document& document, const Table& records, const Path& target,
+                    const std::vector<TableRewrite>& alongside, const std::function<void()>& committed) {
   Context& context = document.context();
   DocumentFile& file = document.file;
   const bool renamed = target != file.editpredbf;
   const TableVersion version = document.kind.dbfisryjbxx ? TableVersion::Standard : file.version;
   try {
     const FileLock held = renamed ? context.locks.acquire(target, Access::Window) : file.editfp2;
-    context.tables.write(target, records, {version, saveformula(stored_accessory(document)), &held});
+    std::vector<TableRewrite> set{{target, records, &held, version, saveformula(stored_accessory(document))}};
+    set.insert(set.end(), alongside.begin(), alongside.end());
+    context.tables.rewrite_together(set);
     file.editfp2 = held;
     file.version = version;
   } catch (const Error& error) {
     report_not_stored(context, target.text(), error.text());
     return false;
   }
+  if (committed) committed();
   if (renamed) {
     if (context.tables.in_memory(file.editpredbf)) context.tables.remove(file.editpredbf);
     file.editpredbf = target;

@@ -95,12 +95,12 @@ void TableStore::rewrite_together(const std::vector<TableRewrite>& tables) {
     } else {
       set.emplace(files_, each.path);
     }
-    const Rewriting how = rewriting(each.path);
+    const Rewriting how = rewriting(each);
     TableFile(files_, each.path).stage_write(*set, each.table, how.version, how.accessory);
   }
   if (set) set->commit();
   for (const TableRewrite* each : kept) {
-    const Rewriting how = rewriting(each->path);
+    const Rewriting how = rewriting(*each);
     store(each->path, each->table, how.version, how.accessory);
   }
 }
@@ -165,6 +165,14 @@ TableStore::Rewriting TableStore::rewriting(const Path& path) const {
   const TableFile file(files_, path);
   if (!file.exists()) return {};
   return {file.header().version(), file.accessory() ? std::nullopt : accessory_in_tail(file)};
+}
+
+TableStore::Rewriting TableStore::rewriting(const TableRewrite& table) const {
+  // A table written in full needs nothing of the old file, which need not even be a table.
+  Rewriting how = table.version && table.accessory ? Rewriting() : rewriting(table.path);
+  if (table.version) how.version = *table.version;
+  if (table.accessory) how.accessory = table.accessory;
+  return how;
 }
 
 bool TableStore::same_table(const Path& a, const Path& b) const {

@@ -21,12 +21,17 @@ struct TableWriteOptions {
   const FileLock* held = nullptr;
 };
 
-// One of the tables that TableStore::rewrite_together changes.
+// One of the tables that TableStore::rewrite_together changes. Without version and accessory it is written back as
+// rewrite() does; a table that does not exist yet is created.
 struct TableRewrite {
   Path path;
   Table table;
   // The caller's own lock on the table, if it has one.
   const FileLock* held = nullptr;
+  // The version to write in, in place of the one that the table has.
+  std::optional<TableVersion> version;
+  // Replaces the accessory information, as in TableWriteOptions.
+  std::optional<std::string> accessory;
 };
 
 // Paths are those that locate() gives. Whatever fails throws Error: FileMissing, FileInUse (locked against the access),
@@ -94,6 +99,8 @@ class TableStore {
   const MemoryTable* find_in_memory(const Path& path) const;
   // How rewrite() writes the table at path again. Expects the lock to be held.
   Rewriting rewriting(const Path& path) const;
+  // The same, with what the caller asks for in place of the table's own.
+  Rewriting rewriting(const TableRewrite& table) const;
   bool same_table(const Path& a, const Path& b) const;
   // An empty lock when the caller holds the table already.
   FileLock lock(const Path& path, Access access, const FileLock* held = nullptr) const;

@@ -144,6 +144,25 @@ TEST_F(TableStoreTest, AFaultAtAnyCallOfAWriteLeavesAllOldOrAllNew) {
   }
 }
 
+// Also when one of the tables is new, and the other is written in a version and with an accessory of the caller's.
+TEST_F(TableStoreTest, AFaultAtAnyCallOfARewriteTogetherLeavesAllOldOrAllNew) {
+  for_each_fault(
+      folder.files(),
+      [&] {
+        store.remove(b);
+        store.write(a, one, {.accessory = "old"});
+      },
+      [&](FileSystem& files) {
+        TableStore(files, folder.path()).rewrite_together({{a, two, nullptr, TableVersion::Dbase3, "new"}, {b, one}});
+      },
+      [&](bool returned) {
+        const std::string both = found_in(a) + " " + found_in(b);
+        EXPECT_THAT(both, AnyOf("|0; two|2+new 1|one+\x1A", returned ? "" : "1|one+old none"));
+      });
+  EXPECT_EQ(store.header(a).version(), TableVersion::Dbase3);
+  EXPECT_EQ(store.header(b).version(), TableVersion::Standard);
+}
+
 TEST_F(TableStoreTest, AFaultAtAnyCallOfAMoveLosesNeitherTable) {
   for_each_fault(
       folder.files(),
