@@ -1,8 +1,11 @@
-"""Serves Quarn's requests to LibreOffice Calc: calc_helper.py SOFFICE SCRATCH_FOLDER.
+"""Serves Quarn's requests to LibreOffice Calc: calc_helper.py SOFFICE SCRATCH_FOLDER SECONDS_TO_END.
 
 Requests come on standard input and replies go to standard output. Each is its size in eight bytes, then texts in UTF-8,
 each followed by NUL. A reply begins with "ok", "failed" or "unavailable". This process leads a process group of its
 own, which holds every process it starts and is killed as a whole.
+
+When the input ends, Calc is asked to end and given SECONDS_TO_END for it; only then is the group killed. Calc keeps
+its temporary files in the scratch folder, but its pipes always in /tmp, and only an orderly end removes them.
 """
 import codecs
 import contextlib
@@ -17,7 +20,7 @@ import threading
 import time
 from pathlib import Path
 
-SOFFICE, SCRATCH = sys.argv[1], Path(sys.argv[2])
+SOFFICE, SCRATCH, SECONDS_TO_END = sys.argv[1], Path(sys.argv[2]), float(sys.argv[3])
 # With a Chinese locale, dates in the default format are displayed year first.
 PROFILE = """<?xml version="1.0" encoding="UTF-8"?>
 <oor:items xmlns:oor="http://openoffice.org/2001/registry"><item oor:path="/org.openoffice.Setup/L10N">
@@ -80,6 +83,18 @@ class PrivateCalc:
 
     def has_ended(self):
         return self.process is not None and self.process.poll() is not None
+
+    def end(self):
+        """Asks Calc to end and waits for that a bounded time, since a busy or hung Calc may never answer."""
+        if not self.desktop or self.has_ended():
+            return
+        threading.Thread(target=self.terminate, daemon=True).start()
+        with contextlib.suppress(subprocess.TimeoutExpired):
+            self.process.wait(timeout=SECONDS_TO_END)
+
+    def terminate(self):
+        with contextlib.suppress(Exception):  # it may hang up before it answers
+            self.desktop.terminate()
 
     @contextlib.contextmanager
     def open(self, path):
@@ -256,19 +271,20 @@ class Requests:
             return ["unavailable" if lost else "failed", str(error)]
 
 
-def end_with_quarn():
+def end_with_quarn(calc):
     """Even when Quarn is killed in the middle of a request, nothing of ours stays behind."""
     watch = select.poll()
     watch.register(sys.stdin, select.POLLHUP)
     watch.poll()
+    calc.end()
     shutil.rmtree(SCRATCH, ignore_errors=True)
     os.killpg(os.getpid(), signal.SIGKILL)
 
 
 def main():
     csv.field_size_limit(sys.maxsize)
-    threading.Thread(target=end_with_quarn).start()
     requests, incoming, outgoing = Requests(), sys.stdin.buffer, sys.stdout.buffer
+    threading.Thread(target=end_with_quarn, args=(requests.calc,)).start()
     while size := incoming.read(8):
         request = incoming.read(int.from_bytes(size, "little")).decode(errors="surrogateescape").split("\0")[:-1]
         reply = "".join(text + "\0" for text in requests.answer(*request)).encode(errors="surrogateescape")
