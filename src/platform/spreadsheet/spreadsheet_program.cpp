@@ -87,16 +87,13 @@ class SpreadsheetProgram::Helper {
   Helper(const Helper&) = delete;
   Helper& operator=(const Helper&) = delete;
 
-  // Lets an idle helper end Calc in order, which a kill would not: Calc would leave its pipes behind. One that has not
-  // answered a request is killed at once, for its Calc has not answered either.
+  // Lets the helper end Calc, which a kill of the whole group would not do in order: Calc would leave its pipes behind.
   ~Helper() {
-    if (!idle_) return;
     process_.close_input();
     process_.wait(2 * kCalcEnding);
   }
 
   std::vector<std::string> exchange(std::vector<std::string> texts, std::chrono::milliseconds patience) {
-    idle_ = false;
     std::string message;
     for (std::string& text : texts) {
       std::ranges::replace(text, '\0', ' ');
@@ -105,7 +102,6 @@ class SpreadsheetProgram::Helper {
     process_.write(to_little_endian(message.size(), kSizeBytes) + message);
 
     message = receive(patience);
-    idle_ = true;
     texts.clear();
     for (std::size_t at = kSizeBytes; at < message.size(); at += texts.back().size() + 1) {
       texts.emplace_back(&message[at]);
@@ -130,7 +126,6 @@ class SpreadsheetProgram::Helper {
 
   ScratchFolder scratch_;
   ChildProcess process_;
-  bool idle_ = true;
 };
 
 SpreadsheetProgram::SpreadsheetProgram(FileSystem& files, SpreadsheetProgramOptions options)

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include <fstream>
 #include <map>
 #include <optional>
+#include <span>
 #include <sstream>
 #include <thread>
 
@@ -69,6 +71,7 @@ bool has_ended(int process) {
   return std::ifstream("/proc/" + std::to_string(process) + "/cmdline").peek() == EOF;
 }
 
+
 struct ProcessStatus {
   int id, parent, session;
 };
@@ -97,14 +100,15 @@ std::vector<ProcessStatus> all_processes() {
   return found;
 }
 
-// The processes of the session that a child of this process leads: the helper and its Calc.
+// The processes of the session that a child of this process leads: the helper first, then its Calc.
 std::vector<int> helper_session() {
   std::vector<int> members;
   const std::vector<ProcessStatus> processes = all_processes();
   for (const ProcessStatus& child : processes) {
     if (child.parent != ::getpid() || child.session != child.id) continue;
+    members.push_back(child.id);
     for (const ProcessStatus& member : processes) {
-      if (member.session == child.id) members.push_back(member.id);
+      if (member.session == child.id && member.id != child.id) members.push_back(member.id);
     }
   }
   return members;
@@ -240,6 +244,26 @@ TEST_F(SlowSpreadsheetProgram, EndsCalcInOrderLeavingNeitherItsPipesNorItsTempor
     EXPECT_THAT(sockets, testing::Each(testing::StartsWith("/tmp/OSL_PIPE_")));
     EXPECT_GE(sockets.size(), 2);
   }
+  for (const std::string& socket : sockets) EXPECT_FALSE(std::filesystem::exists(socket)) << socket;
+  EXPECT_TRUE(std::filesystem::is_empty(temporary_.native()));
+  EXPECT_TRUE(eventually([&] { return std::ranges::all_of(processes, has_ended); }));
+}
+
+TEST_F(SlowSpreadsheetProgram, AHungCalcIsKilledSoonAndItsPipesRemoved) {
+  const Path ledger = make_ledger("xls");
+  std::vector<int> processes;
+  std::vector<std::string> sockets;
+  std::chrono::steady_clock::time_point ending;
+  {
+    SpreadsheetProgram hung(folder.files());
+    EXPECT_THAT(hung.sheet_names(ledger), ElementsAre("汇总", "Pay"));
+    processes = helper_session();
+    sockets = socket_files(processes);
+    for (const int calc : std::span(processes).subspan(1)) ::kill(calc, SIGSTOP);
+    ending = std::chrono::steady_clock::now();
+  }
+  EXPECT_LT(std::chrono::steady_clock::now() - ending, 9s);
+  EXPECT_GE(sockets.size(), 2);
   for (const std::string& socket : sockets) EXPECT_FALSE(std::filesystem::exists(socket)) << socket;
   EXPECT_TRUE(std::filesystem::is_empty(temporary_.native()));
   EXPECT_TRUE(eventually([&] { return std::ranges::all_of(processes, has_ended); }));
