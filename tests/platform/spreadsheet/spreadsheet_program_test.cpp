@@ -259,6 +259,7 @@ TEST_F(SlowSpreadsheetProgram, AHungCalcIsKilledSoonAndItsPipesRemoved) {
     EXPECT_THAT(hung.sheet_names(ledger), ElementsAre("汇总", "Pay"));
     processes = helper_session();
     sockets = socket_files(processes);
+    ASSERT_GE(processes.size(), 2);
     for (const int calc : std::span(processes).subspan(1)) ::kill(calc, SIGSTOP);
     ending = std::chrono::steady_clock::now();
   }
