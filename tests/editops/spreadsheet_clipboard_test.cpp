@@ -14,8 +14,10 @@ constexpr char kImportAndCopy[] = R"py(
 import os, subprocess, sys
 from com.sun.star.beans import PropertyValue
 folder, pipe = sys.argv[1], f"quarn-clipboard-{os.getpid()}"
+os.makedirs(f"{folder}/tmp", exist_ok=True)
 calc = subprocess.Popen(["soffice", "--headless", "--norestore", f"-env:UserInstallation=file://{folder}/profile",
-                         f"--accept=pipe,name={pipe};urp;"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                         f"--accept=pipe,name={pipe};urp;"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                        env={**os.environ, "TMPDIR": f"{folder}/tmp"})
 desktop = calc_desktop(pipe)
 try:
     options = {"Hidden": True, "FilterName": "Text - txt - csv (StarCalc)", "FilterOptions": "9,34,76,1,,1033"}

@@ -1,8 +1,12 @@
-"""Serves Quarn's requests to LibreOffice Calc: calc_helper.py SOFFICE SCRATCH_FOLDER.
+"""Serves Quarn's requests to LibreOffice Calc: calc_helper.py SOFFICE SCRATCH_FOLDER SECONDS_TO_END.
 
 Requests come on standard input and replies go to standard output. Each is its size in eight bytes, then texts in UTF-8,
 each followed by NUL. A reply begins with "ok", "failed" or "unavailable". This process leads a process group of its
 own, which holds every process it starts and is killed as a whole.
+
+When the input ends, an idle Calc is asked to end and given SECONDS_TO_END for it; one that is busy with a request, or
+does not end, is killed. Calc keeps its temporary files in the scratch folder but its pipes always in /tmp, and only an
+orderly end removes them; after a kill this process removes them.
 """
 import codecs
 import contextlib
@@ -17,7 +21,7 @@ import threading
 import time
 from pathlib import Path
 
-SOFFICE, SCRATCH = sys.argv[1], Path(sys.argv[2])
+SOFFICE, SCRATCH, SECONDS_TO_END = sys.argv[1], Path(sys.argv[2]), float(sys.argv[3])
 # With a Chinese locale, dates in the default format are displayed year first.
 PROFILE = """<?xml version="1.0" encoding="UTF-8"?>
 <oor:items xmlns:oor="http://openoffice.org/2001/registry"><item oor:path="/org.openoffice.Setup/L10N">
@@ -80,6 +84,18 @@ class PrivateCalc:
 
     def has_ended(self):
         return self.process is not None and self.process.poll() is not None
+
+    def end(self):
+        """Asks Calc to end and waits for that a bounded time, since a busy or hung Calc may never answer."""
+        if not self.desktop or self.has_ended():
+            return
+        threading.Thread(target=self.terminate, daemon=True).start()
+        with contextlib.suppress(subprocess.TimeoutExpired):
+            self.process.wait(timeout=SECONDS_TO_END)
+
+    def terminate(self):
+        with contextlib.suppress(Exception):  # it may hang up before it answers
+            self.desktop.terminate()
 
     @contextlib.contextmanager
     def open(self, path):
@@ -213,6 +229,7 @@ class Requests:
 
     def __init__(self):
         self.calc = PrivateCalc()
+        self.busy = False  # from a request's arrival until its reply has gone
 
     def sheet_names(self, path):
         with self.calc.open(path) as book:
@@ -256,24 +273,75 @@ class Requests:
             return ["unavailable" if lost else "failed", str(error)]
 
 
-def end_with_quarn():
+def others_in_session():
+    """The processes started from here, and theirs, that still run."""
+    found = []
+    for name in os.listdir("/proc"):
+        with contextlib.suppress(OSError, ValueError):
+            with open(f"/proc/{name}/stat") as stat:
+                state, _, _, session = stat.read().rpartition(")")[2].split()[:4]
+            if int(name) != os.getpid() and int(session) == os.getpid() and state not in "ZX":
+                found.append(int(name))
+    return found
+
+
+def pipes_served_by(processes):
+    """The files of the local sockets these processes serve, which Calc names OSL_PIPE_…."""
+    files = {}
+    with contextlib.suppress(OSError), open("/proc/net/unix") as sockets:
+        for fields in (line.split(maxsplit=7) for line in sockets):
+            if len(fields) == 8 and fields[6].isdigit():
+                files[f"socket:[{fields[6]}]"] = fields[7].rstrip("\n")
+    pipes = set()
+    for process in processes:
+        with contextlib.suppress(OSError):
+            for descriptor in os.scandir(f"/proc/{process}/fd"):
+                with contextlib.suppress(OSError):
+                    file = files.get(os.readlink(descriptor.path), "")
+                    if file.startswith("/") and Path(file).name.startswith("OSL_PIPE_"):
+                        pipes.add(file)
+    return pipes
+
+
+def kill_the_rest():
+    """Kills what still runs of Calc and removes the pipes it leaves. A killed process starts nothing more."""
+    pipes = set()
+    for _ in range(200):  # a process stuck in the kernel dies late; Quarn kills the group in the end
+        if not (processes := others_in_session()):
+            break
+        pipes |= pipes_served_by(processes)
+        for process in processes:
+            with contextlib.suppress(OSError):
+                os.kill(process, signal.SIGKILL)
+        time.sleep(0.01)
+    for pipe in pipes:
+        with contextlib.suppress(OSError):
+            os.unlink(pipe)
+
+
+def end_with_quarn(requests):
     """Even when Quarn is killed in the middle of a request, nothing of ours stays behind."""
     watch = select.poll()
     watch.register(sys.stdin, select.POLLHUP)
     watch.poll()
+    if not requests.busy:
+        requests.calc.end()
+    kill_the_rest()
     shutil.rmtree(SCRATCH, ignore_errors=True)
     os.killpg(os.getpid(), signal.SIGKILL)
 
 
 def main():
     csv.field_size_limit(sys.maxsize)
-    threading.Thread(target=end_with_quarn).start()
     requests, incoming, outgoing = Requests(), sys.stdin.buffer, sys.stdout.buffer
+    threading.Thread(target=end_with_quarn, args=(requests,)).start()
     while size := incoming.read(8):
+        requests.busy = True
         request = incoming.read(int.from_bytes(size, "little")).decode(errors="surrogateescape").split("\0")[:-1]
         reply = "".join(text + "\0" for text in requests.answer(*request)).encode(errors="surrogateescape")
         outgoing.write(len(reply).to_bytes(8, "little") + reply)
         outgoing.flush()
+        requests.busy = False
 
 
 main()

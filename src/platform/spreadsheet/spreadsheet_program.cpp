@@ -22,6 +22,8 @@ constexpr char kSystemPython[] = "/usr/bin/python3";
 constexpr std::size_t kSizeBytes = 8;
 constexpr SheetLimits kCalcLimits{.rows = 1'048'576, .columns = 1024};
 constexpr std::size_t kLongestText = 32767;
+// What Calc has to end when asked; the helper has twice that before it is killed.
+constexpr std::chrono::seconds kCalcEnding{5};
 
 [[noreturn]] void throw_unavailable() {
   throw Error(ErrorCode::OtherProgram, "电子表格程序无法启动、没有响应或已意外退出"_gbk);
@@ -76,12 +78,20 @@ std::vector<std::string> block_arguments(const Sheet& sheet, Row rows_to_clear) 
 
 }  // namespace
 
-// The running calc_helper.py, whose opening comment describes the messages.
+// The running calc_helper.py, whose opening comment describes the messages and the end.
 class SpreadsheetProgram::Helper {
  public:
   explicit Helper(const std::string& command)
-      : process_(
-            {.arguments = {kSystemPython, "-I", "-X", "utf8", "-c", kCalcHelperScript, command, scratch_.name()}}) {}
+      : process_({.arguments = {kSystemPython, "-I", "-X", "utf8", "-c", kCalcHelperScript, command, scratch_.name(),
+                                std::to_string(kCalcEnding.count())}}) {}
+  Helper(const Helper&) = delete;
+  Helper& operator=(const Helper&) = delete;
+
+  // Lets the helper end Calc, which a kill of the whole group would not do in order: Calc would leave its pipes behind.
+  ~Helper() {
+    process_.close_input();
+    process_.wait(2 * kCalcEnding);
+  }
 
   std::vector<std::string> exchange(std::vector<std::string> texts, std::chrono::milliseconds patience) {
     std::string message;

@@ -2,7 +2,17 @@
 
 #include <gmock/gmock.h>
 
+#include <signal.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <map>
+#include <optional>
+#include <span>
+#include <sstream>
 #include <thread>
 
 #include "platform/files/process.h"
@@ -39,17 +49,110 @@ assert desktop.loadComponentFromURL("file://" + sys.argv[2], "_blank", 0, (Prope
 os._exit(0)  # the bridge's threads can crash an orderly exit
 )";
 
+// Ends the "user's" Calc as the user would, with its windows closed first so that nothing is asked.
+constexpr char kEndCalc[] = R"(
+import os, sys
+desktop = calc_desktop(sys.argv[1])
+try:
+    for document in list(desktop.Components):
+        document.close(True)
+    desktop.terminate()
+except Exception:  # it may hang up before it answers
+    pass
+os._exit(0)
+)";
+
 bool eventually(const std::function<bool()>& condition) {
   for (int i = 0; i < 1200 && !condition(); ++i) std::this_thread::sleep_for(50ms);
   return condition();
 }
 
+bool has_ended(int process) {
+  return std::ifstream("/proc/" + std::to_string(process) + "/cmdline").peek() == EOF;
+}
+
+
+struct ProcessStatus {
+  int id, parent, session;
+};
+
+std::optional<ProcessStatus> process_status(int id) {
+  std::ifstream stat("/proc/" + std::to_string(id) + "/stat");
+  std::string text((std::istreambuf_iterator<char>(stat)), {});
+  // The name in parentheses may hold anything, spaces and parentheses too.
+  const std::size_t end_of_name = text.rfind(')');
+  if (end_of_name == std::string::npos) return std::nullopt;
+  std::istringstream fields(text.substr(end_of_name + 1));
+  std::string state;
+  int group = 0;
+  ProcessStatus status{.id = id};
+  if (!(fields >> state >> status.parent >> group >> status.session)) return std::nullopt;
+  return status;
+}
+
+std::vector<ProcessStatus> all_processes() {
+  std::vector<ProcessStatus> found;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+    const std::string name = entry.path().filename();
+    if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+    if (const std::optional<ProcessStatus> status = process_status(std::stoi(name))) found.push_back(*status);
+  }
+  return found;
+}
+
+// The processes of the session that a child of this process leads: the helper first, then its Calc.
+std::vector<int> helper_session() {
+  std::vector<int> members;
+  const std::vector<ProcessStatus> processes = all_processes();
+  for (const ProcessStatus& child : processes) {
+    if (child.parent != ::getpid() || child.session != child.id) continue;
+    members.push_back(child.id);
+    for (const ProcessStatus& member : processes) {
+      if (member.session == child.id && member.id != child.id) members.push_back(member.id);
+    }
+  }
+  return members;
+}
+
+// The files of the local sockets that these processes have open.
+std::vector<std::string> socket_files(const std::vector<int>& processes) {
+  std::map<std::string, std::string> file_of_socket;
+  std::ifstream sockets("/proc/net/unix");
+  for (std::string line; std::getline(sockets, line);) {
+    std::istringstream fields(line);
+    std::string skipped, inode, file;
+    for (int i = 0; i < 6; ++i) fields >> skipped;
+    if (fields >> inode >> file) file_of_socket["socket:[" + inode + "]"] = file;
+  }
+  std::vector<std::string> files;
+  for (const int process : processes) {
+    std::error_code gone;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/" + std::to_string(process) + "/fd", gone)) {
+      const auto found = file_of_socket.find(std::filesystem::read_symlink(entry.path(), gone).string());
+      if (found != file_of_socket.end()) files.push_back(found->second);
+    }
+  }
+  std::ranges::sort(files);
+  files.erase(std::ranges::unique(files).begin(), files.end());
+  return files;
+}
+
 class SpreadsheetProgramTest : public testing::Test {
  protected:
   SpreadsheetProgramTest() {
-    // The "user's" Calc of these tests has its profile here.
+    // The "user's" Calc of these tests has its profile here, and every Calc its temporary files.
     setenv("XDG_CONFIG_HOME", folder.path().native().c_str(), 1);
+    if (const char* temporary = std::getenv("TMPDIR")) saved_temporary_ = temporary;
+    std::filesystem::create_directory(temporary_.native());
+    setenv("TMPDIR", temporary_.native().c_str(), 1);
     pay.header_row = 1;
+  }
+  ~SpreadsheetProgramTest() override {
+    if (saved_temporary_) {
+      setenv("TMPDIR", saved_temporary_->c_str(), 1);
+    } else {
+      unsetenv("TMPDIR");
+    }
   }
 
   Path make_ledger(const std::string& extension) {
@@ -60,6 +163,8 @@ class SpreadsheetProgramTest : public testing::Test {
   }
 
   const TempFolder folder;
+  const Path temporary_ = folder / "tmp";
+  std::optional<std::string> saved_temporary_;
   SpreadsheetProgram program{folder.files()};
   Sheet pay{make_table("姓名 C(8), 工资 N(8,2)", {"=张三|1.50"}), "PAY"};
 };
@@ -105,15 +210,64 @@ TEST_F(SlowSpreadsheetProgram, AnOpenWorkbookReceivesTheCellsUnsaved) {
   EXPECT_FALSE(program.write_open_sheet(ledger, pay, 0));
   {
     const std::string pipe = folder.path().name();
-    const ChildProcess users_calc(
+    ChildProcess users_calc(
         {.arguments = {"soffice", "--headless", "--norestore", "--accept=pipe,name=" + pipe + ";urp;"}});
     run_python(kCalcDesktop + std::string(kOpenWorkbook), {pipe, ledger.native()});
     ASSERT_TRUE(program.write_open_sheet(ledger, pay, 0));
     EXPECT_THAT(program.sheet_names(ledger), ElementsAre("汇总", "Pay", "新"));
     EXPECT_EQ(folder.read("ledger.xls"), before);
+
+    const std::string lock = folder.read(".~lock.ledger.xls#");
+    run_python(kCalcDesktop + std::string(kEndCalc), {pipe});
+    EXPECT_TRUE(users_calc.wait(20s));
+    // As a Calc that died would have left it.
+    folder.write(".~lock.ledger.xls#", lock);
   }
-  // That Calc was killed, and has left its lock file.
   EXPECT_FALSE(program.write_open_sheet(ledger, pay, 0));
+}
+
+TEST_F(SlowSpreadsheetProgram, EndsCalcInOrderLeavingNeitherItsPipesNorItsTemporaryFiles) {
+  const Path ledger = make_ledger("xls");
+  std::vector<int> processes;
+  std::vector<std::string> sockets;
+  {
+    SpreadsheetProgram used(folder.files());
+    used.write_sheet(ledger, pay, 0);
+    processes = helper_session();
+    sockets = socket_files(processes);
+    // Calc keeps its temporary files where it is told, but its pipes in /tmp whatever it is told.
+    const std::filesystem::recursive_directory_iterator temporary_files(temporary_.native());
+    EXPECT_TRUE(std::ranges::any_of(begin(temporary_files), end(temporary_files), [](const auto& entry) {
+      const std::string name = entry.path().filename();
+      return name.starts_with("lu") && name.ends_with(".tmp");
+    }));
+    EXPECT_THAT(sockets, testing::Each(testing::StartsWith("/tmp/OSL_PIPE_")));
+    EXPECT_GE(sockets.size(), 2);
+  }
+  for (const std::string& socket : sockets) EXPECT_FALSE(std::filesystem::exists(socket)) << socket;
+  EXPECT_TRUE(std::filesystem::is_empty(temporary_.native()));
+  EXPECT_TRUE(eventually([&] { return std::ranges::all_of(processes, has_ended); }));
+}
+
+TEST_F(SlowSpreadsheetProgram, AHungCalcIsKilledSoonAndItsPipesRemoved) {
+  const Path ledger = make_ledger("xls");
+  std::vector<int> processes;
+  std::vector<std::string> sockets;
+  std::chrono::steady_clock::time_point ending;
+  {
+    SpreadsheetProgram hung(folder.files());
+    EXPECT_THAT(hung.sheet_names(ledger), ElementsAre("汇总", "Pay"));
+    processes = helper_session();
+    sockets = socket_files(processes);
+    ASSERT_GE(processes.size(), 2);
+    for (const int calc : std::span(processes).subspan(1)) ::kill(calc, SIGSTOP);
+    ending = std::chrono::steady_clock::now();
+  }
+  EXPECT_LT(std::chrono::steady_clock::now() - ending, 9s);
+  EXPECT_GE(sockets.size(), 2);
+  for (const std::string& socket : sockets) EXPECT_FALSE(std::filesystem::exists(socket)) << socket;
+  EXPECT_TRUE(std::filesystem::is_empty(temporary_.native()));
+  EXPECT_TRUE(eventually([&] { return std::ranges::all_of(processes, has_ended); }));
 }
 
 TEST_F(SpreadsheetProgramTest, AMissingCrashingOrHangingProgramIsAnErrorThatLeavesNothingRunning) {
@@ -130,8 +284,8 @@ TEST_F(SpreadsheetProgramTest, AMissingCrashingOrHangingProgramIsAnErrorThatLeav
                 testing::Throws<Error>(testing::Property(&Error::code, ErrorCode::OtherProgram)));
     EXPECT_EQ(folder.read("a.xls"), "old");
   }
-  const std::string command_line = "/proc/" + std::to_string(std::stoi(folder.read("id"))) + "/cmdline";
-  EXPECT_TRUE(eventually([&] { return std::ifstream(command_line).peek() == EOF; }));
+  const int hung = std::stoi(folder.read("id"));
+  EXPECT_TRUE(eventually([&] { return has_ended(hung); }));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "platform/files/process.h"
 
 #include "platform/spreadsheet/text_formats.h"
@@ -104,13 +106,14 @@ TEST(SheetFormats, AnotherReaderReadsTheWorksheets) {
 
 TEST(SlowSheetFormats, CalcReadsTheInterchangeFormats) {
   const TempFolder folder;
+  std::filesystem::create_directory((folder / "tmp").native());
   const auto read = [&](const std::string& filter, const std::string& bytes) {
     folder.write("sheet", bytes);
     run_program(
         {.arguments = {"soffice", "-env:UserInstallation=file://" + (folder / "profile").native(), "--headless",
                        "--infilter=" + filter, "--convert-to", "csv:Text - txt - csv (StarCalc):124,34,76", "sheet"},
          .folder = folder.path(),
-         .environment = {"LC_ALL=C"}});
+         .environment = {"LC_ALL=C", "TMPDIR=" + (folder / "tmp").native()}});
     return folder.read("sheet.csv");
   };
   const std::string dif = read("DIF:85", dif_text(awkward_payroll()));  // 85 is Calc's number for GBK
