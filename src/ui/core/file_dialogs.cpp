@@ -2,6 +2,7 @@
 
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QHeaderView>
 #include <QScreen>
 #include <QSplitter>
 #include <QTreeView>
@@ -63,6 +64,7 @@ class FileChooser : public QFileDialog {
     auto* details = findChild<QTreeView*>("treeView");
     auto* model = findChild<QFileSystemModel*>();
     if (!details || !model) return;
+    details->header()->setSectionResizeMode(0, QHeaderView::Stretch);
     on_signal(model, &QFileSystemModel::directoryLoaded, this, [details] {
       for (int column = 1; column < details->header()->count(); ++column) details->resizeColumnToContents(column);
     });
