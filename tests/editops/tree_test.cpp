@@ -1,6 +1,7 @@
 #include "editops/editing_test.h"
 #include "editops/tree/document_tree.h"
 #include "editops/tree/tree_texts.h"
+#include "editor/relations/links.h"
 
 namespace quarn {
 namespace {
@@ -82,6 +83,27 @@ TEST_F(TreeTest, DeeperLevelsKeepTheValuesAndChecksFromBeforeTheyWereOpened) {
   EXPECT_EQ(tree.groups()->leaf_of(5), node(tree, {0, 1, 1}));
   tree.nodecheckevent(tree.groups()->leaf_of(1), false);
   EXPECT_EQ(staff.view().shown(), (Rows{2, 3, 5}));
+}
+
+TEST_F(TreeTest, ARelatedWindowsTreeGroupsTheRecordsOfTheMastersRow) {
+  Document& staff = open("K C(1)", {"a", "b"});
+  Document& pay = open("K C(1), 月 C(2), N N(1)", {"a|01|1", "b|02|2", "a|02|3", "b|01|4", "b|02|5"});
+  staff.accessory.relationdbf.push_back({"K", pay.file.editpredbf.text(), "K"});
+  ASSERT_TRUE(link_child(staff, 0, pay));
+  DocumentTree& tree = build(pay, "月");
+  EXPECT_EQ(outline(tree), "\r\n 全部记录 (2):月\r\n  1 01 (1)\r\n  2 02 (1)");
+  tree.nodecheckevent(node(tree, {1}), true);
+  EXPECT_EQ(shown(pay), "a|02|3");
+
+  move(staff, 1, "K");
+  EXPECT_EQ(shown(pay), "b|02|2; b|01|4; b|02|5");
+  EXPECT_EQ(outline(tree), "\r\n 全部记录 (3):月\r\n  1 01 (1)\r\n  2 02 (2)");
+  tree.nodecheckevent(node(tree, {1}), true);
+  EXPECT_EQ(shown(pay), "b|02|2; b|02|5");
+
+  pay.add_blank_records(1, kNoRow, 0);
+  move(staff, 0, "K");
+  EXPECT_EQ(outline(tree), "\r\n 全部记录 (2):月\r\n  1 01 (1)\r\n  2 02 (1)");
 }
 
 TEST_F(TreeTest, TheSelectionsConditionIsMetByExactlyItsRows) {

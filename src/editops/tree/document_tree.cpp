@@ -32,6 +32,8 @@ bool DocumentTree::displayeditdbftree(const TreeExpression& expression) {
   if (view.filter().form == FilterForm::TreeSelection) document_.set_filter({});
   base_ = view.filter().form == FilterForm::Plain ? RowFilter{} : RowFilter{FilterForm::TreeBase, view.filter().hidden};
   document_.accessory.treeviewexpression = expression.stored();
+  levels_ = levels;
+  expression_ = expression;
   replace(
       std::make_shared<GroupTree>(std::move(levels), view.shown(), total_for(expression), leftc120s(expression.list)));
   return true;
@@ -79,6 +81,16 @@ void DocumentTree::hide() {
 
 void DocumentTree::records_added(const AddedRecords& added) {
   if (groups_) groups_->treeviewaddrecords(added.first, added.count, added.neighbour);
+}
+
+// A related window shows other records whenever its master moves, and its tree groups those from then on; the checks
+// of the records shown before would otherwise choose among them.
+void DocumentTree::rows_changed() {
+  const RowView& view = document_.view();
+  if (!groups_ || view.filter().form != FilterForm::Relation) return;
+  if (levels_.empty() || levels_.front().values.size() < document_.table().row_count()) return rebuild();
+  base_ = {FilterForm::TreeBase, view.filter().hidden};
+  replace(std::make_shared<GroupTree>(levels_, view.shown(), total_for(expression_), leftc120s(expression_.list)));
 }
 
 std::optional<TreeTotal> DocumentTree::total_for(const TreeExpression& expression) const {

@@ -39,6 +39,7 @@ class DocumentTree final : public DocumentListener, public ShownTree {
 
  private:
   void records_added(const AddedRecords& added) override;
+  void rows_changed() override;
 
   std::optional<TreeTotal> total_for(const TreeExpression& expression) const;
   RowFilter checked_records() const;
@@ -48,6 +49,9 @@ class DocumentTree final : public DocumentListener, public ShownTree {
   Document& document_;
   std::shared_ptr<GroupTree> groups_;
   RowFilter base_;
+  // What the tree was built from, to group again the records that a related window shows for its master's next row.
+  std::vector<TreeLevel> levels_;
+  TreeExpression expression_;
 };
 
 }  // namespace quarn

@@ -1,12 +1,18 @@
 #include "ui/core/file_dialogs.h"
 
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QHeaderView>
+#include <QScreen>
+#include <QSplitter>
+#include <QTreeView>
 
 #include "core/settings/recent.h"
 #include "core/settings/settings.h"
 #include "platform/files/file_operations.h"
 #include "platform/text/chars.h"
 #include "ui/widgets/dialog.h"
+#include "ui/widgets/guard.h"
 #include "ui/widgets/text_adapter.h"
 
 namespace quarn {
@@ -37,6 +43,7 @@ class FileChooser : public QFileDialog {
     setOptions(DontUseNativeDialog | DontConfirmOverwrite | HideNameFilterDetails);
     const bool usable = !folder.empty() && folder_exists(context.files, folder);
     setDirectory(path_to_qt(usable ? context.files.locate(folder) : context.folders.program));
+    lay_out();
   }
 
   std::vector<Path> choose(FileMode mode, std::string_view filter = {}) {
@@ -46,6 +53,21 @@ class FileChooser : public QFileDialog {
     if (exec() != Accepted) return chosen;
     for (const QString& file : selectedFiles()) chosen.push_back(path_from_qt(file));
     return chosen;
+  }
+
+ private:
+  // Qt's own proportions cut the places' names, and the size, type and date of a file, short.
+  void lay_out() {
+    const int line = fontMetrics().height();
+    resize(QSize(line * 50, line * 28).boundedTo(screen()->availableSize() * 0.9));
+    if (auto* places = findChild<QSplitter*>("splitter")) places->setSizes({line * 8, line * 42});
+    auto* details = findChild<QTreeView*>("treeView");
+    auto* model = findChild<QFileSystemModel*>();
+    if (!details || !model) return;
+    details->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    on_signal(model, &QFileSystemModel::directoryLoaded, this, [details] {
+      for (int column = 1; column < details->header()->count(); ++column) details->resizeColumnToContents(column);
+    });
   }
 };
 

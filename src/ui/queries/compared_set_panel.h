@@ -35,6 +35,7 @@ class ComparedSetPanel final : public QWidget {
   void allow_lists(bool allowed);
 
   TextBox* record_set_box() const { return record_set_; }
+  QWidget* key_box() const { return key_; }
 
  private:
   ComboBox* make_expression_box(const char* name);

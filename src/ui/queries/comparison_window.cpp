@@ -63,15 +63,29 @@ void ComparisonWindow::lay_out() {
   QPushButton* save = make_button("command7", "确定存盘退出"_gbk, [this] {
     if (savetoinquirefile()) close_without_asking();
   });
-  QLabel* relation = make_label("label5", "<=>");
-  relation->setAlignment(Qt::AlignCenter);
-  QLayout* middle = vbox({grow(kStretch, 2), relation, grow(kStretch), "比较符"_gbk, operator_, grow(kStretch, 3)});
+  QLayout* middle = vbox({grow(kStretch), "比较符"_gbk, operator_, grow(kStretch)});
   setLayout(vbox({hbox({"标题"_gbk, title_}), grow(hbox({grow(sets_[0]), middle, grow(sets_[1])}), 3),
                   grow(hbox({grow(common_items_), grow(filter_, 2)}), 0), toggle_filter_,
                   hbox({make_button("command3", "报告文本名"_gbk, [this] { choose_report_file(); }), report_file_}),
                   hbox({choose_items_, make_button("command4", "生成对比报告文本"_gbk, [this] { write_report(); }),
                         kStretch, save, cancel_})}));
   if (fileisreadonly()) save->hide();
+  place_between_keys(make_label("label5", "<=>"));
+}
+
+// The sign stands level with the two key boxes, wherever the panels' layout puts them.
+void ComparisonWindow::place_between_keys(QLabel* sign) {
+  sign->setParent(this);
+  sign->setAlignment(Qt::AlignCenter);
+  const auto place = [this, sign] {
+    const QWidget* key = sets_[0]->key_box();
+    const QPoint top_left = key->mapTo(this, QPoint(key->width(), 0));
+    sign->setGeometry(top_left.x(), top_left.y(), sets_[1]->x() - top_left.x(), key->height());
+  };
+  for (QWidget* moving : std::initializer_list<QWidget*>{sets_[0], sets_[1], sets_[0]->key_box()}) {
+    on_event(moving, QEvent::Move, place);
+    on_event(moving, QEvent::Resize, place);
+  }
 }
 
 void ComparisonWindow::connect_controls() {

@@ -24,6 +24,7 @@ class ComparisonWindow final : public InquireWindow {
 
   ComparisonSettings comparison() const;
   void lay_out();
+  void place_between_keys(QLabel* sign);
   void connect_controls();
   // Lists the items that both sets offer, keeping the chosen positions.
   void bblist1frombb1234();

@@ -101,7 +101,7 @@ CalculatorWindow::CalculatorWindow(Shell& shell) : shell_(shell) {
 }
 
 void CalculatorWindow::lay_out() {
-  setLayout(vbox({grow(hbox({grow(area_, 5), grow(palette_, 2)})), help_,
+  setLayout(vbox({grow(hbox({grow(area_, 3), grow(palette_, 2)})), help_,
                   hbox({decimals_label_, decimals_, grow(result_box_), result_type_, help_button_, replace_, go_back_}),
                   status_}));
   setMinimumSize(400, 300);

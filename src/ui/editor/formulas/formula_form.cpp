@@ -138,7 +138,12 @@ QLayout* FormulaForm::make_group_details() {
 
 QLayout* FormulaForm::make_last_row() {
   leave_ = make_button("leave", "退出"_gbk, [this] { leave(); });
-  return hbox({make_option_box("trace", "自动公式执行"_gbk, EditOption::TraceFormulas), "情况跟踪(显示在屏幕)"_gbk,
+  // The label completes the first box's caption, and keeps its distance from the second box.
+  QBoxLayout* trace =
+      hbox({make_option_box("trace", "自动公式执行"_gbk, EditOption::TraceFormulas), "情况跟踪(显示在屏幕)"_gbk});
+  trace->setSpacing(0);
+  trace->addSpacing(fontMetrics().height());
+  return hbox({trace,
                with_tip(make_option_box("no_recursion", "禁止自动递归"_gbk, EditOption::NoFormulaRecursion),
                         "在运行方式为“自动”状态下，不再进行递归调用，而只按公式的先后顺序进行"_gbk),
                kStretch, make_button("run", "计算"_gbk, [this] { editform_.operate([this] { run_group(); }); }),
