@@ -235,7 +235,7 @@ TEST_F(Backup, ContentLinesAndExclusions) {
       {"@d/ |*.tmp|~*.*\r\n@e/", "d/ d/a.txt d/sub/ e/ e/f.tmp"},
       {"@e/\r\n |*.tmp\r\n@d/b.TMP", "e/ (e/f.tmp) d/b.TMP"},
       {"@d/|@D/SUB/", "d/ d/a.txt d/b.TMP"},
-      {"@d/sub/|@d/sub|/sub/", "d/sub/ d/sub/~c.x"},
+      {"@d/sub/|@d/sub|/sub/", "d/sub/~c.x"},
   };
   for (const auto& [content, expected] : cases) {
     const BackupListing listing = list_backup_content(context, replace_all(content, "@", at(""))).value();
@@ -243,6 +243,35 @@ TEST_F(Backup, ContentLinesAndExclusions) {
     for (const BackupEntry& entry : listing.entries)
       listed.push_back(entry.stored ? entry.path : "(" + entry.path + ")");
     EXPECT_EQ(replace_all(join(listed, " "), at(""), ""), expected) << content;
+  }
+}
+
+TEST_F(Backup, ExclusionsSeeFoldersAlikeOnEveryLineAndLinkedFoldersAreNeverWalked) {
+  for (const char* name : {"d/a", "d/x.bak/y", "d/s/q/f.txt", "k/real/z", "t/secret"}) root.write(name, "");
+  fs::create_directory_symlink("../t", (root / "k/l").native());
+  const std::pair<std::string, std::string> cases[] = {
+      {"@d/*.*\r\n|*.bak", "d/a d/s/ (d/x.bak/)"},
+      {"@d/*.* |*.bak", "d/a d/s/"},
+      {"@d\r\n|@d", "(d/)"},
+      {"@d/ |\\q\\", "d/ d/a d/s/ d/x.bak/ d/x.bak/y"},
+      {"@d/ |\\q", "d/ d/a d/s/ d/x.bak/ d/x.bak/y d/s/q/f.txt"},
+      {"@d/ |/q/", "d/ d/a d/s/ d/x.bak/ d/x.bak/y d/s/q/ d/s/q/f.txt"},
+      {"@k/", "k/ k/real/ k/real/z !k/l/"},
+      {"@k/*.*/", "k/real/ k/real/z !k/l/"},
+      {"@*/l/", "!k/l/"},
+      {"@k/*.*/*", "k/real/z !k/l/"},
+  };
+  for (const auto& [content, expected] : cases) {
+    host.log.clear();
+    const BackupListing listing = list_backup_content(context, replace_all(content, "@", at(""))).value();
+    std::vector<std::string> listed;
+    for (const BackupEntry& entry : listing.entries)
+      listed.push_back(entry.stored ? entry.path : "(" + entry.path + ")");
+    for (const std::string& path : listing.left_out) listed.push_back("!" + path);
+    EXPECT_EQ(replace_all(join(listed, " "), at(""), ""), expected) << content;
+    if (expected.ends_with("!k/l/")) {
+      EXPECT_THAT(host.log, HasSubstr(at("k/l/") + "(不进入链接的目录)")) << content;
+    }
   }
 }
 
