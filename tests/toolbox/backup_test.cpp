@@ -121,6 +121,30 @@ TEST_F(Backup, AFileThatFailsWhileItIsPackedIsLeftOutOfTheList) {
   EXPECT_THAT(host.messages, ElementsAre(AllOf(HasSubstr("source/bad"), HasSubstr("missing/"))));
 }
 
+TEST_F(Backup, APassThatLeftAFileOutNeverReachesTheArchive) {
+  root.write("source/bad", "1");
+  root.write("source/good", "2");
+  for (const bool escape : {true, false}) {
+    write_file(files, full, "the old archive");
+    host.answers = {Answer::Yes};
+    host.messages.clear();
+    int pass = 0;
+    const BackupDisplay display{.show_step = [&](const ArchiveStep& step) {
+      if (step.number == 1) ++pass;
+      if (pass == 1) files.fail_always("open_read", "source/bad");
+      if (pass == 2 && escape) host.escapes = 1;
+      if (pass == 2 && !escape) files.fail_always("write", "archives");
+    }};
+    EXPECT_FALSE(run_backup(context, {.content = at("source/"), .archive = full}, display));
+    files.heal();
+    EXPECT_EQ(pass, 2);
+    const std::string told = escape ? "已中断备份操作" : "未检测到所生成的备份文件:\n" + full.text() + "\n";
+    EXPECT_THAT(host.messages, ElementsAre(testing::StartsWith(told)));
+    EXPECT_EQ(read_file(files, full), "the old archive");
+    EXPECT_EQ(files.list(root / "archives").size(), 1);
+  }
+}
+
 TEST_F(Backup, OverwritingTheLastArchiveStoresItsMembersAgain) {
   root.write("source/old", "1");
   ASSERT_TRUE(run_backup(context, {.content = at("source/"), .archive = full}));
@@ -145,7 +169,8 @@ TEST_F(Backup, AFullDiskOrEscapeLeavesTheArchiveAndTheProjectAsTheyWere) {
   EXPECT_FALSE(projects.run({}));
   EXPECT_FALSE(projects.run({.show_step = [&](const ArchiveStep& step) { host.escapes = step.number == 2; }}));
 
-  EXPECT_THAT(host.messages, ElementsAre(HasSubstr("备份失败"), "已中断备份操作", "已中断备份操作"));
+  EXPECT_THAT(host.messages, ElementsAre(testing::StartsWith("未检测到所生成的备份文件:\n" + old.text() + "\n"),
+                                         "已中断备份操作", "已中断备份操作"));
   EXPECT_EQ(read_file(files, old), "the old archive");
   EXPECT_EQ(files.list(root / "archives").size(), 1);
   projects.store();
