@@ -6,6 +6,7 @@
 
 #include "core/core.h"
 #include "core/pack/archive_restore.h"
+#include "core/pack/archive_writer.h"
 #include "platform/files/file_operations.h"
 #include "platform/text/chars.h"
 #include "support/core/recording_host.h"
@@ -142,6 +143,55 @@ TEST_F(Backup, APassThatLeftAFileOutNeverReachesTheArchive) {
     EXPECT_THAT(host.messages, ElementsAre(testing::StartsWith(told)));
     EXPECT_EQ(read_file(files, full), "the old archive");
     EXPECT_EQ(files.list(root / "archives").size(), 1);
+  }
+}
+
+TEST_F(Backup, FoldersKeepTheirTimesWhenOnlyFilesAreShown) {
+  root.write("source/sub/f", "1");
+  for (const char* folder : {"source/sub", "source"}) files.set_modified(root / folder, host.clock.plus_seconds(-86400));
+  ASSERT_TRUE(run_backup(context, {.content = at("source/"), .archive = full}));
+  const ArchiveCatalog catalog = read_archive_catalog(context, {full});
+  RestoreTree tree(catalog, {.without_empty_folders = true});
+  tree.tick(tree.find_after(RestoreTree::kRoot, "/source").value(), true);
+  restore_ticked(context, tree, root / "out");
+  EXPECT_EQ(snapshot_of(root / "out/source"), snapshot_of(root / "source"));
+}
+
+// Archives from elsewhere name folders with "\", which the catalog shows as "/".
+TEST_F(Backup, EntriesAreOutdatedByOneFormOfTheirPaths) {
+  Table newest(listed_path_fields());
+  for (const char* path : {"C:\\D\\x", "C:\\D\\y"}) set_listed_path(newest, newest.append_blank(), path);
+  newest.set_deleted(1, true);
+  const Path named = root / "archives/named.hmxbkf";
+  for (const bool list_is_newest : {true, false}) {
+    host.log.clear();
+    ASSERT_EQ(packfztjjlj(context, full, ArchiveList::of_file_list(newest)).outcome, ArchiveOutcome::Finished);
+    ASSERT_EQ(packfztjjlj(context, named, {.names = {"C:\\D\\y", "C:\\D\\z"}}).outcome, ArchiveOutcome::Finished);
+    files.set_modified(list_is_newest ? full : named, host.clock);
+    files.set_modified(list_is_newest ? named : full, host.clock.plus_seconds(-60));
+    const ArchiveCatalog catalog = read_archive_catalog(context, {named, full});
+    std::vector<std::string> outdated;
+    for (const CatalogEntry& entry : catalog.entries) {
+      if (entry.outdated) outdated.push_back(entry.path);
+    }
+    EXPECT_THAT(outdated, ElementsAre("C:/D/z")) << list_is_newest;
+  }
+}
+
+TEST_F(Backup, EscapeBetweenArchivesKeepsThoseReadAndWhileOneIsAddedOpensNothing) {
+  root.write("source/file", "1");
+  ASSERT_TRUE(run_backup(context, {.content = at("source/"), .archive = full}));
+  ASSERT_TRUE(run_backup(context, {.content = at("source/"), .archive = later}));
+  files.set_modified(later, host.clock);
+  // Each archive is polled before it is read and at its first entry.
+  const std::tuple<int, bool, std::size_t> cases[] = {{0, false, 0}, {1, true, 0}, {2, false, 2}, {3, true, 2}};
+  for (const auto& [quiet, interrupted, entries] : cases) {
+    host.quiet_polls = quiet;
+    host.escapes = 1;
+    const ArchiveCatalog catalog = read_archive_catalog(context, {full, later});
+    EXPECT_EQ(catalog.interrupted, interrupted) << quiet;
+    EXPECT_EQ(catalog.entries.size(), entries) << quiet;
+    host.escapes = 0;
   }
 }
 
