@@ -148,7 +148,8 @@ TEST_F(Backup, APassThatLeftAFileOutNeverReachesTheArchive) {
 
 TEST_F(Backup, FoldersKeepTheirTimesWhenOnlyFilesAreShown) {
   root.write("source/sub/f", "1");
-  for (const char* folder : {"source/sub", "source"}) files.set_modified(root / folder, host.clock.plus_seconds(-86400));
+  for (const char* folder : {"source/sub", "source"})
+    files.set_modified(root / folder, host.clock.plus_seconds(-86400));
   ASSERT_TRUE(run_backup(context, {.content = at("source/"), .archive = full}));
   const ArchiveCatalog catalog = read_archive_catalog(context, {full});
   RestoreTree tree(catalog, {.without_empty_folders = true});
@@ -225,6 +226,30 @@ TEST_F(Backup, AFullDiskOrEscapeLeavesTheArchiveAndTheProjectAsTheyWere) {
   EXPECT_EQ(files.list(root / "archives").size(), 1);
   projects.store();
   EXPECT_TRUE(context.settings.jb_bkf[0].start_time.empty());
+}
+
+TEST_F(Backup, AStartTimeThatDoesNotReadIsRefused) {
+  root.write("source/file", "content");
+  context.settings.jb_bkf = {{"daily", at("source/"), {}, at("archives/data")}, {}};
+  BackupProjects projects(context);
+  projects.select(0);
+  const std::pair<std::string, std::string> cases[] = {{"2025.1.3", ""},
+                                                       {"2025.01.03 08:3", ""},
+                                                       {"2025.13.01 00:00:00", ""},
+                                                       {"    .  .     :  :  ", "data(after-).hmxbkf"},
+                                                       {"2025.01.03   :  :  ", "data(after20250103-).hmxbkf"}};
+  for (const auto& [typed, written] : cases) {
+    host.messages.clear();
+    projects.set_start_text(typed);
+    EXPECT_EQ(projects.run({}), !written.empty()) << typed;
+    if (written.empty()) {
+      EXPECT_THAT(host.messages,
+                  ElementsAre("开始时间“" + typed + "”无法识别，请按yyyy.mm.dd hh:mm:ss录入，或清空以备份全部文件"));
+    } else {
+      EXPECT_TRUE(root.exists("archives/" + written)) << typed;
+    }
+  }
+  EXPECT_EQ(files.list(root / "archives").size(), 2);
 }
 
 TEST_F(Backup, StoringKeepsTheLastArchiveUntilARunWritesAnother) {

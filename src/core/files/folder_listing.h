@@ -31,10 +31,10 @@ struct ListedEntry {
 // A pattern that does not end in a separator lists the files and folders that match it, without walking them; any of
 // its components may hold wildcards. A folder's entries come sorted by name; then its subfolders are walked, the last
 // one first. A linked folder is never walked: it is listed as itself and marked as not entered, also where a wildcard
-// leads to it; only a folder named in full without wildcards is taken as it is, link or not. A name that GBK cannot spell, and a folder that cannot be read, are reported in the
-// screen log and passed over. The listing ends early when cancelled, which is asked before each entry, returns true.
-// The paths that were passed over are added to passed_over, if it is given; devices, pipes and broken links are then
-// among them, with a line in the log.
+// leads to it; only a folder named in full without wildcards is taken as it is, link or not. A name that GBK cannot
+// spell, and a folder that cannot be read, are reported in the screen log and passed over. The listing ends early when
+// cancelled, which is asked before each entry, returns true. The paths that were passed over are added to passed_over,
+// if it is given; devices, pipes and broken links are then among them, with a line in the log.
 std::vector<ListedEntry> readdirfile(Context& context, std::string_view pattern, ListingDepth depth,
                                      const std::function<bool()>& cancelled = {},
                                      std::vector<std::string>* passed_over = nullptr);

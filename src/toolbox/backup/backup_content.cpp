@@ -58,7 +58,8 @@ class ContentLister {
       } else if (!fits_file_list(path)) {
         listing_.leave_out(context_, path, "路径太长或以空格结尾"_gbk);
       } else {
-        listing_.entries.push_back({path, found.length(), std::max(info.created_nanoseconds, info.modified_nanoseconds)});
+        listing_.entries.push_back(
+            {path, found.length(), std::max(info.created_nanoseconds, info.modified_nanoseconds)});
       }
     }
   }

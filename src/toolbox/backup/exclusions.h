@@ -21,7 +21,7 @@ class BackupExclusions {
  private:
   struct Rule {
     std::string matched;
-    std::string spared;  // what lies below a matching folder, unless that goes too
+    std::string spared;   // what lies below a matching folder, unless that goes too
     bool folder = false;  // the pattern ends in a separator
   };
 

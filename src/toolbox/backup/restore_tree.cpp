@@ -30,7 +30,8 @@ RestoreTree::RestoreTree(const ArchiveCatalog& catalog, RestoreTreeFilter filter
   }
   // A folder left out may still have its node, made for what lies below it; it is then restored with its time.
   for (const std::size_t place : left_out) {
-    if (catalog.entries[place].is_folder()) node_of_entry_[place] = node_at(catalog.entries[place].path).value_or(kRoot);
+    const CatalogEntry& entry = catalog.entries[place];
+    if (entry.is_folder()) node_of_entry_[place] = node_at(entry.path).value_or(kRoot);
   }
 }
 

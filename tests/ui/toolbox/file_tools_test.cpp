@@ -1,4 +1,5 @@
 #include <QAbstractItemView>
+#include <QLineEdit>
 
 #include "platform/files/file_operations.h"
 #include "platform/table/table_store.h"
@@ -71,6 +72,23 @@ TEST_F(FileTools, AProjectIsBackedUpAndRestored) {
   answer("已经存在", Answer::Cancel);
   expect_message("已中断恢复操作");
   click("退出");
+}
+
+TEST_F(FileTools, StoringOnTheNewProjectRowKeepsTheChangesToTheOthers) {
+  context().settings.jb_bkf = {{"每日"_gbk, "old", {}, ""}, {}};
+  menu({"工具箱", "备份压缩"});
+  EXPECT_EQ(find<QLineEdit>("start_time").inputMask().toStdString(), "9999.99.99 99:99:99");
+  click_row("projects", 0);
+  fill("content", "new");
+  fill("start_time", "20250103083000");
+  EXPECT_EQ(text_in("start_time"), "2025.01.03 08:30:00");
+  click_row("projects", 1);
+  click("确认");
+  click("保存现场退出");
+  restart();
+  ASSERT_EQ(context().settings.jb_bkf.size(), 2);
+  EXPECT_EQ(context().settings.jb_bkf[0].content, "new");
+  EXPECT_EQ(context().settings.jb_bkf[0].start_time.text(), "2025.01.03 08:30:00");
 }
 
 TEST_F(FileTools, FoundTablesAreDescribedSummedUpAndExported) {
