@@ -6,6 +6,7 @@
 
 #include "core/core.h"
 #include "core/pack/archive_restore.h"
+#include "core/pack/archive_writer.h"
 #include "platform/files/file_operations.h"
 #include "platform/text/chars.h"
 #include "support/core/recording_host.h"
@@ -121,6 +122,80 @@ TEST_F(Backup, AFileThatFailsWhileItIsPackedIsLeftOutOfTheList) {
   EXPECT_THAT(host.messages, ElementsAre(AllOf(HasSubstr("source/bad"), HasSubstr("missing/"))));
 }
 
+TEST_F(Backup, APassThatLeftAFileOutNeverReachesTheArchive) {
+  root.write("source/bad", "1");
+  root.write("source/good", "2");
+  for (const bool escape : {true, false}) {
+    write_file(files, full, "the old archive");
+    host.answers = {Answer::Yes};
+    host.messages.clear();
+    int pass = 0;
+    const BackupDisplay display{.show_step = [&](const ArchiveStep& step) {
+      if (step.number == 1) ++pass;
+      if (pass == 1) files.fail_always("open_read", "source/bad");
+      if (pass == 2 && escape) host.escapes = 1;
+      if (pass == 2 && !escape) files.fail_always("write", "archives");
+    }};
+    EXPECT_FALSE(run_backup(context, {.content = at("source/"), .archive = full}, display));
+    files.heal();
+    EXPECT_EQ(pass, 2);
+    const std::string told = escape ? "已中断备份操作" : "未检测到所生成的备份文件:\n" + full.text() + "\n";
+    EXPECT_THAT(host.messages, ElementsAre(testing::StartsWith(told)));
+    EXPECT_EQ(read_file(files, full), "the old archive");
+    EXPECT_EQ(files.list(root / "archives").size(), 1);
+  }
+}
+
+TEST_F(Backup, FoldersKeepTheirTimesWhenOnlyFilesAreShown) {
+  root.write("source/sub/f", "1");
+  for (const char* folder : {"source/sub", "source"})
+    files.set_modified(root / folder, host.clock.plus_seconds(-86400));
+  ASSERT_TRUE(run_backup(context, {.content = at("source/"), .archive = full}));
+  const ArchiveCatalog catalog = read_archive_catalog(context, {full});
+  RestoreTree tree(catalog, {.without_empty_folders = true});
+  tree.tick(tree.find_after(RestoreTree::kRoot, "/source").value(), true);
+  restore_ticked(context, tree, root / "out");
+  EXPECT_EQ(snapshot_of(root / "out/source"), snapshot_of(root / "source"));
+}
+
+// Archives from elsewhere name folders with "\", which the catalog shows as "/".
+TEST_F(Backup, EntriesAreOutdatedByOneFormOfTheirPaths) {
+  Table newest(listed_path_fields());
+  for (const char* path : {"C:\\D\\x", "C:\\D\\y"}) set_listed_path(newest, newest.append_blank(), path);
+  newest.set_deleted(1, true);
+  const Path named = root / "archives/named.hmxbkf";
+  for (const bool list_is_newest : {true, false}) {
+    host.log.clear();
+    ASSERT_EQ(packfztjjlj(context, full, ArchiveList::of_file_list(newest)).outcome, ArchiveOutcome::Finished);
+    ASSERT_EQ(packfztjjlj(context, named, {.names = {"C:\\D\\y", "C:\\D\\z"}}).outcome, ArchiveOutcome::Finished);
+    files.set_modified(list_is_newest ? full : named, host.clock);
+    files.set_modified(list_is_newest ? named : full, host.clock.plus_seconds(-60));
+    const ArchiveCatalog catalog = read_archive_catalog(context, {named, full});
+    std::vector<std::string> outdated;
+    for (const CatalogEntry& entry : catalog.entries) {
+      if (entry.outdated) outdated.push_back(entry.path);
+    }
+    EXPECT_THAT(outdated, ElementsAre("C:/D/z")) << list_is_newest;
+  }
+}
+
+TEST_F(Backup, EscapeBetweenArchivesKeepsThoseReadAndWhileOneIsAddedOpensNothing) {
+  root.write("source/file", "1");
+  ASSERT_TRUE(run_backup(context, {.content = at("source/"), .archive = full}));
+  ASSERT_TRUE(run_backup(context, {.content = at("source/"), .archive = later}));
+  files.set_modified(later, host.clock);
+  // Each archive is polled before it is read and at its first entry.
+  const std::tuple<int, bool, std::size_t> cases[] = {{0, false, 0}, {1, true, 0}, {2, false, 2}, {3, true, 2}};
+  for (const auto& [quiet, interrupted, entries] : cases) {
+    host.quiet_polls = quiet;
+    host.escapes = 1;
+    const ArchiveCatalog catalog = read_archive_catalog(context, {full, later});
+    EXPECT_EQ(catalog.interrupted, interrupted) << quiet;
+    EXPECT_EQ(catalog.entries.size(), entries) << quiet;
+    host.escapes = 0;
+  }
+}
+
 TEST_F(Backup, OverwritingTheLastArchiveStoresItsMembersAgain) {
   root.write("source/old", "1");
   ASSERT_TRUE(run_backup(context, {.content = at("source/"), .archive = full}));
@@ -145,11 +220,36 @@ TEST_F(Backup, AFullDiskOrEscapeLeavesTheArchiveAndTheProjectAsTheyWere) {
   EXPECT_FALSE(projects.run({}));
   EXPECT_FALSE(projects.run({.show_step = [&](const ArchiveStep& step) { host.escapes = step.number == 2; }}));
 
-  EXPECT_THAT(host.messages, ElementsAre(HasSubstr("备份失败"), "已中断备份操作", "已中断备份操作"));
+  EXPECT_THAT(host.messages, ElementsAre(testing::StartsWith("未检测到所生成的备份文件:\n" + old.text() + "\n"),
+                                         "已中断备份操作", "已中断备份操作"));
   EXPECT_EQ(read_file(files, old), "the old archive");
   EXPECT_EQ(files.list(root / "archives").size(), 1);
   projects.store();
   EXPECT_TRUE(context.settings.jb_bkf[0].start_time.empty());
+}
+
+TEST_F(Backup, AStartTimeThatDoesNotReadIsRefused) {
+  root.write("source/file", "content");
+  context.settings.jb_bkf = {{"daily", at("source/"), {}, at("archives/data")}, {}};
+  BackupProjects projects(context);
+  projects.select(0);
+  const std::pair<std::string, std::string> cases[] = {{"2025.1.3", ""},
+                                                       {"2025.01.03 08:3", ""},
+                                                       {"2025.13.01 00:00:00", ""},
+                                                       {"    .  .     :  :  ", "data(after-).hmxbkf"},
+                                                       {"2025.01.03   :  :  ", "data(after20250103-).hmxbkf"}};
+  for (const auto& [typed, written] : cases) {
+    host.messages.clear();
+    projects.set_start_text(typed);
+    EXPECT_EQ(projects.run({}), !written.empty()) << typed;
+    if (written.empty()) {
+      EXPECT_THAT(host.messages,
+                  ElementsAre("开始时间“" + typed + "”无法识别，请按yyyy.mm.dd hh:mm:ss录入，或清空以备份全部文件"));
+    } else {
+      EXPECT_TRUE(root.exists("archives/" + written)) << typed;
+    }
+  }
+  EXPECT_EQ(files.list(root / "archives").size(), 2);
 }
 
 TEST_F(Backup, StoringKeepsTheLastArchiveUntilARunWritesAnother) {
@@ -235,7 +335,7 @@ TEST_F(Backup, ContentLinesAndExclusions) {
       {"@d/ |*.tmp|~*.*\r\n@e/", "d/ d/a.txt d/sub/ e/ e/f.tmp"},
       {"@e/\r\n |*.tmp\r\n@d/b.TMP", "e/ (e/f.tmp) d/b.TMP"},
       {"@d/|@D/SUB/", "d/ d/a.txt d/b.TMP"},
-      {"@d/sub/|@d/sub|/sub/", "d/sub/ d/sub/~c.x"},
+      {"@d/sub/|@d/sub|/sub/", "d/sub/~c.x"},
   };
   for (const auto& [content, expected] : cases) {
     const BackupListing listing = list_backup_content(context, replace_all(content, "@", at(""))).value();
@@ -243,6 +343,35 @@ TEST_F(Backup, ContentLinesAndExclusions) {
     for (const BackupEntry& entry : listing.entries)
       listed.push_back(entry.stored ? entry.path : "(" + entry.path + ")");
     EXPECT_EQ(replace_all(join(listed, " "), at(""), ""), expected) << content;
+  }
+}
+
+TEST_F(Backup, ExclusionsSeeFoldersAlikeOnEveryLineAndLinkedFoldersAreNeverWalked) {
+  for (const char* name : {"d/a", "d/x.bak/y", "d/s/q/f.txt", "k/real/z", "t/secret"}) root.write(name, "");
+  fs::create_directory_symlink("../t", (root / "k/l").native());
+  const std::pair<std::string, std::string> cases[] = {
+      {"@d/*.*\r\n|*.bak", "d/a d/s/ (d/x.bak/)"},
+      {"@d/*.* |*.bak", "d/a d/s/"},
+      {"@d\r\n|@d", "(d/)"},
+      {"@d/ |\\q\\", "d/ d/a d/s/ d/x.bak/ d/x.bak/y"},
+      {"@d/ |\\q", "d/ d/a d/s/ d/x.bak/ d/x.bak/y d/s/q/f.txt"},
+      {"@d/ |/q/", "d/ d/a d/s/ d/x.bak/ d/x.bak/y d/s/q/ d/s/q/f.txt"},
+      {"@k/", "k/ k/real/ k/real/z !k/l/"},
+      {"@k/*.*/", "k/real/ k/real/z !k/l/"},
+      {"@*/l/", "!k/l/"},
+      {"@k/*.*/*", "k/real/z !k/l/"},
+  };
+  for (const auto& [content, expected] : cases) {
+    host.log.clear();
+    const BackupListing listing = list_backup_content(context, replace_all(content, "@", at(""))).value();
+    std::vector<std::string> listed;
+    for (const BackupEntry& entry : listing.entries)
+      listed.push_back(entry.stored ? entry.path : "(" + entry.path + ")");
+    for (const std::string& path : listing.left_out) listed.push_back("!" + path);
+    EXPECT_EQ(replace_all(join(listed, " "), at(""), ""), expected) << content;
+    if (expected.ends_with("!k/l/")) {
+      EXPECT_THAT(host.log, HasSubstr(at("k/l/") + "(不进入链接的目录)")) << content;
+    }
   }
 }
 

@@ -17,9 +17,11 @@ class FolderLister {
       : context_(context), depth_(depth), cancelled_(cancelled), passed_over_(passed_over) {}
 
   // Takes the pattern's components one by one, so that a folder whose own name holds a wildcard is no pattern.
+  // A folder reached through a wildcard is walked only when it is no link, whether it is named by a wildcard or by a
+  // component after one; a folder named in full is taken as it is.
   void list(const Path& base, std::string_view pattern) {
     const std::size_t wildcard = find_any(pattern, "*?");
-    if (wildcard == kNotFound) return list_plain(base / pattern);
+    if (wildcard == kNotFound) return list_plain(base / pattern, !base.empty());
     const std::size_t start = find_last_any(pattern.substr(0, wildcard), "\\/") + 1;
     const std::size_t end = find_any(pattern, "\\/", wildcard);
     const std::string_view mask = pattern.substr(start, end - start);
@@ -28,6 +30,8 @@ class FolderLister {
       if (!matches_mask(mask, entry.path.name())) continue;
       if (end == kNotFound) {
         add(entry, entry.path.text());
+      } else if (entry.is_folder() && entry.is_link) {
+        add_unwalked(entry);
       } else if (entry.is_folder() && admit(entry)) {
         list(entry.path, "./" + std::string(pattern.substr(end + 1)));
       }
@@ -40,11 +44,13 @@ class FolderLister {
   std::vector<ListedEntry> take_result() { return std::move(listed_); }
 
  private:
-  void list_plain(const Path& path) {
+  void list_plain(const Path& path, bool through_wildcard) {
     const auto info = context_.files.info(path);
     if (!info) return;
     if (info->kind == FileKind::Other) return pass_over_other(*info);
-    if (!path.native().ends_with('/')) {
+    const bool walked = path.native().ends_with('/');
+    if (walked && through_wildcard && info->is_folder() && is_linked(path)) return add_unwalked(*info);
+    if (!walked) {
       add(*info, info->path.text());
     } else if (info->is_folder() && depth_ == ListingDepth::Itself) {
       add(*info, folder_text(info->path));
@@ -59,8 +65,10 @@ class FolderLister {
       waiting.pop_back();
       std::vector<FileInfo> others;
       for (const FileInfo& entry : entries(folder, depth_ == ListingDepth::FoldersOnly ? nullptr : &others)) {
-        if (entry.is_folder() && depth_ != ListingDepth::OneLevel) {
-          if (add(entry, folder_text(entry.path)) && !entry.is_link) waiting.push_back(entry.path);
+        if (entry.is_folder() && entry.is_link && depth_ != ListingDepth::OneLevel) {
+          add_unwalked(entry);
+        } else if (entry.is_folder() && depth_ != ListingDepth::OneLevel) {
+          if (add(entry, folder_text(entry.path))) waiting.push_back(entry.path);
         } else if (depth_ != ListingDepth::FoldersOnly) {
           add(entry, entry.path.text());
         }
@@ -106,6 +114,18 @@ class FolderLister {
     if (!admit(entry)) return false;
     listed_.push_back({std::move(path), entry});
     return true;
+  }
+
+  void add_unwalked(const FileInfo& link) {
+    if (add(link, folder_text(link.path))) listed_.back().unwalked_link = true;
+  }
+
+  // The path ends in a separator, through which the file system sees the link's target.
+  bool is_linked(const Path& folder) const {
+    std::string native = folder.native();
+    while (native.size() > 1 && native.ends_with('/')) native.pop_back();
+    const auto itself = context_.files.info(Path::from_native(native));
+    return itself && itself->is_link;
   }
 
   Context& context_;

@@ -22,6 +22,7 @@ enum class ListingDepth {
 struct ListedEntry {
   std::string path;  // in full; a folder that is walked, or listed as itself, ends in "/"
   FileInfo info;
+  bool unwalked_link = false;  // a linked folder that the walk came to and did not enter; it ends in "/"
 
   // In bytes; -1 for a folder.
   std::int64_t length() const { return info.is_folder() ? -1 : static_cast<std::int64_t>(info.size); }
@@ -29,10 +30,11 @@ struct ListedEntry {
 
 // A pattern that does not end in a separator lists the files and folders that match it, without walking them; any of
 // its components may hold wildcards. A folder's entries come sorted by name; then its subfolders are walked, the last
-// one first, except linked ones. A name that GBK cannot spell, and a folder that cannot be read, are reported in the
-// screen log and passed over. The listing ends early when cancelled, which is asked before each entry, returns true.
-// The paths that were passed over are added to passed_over, if it is given; devices, pipes and broken links are then
-// among them, with a line in the log.
+// one first. A linked folder is never walked: it is listed as itself and marked as not entered, also where a wildcard
+// leads to it; only a folder named in full without wildcards is taken as it is, link or not. A name that GBK cannot
+// spell, and a folder that cannot be read, are reported in the screen log and passed over. The listing ends early when
+// cancelled, which is asked before each entry, returns true. The paths that were passed over are added to passed_over,
+// if it is given; devices, pipes and broken links are then among them, with a line in the log.
 std::vector<ListedEntry> readdirfile(Context& context, std::string_view pattern, ListingDepth depth,
                                      const std::function<bool()>& cancelled = {},
                                      std::vector<std::string>* passed_over = nullptr);

@@ -69,10 +69,16 @@ void set_listed_path(Table& file_list, Row row, std::string_view path) {
   file_list.set_cell(row, file_list.index_of(rest_field()), path.substr(std::min(kWidth, path.size())));
 }
 
-ListedPaths::ListedPaths(const Table& file_list) {
+ListedPaths::ListedPaths(const Table& file_list, Separators separators) : separators_(separators) {
   const Column& head = file_list.column(head_field());
   const Column& rest = file_list.column(rest_field());
-  for (Row row = 0; row < file_list.row_count(); ++row) paths_.add(joined_path(head.cell(row), rest.cell(row)));
+  for (Row row = 0; row < file_list.row_count(); ++row) paths_.add(key_of(joined_path(head.cell(row), rest.cell(row))));
+}
+
+bool ListedPaths::wjm12isnewinlistfile(std::string_view path) const { return !paths_.find(key_of(path)); }
+
+std::string ListedPaths::key_of(std::string_view path) const {
+  return separators_ == Separators::Either ? replace_all(path, "\\", "/") : std::string(path);
 }
 
 }  // namespace quarn

@@ -32,15 +32,21 @@ std::string listed_path(const Table& file_list, Row row);
 void set_listed_path(Table& file_list, Row row, std::string_view path);
 
 // The paths of a file-list table, those of its deleted records included.
+// How the folders of a path are told apart: as they stand, or with "\" taken as "/" on both sides of a look-up.
+enum class Separators { AsListed, Either };
+
 class ListedPaths {
  public:
-  explicit ListedPaths(const Table& file_list);
+  explicit ListedPaths(const Table& file_list, Separators separators = Separators::AsListed);
 
   // True when path is not among them. Paths that differ in case are different files.
-  bool wjm12isnewinlistfile(std::string_view path) const { return !paths_.find(path); }
+  bool wjm12isnewinlistfile(std::string_view path) const;
 
  private:
+  std::string key_of(std::string_view path) const;
+
   DistinctKeys paths_;
+  Separators separators_;
 };
 
 }  // namespace quarn

@@ -13,6 +13,9 @@ namespace {
 
 constexpr std::size_t kCountWidth = 10;
 
+// Unwinds the writing of an archive that is not to be put in place.
+struct NotWhole {};
+
 // A member's content. A failure to read it must not end the archive, as a failure to write does, so none is thrown.
 class MemberSource {
  public:
@@ -120,13 +123,17 @@ PackResult packfztjjlj(Context& context, const Path& target, ArchiveList list, c
     if (!list.file_list) {
       for (std::string& name : list.names) name = stored_name(context.files, name);
     }
-    replace_file(context.files, target,
-                 [&](Writer& archive) { result.unreadable = ArchivePacker(context, archive, options).pack(list); });
+    replace_file(context.files, target, [&](Writer& archive) {
+      result.unreadable = ArchivePacker(context, archive, options).pack(list);
+      if (options.only_whole && !result.unreadable.empty()) throw NotWhole();
+    });
+  } catch (const NotWhole&) {
+    return result;
   } catch (const ArchiveCancelled&) {
     return {ArchiveOutcome::Cancelled};
-  } catch (const Error&) {
+  } catch (const Error& error) {
     log_container_not_written(context, target);
-    return {ArchiveOutcome::Failed};
+    return {.outcome = ArchiveOutcome::Failed, .failure = error.text()};
   }
   if (options.progress) announce(context, target, list.names.size());
   return result;

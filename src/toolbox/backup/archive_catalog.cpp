@@ -21,6 +21,8 @@ void log_opening(Context& context, const std::vector<Path>& archives) {
   screendisp(context, line + kCrLf);
 }
 
+constexpr std::size_t kEntriesBetweenPolls = 1024;
+
 class CatalogReader {
  public:
   CatalogReader(Context& context, const std::vector<Path>& archives) : context_(context) {
@@ -32,7 +34,10 @@ class CatalogReader {
   ArchiveCatalog read() {
     for (const Row archive : newest_first()) {
       if (context_.host.poll_escape()) break;
-      add_archive(archive);
+      if (!add_archive(archive)) {
+        catalog_.interrupted = true;
+        break;
+      }
     }
     catalog_.entries = in_catalog_order(std::move(entries_));
     if (!unreadable_.empty()) {
@@ -66,22 +71,25 @@ class CatalogReader {
     return order;
   }
 
-  void add_archive(std::size_t archive) {
+  // False when Escape came while it was read; a key pressed while its list was taken out is heard at its first entry.
+  bool add_archive(std::size_t archive) {
     const Path& file = catalog_.archives[archive].file.path;
     const std::optional<ArchiveList> list = list_archive(context_, file);
     if (!list) {
       unreadable_ += "\n" + file.text();
-      return;
+      return true;
     }
     if (list->file_list && !newest_list_) adopt_file_list(*list->file_list);
     catalog_.archives[archive].members = list->names.size();
     for (std::size_t member = 1; member <= list->names.size(); ++member) {
+      if (member % kEntriesBetweenPolls == 1 && context_.host.poll_escape()) return false;
       add_entry(list->names[member - 1], archive, member);
     }
+    return true;
   }
 
   void adopt_file_list(const Table& file_list) {
-    newest_list_.emplace(file_list);
+    newest_list_.emplace(file_list, Separators::Either);
     catalog_.has_file_list = true;
     for (CatalogEntry& entry : entries_) entry.outdated = newest_list_->wjm12isnewinlistfile(entry.path);
   }
@@ -91,7 +99,7 @@ class CatalogReader {
     std::string path = replace_all(name, "\\", "/");
     // The archives come newest first, so the first entry of a path is the one to show.
     if (known_paths_.add(path) < entries_.size()) return;
-    const bool outdated = newest_list_ && newest_list_->wjm12isnewinlistfile(name);
+    const bool outdated = newest_list_ && newest_list_->wjm12isnewinlistfile(path);
     entries_.push_back({std::move(path), archive, member, outdated});
   }
 

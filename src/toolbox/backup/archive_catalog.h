@@ -28,13 +28,14 @@ struct ArchiveCatalog {
   std::vector<CatalogArchive> archives;  // in the order in which they were chosen
   std::vector<CatalogEntry> entries;     // the folders, then the files, each sorted by path
   bool has_file_list = false;            // without one, no entry is outdated
+  bool interrupted = false;              // Escape came while a list was being added; nothing is to be shown
 
   // A record for each of these entries, with its path and its archive's name and time.
   Table table_of(const std::vector<std::size_t>& chosen) const;
 };
 
-// Reads the archives' lists, the newest first, until the user presses Escape. Those that cannot be read are named in a
-// message.
+// Reads the archives' lists, the newest first, until the user presses Escape: between two archives it keeps those read,
+// while one is being added it marks the catalog interrupted. Those that cannot be read are named in a message.
 ArchiveCatalog read_archive_catalog(Context& context, const std::vector<Path>& archives);
 
 }  // namespace quarn

@@ -47,22 +47,21 @@ class ContentLister {
 
   void add_entries(std::string_view pattern, ListingDepth depth, const BackupExclusions& exclusions) {
     const auto cancelled = [this] { return breakbackupflag_ = breakbackupflag_ || context_.host.poll_escape(); };
-    const bool walking = depth == ListingDepth::Everything && names_folder(pattern);
     for (const ListedEntry& found : readdirfile(context_, pattern, depth, cancelled, &listing_.left_out)) {
-      if (exclusions.excludes(found.path)) continue;
-      if (walking && found.info.is_folder() && found.info.is_link) {
-        listing_.leave_out(context_, found.path, "不进入链接的目录"_gbk);
+      // A "|" line sees the listed paths, so the patterns of a line see them in the same form.
+      const FileInfo& info = found.info;
+      const std::string path = info.is_folder() ? folder_text(info.path) : found.path;
+      if (exclusions.excludes(path)) continue;
+      if (found.unwalked_link) {
+        // The pass that lists a folder by itself is followed by the one that walks it, which tells of it.
+        if (depth != ListingDepth::Itself) listing_.leave_out(context_, path, "不进入链接的目录"_gbk);
+      } else if (!fits_file_list(path)) {
+        listing_.leave_out(context_, path, "路径太长或以空格结尾"_gbk);
       } else {
-        add(found);
+        listing_.entries.push_back(
+            {path, found.length(), std::max(info.created_nanoseconds, info.modified_nanoseconds)});
       }
     }
-  }
-
-  void add(const ListedEntry& found) {
-    const FileInfo& info = found.info;
-    const std::string path = info.is_folder() ? folder_text(info.path) : found.path;
-    if (!fits_file_list(path)) return listing_.leave_out(context_, path, "路径太长或以空格结尾"_gbk);
-    listing_.entries.push_back({path, found.length(), std::max(info.created_nanoseconds, info.modified_nanoseconds)});
   }
 
   Context& context_;

@@ -10,6 +10,8 @@ namespace quarn {
 namespace {
 
 constexpr int kDaysBack = 90;
+constexpr std::string_view kStartTimeShape = "9999.99.99 99:99:99";  // "9" for a digit
+constexpr std::size_t kDateSize = 10;
 
 BackupProject new_project_row() { return {.name = "（新建备份压缩项目)"_gbk}; }
 
@@ -39,12 +41,27 @@ void BackupProjects::name_new_project(std::string_view name) {
 }
 
 void BackupProjects::set_start_text(std::string text) {
-  bkf_[selected_].start_time = DateTime::parse(text);
   start_text_ = std::move(text);
+  bkf_[selected_].start_time = start_time().value_or(DateTime());
+}
+
+// The box shows its separators also when nothing is typed, and a time of day left out is midnight.
+std::optional<DateTime> BackupProjects::start_time() const {
+  std::string_view text = start_text_;
+  while (!text.empty() && contains(" .:", text.substr(text.size() - 1))) text.remove_suffix(1);
+  if (text.find_first_not_of(" .:") == std::string_view::npos) return DateTime();
+  if (text.size() != kDateSize && text.size() != kStartTimeShape.size()) return std::nullopt;
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    if (kStartTimeShape[at] == '9' ? (text[at] < '0' || text[at] > '9') : text[at] != kStartTimeShape[at])
+      return std::nullopt;
+  }
+  const DateTime start = DateTime::parse(text);
+  if (start.empty()) return std::nullopt;
+  return start;
 }
 
 void BackupProjects::move_start_back() {
-  DateTime from = DateTime::parse(start_text_);
+  DateTime from = start_time().value_or(DateTime());
   if (from.empty()) from = DateTime(context_.host.now().date());
   set_start_text(DateTime(from.date().plus_days(-kDaysBack), from.hour(), from.minute(), from.second()).text());
 }
@@ -88,8 +105,14 @@ void BackupProjects::check_archive_folder() const {
 }
 
 bool BackupProjects::run(const BackupDisplay& display) {
+  const std::optional<DateTime> start = start_time();
+  if (!start) {
+    context_.host.message("开始时间“"_gbk + start_text_ +
+                          "”无法识别，请按yyyy.mm.dd hh:mm:ss录入，或清空以备份全部文件"_gbk);
+    return false;
+  }
   ArchiveNames names = archives();
-  const BackupRequest request{content(), DateTime::parse(start_text_), next_archive(), names.last};
+  const BackupRequest request{content(), *start, next_archive(), names.last};
   if (!run_backup(context_, request, display)) return false;
   names.last = request.archive;
   set_archives(names);

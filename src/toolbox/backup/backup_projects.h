@@ -44,7 +44,9 @@ class BackupProjects {
   // Says so when the base name's folder is missing.
   void check_archive_folder() const;
 
-  // As run_backup. Only a run that succeeds changes the project.
+  // Empty for none; nothing when the text does not read as a date and a time.
+  std::optional<DateTime> start_time() const;
+  // As run_backup, after refusing a start time that does not read. Only a run that succeeds changes the project.
   bool run(const BackupDisplay& display);
   // Saves all projects in the settings, after offering to delete the selected one if it has no content.
   void store();

@@ -99,6 +99,7 @@ class BackupRun {
   }
 
   // The list stands before the members, so a file that fails only while it is packed means packing again without it.
+  // Only a pass in which every member was read reaches the archive's name; the others are dropped.
   bool pack_readable_entries() {
     PackResult result{.unreadable = unopenable_files()};
     do {
@@ -113,7 +114,8 @@ class BackupRun {
 
     if (result.outcome == ArchiveOutcome::Cancelled) return give_up("已中断备份操作"_gbk);
     if (result.outcome == ArchiveOutcome::Failed) {
-      return give_up("备份失败，"_gbk + "未检测到所生成的备份文件:"_gbk + "\n" + request_.archive.text());
+      const std::string why = result.failure.empty() ? "" : "\n" + result.failure;
+      return give_up("未检测到所生成的备份文件:"_gbk + "\n" + request_.archive.text() + why);
     }
     tell_what_is_left_out();
     return true;
@@ -142,7 +144,7 @@ class BackupRun {
       return !context_.host.poll_escape();
     };
     return packfztjjlj(context_, request_.archive, ArchiveList::of_file_list(file_list_of(listing_.entries)),
-                       {.progress = progress});
+                       {.progress = progress, .only_whole = true});
   }
 
   void tell_what_is_left_out() const {

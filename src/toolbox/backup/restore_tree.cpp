@@ -19,11 +19,19 @@ std::string_view common_folder(std::string_view a, std::string_view b) {
 RestoreTree::RestoreTree(const ArchiveCatalog& catalog, RestoreTreeFilter filter)
     : catalog_(&catalog), nodes_{Node{.text = "所有文件"_gbk}}, node_of_entry_(catalog.entries.size(), kRoot) {
   nodes_.reserve(catalog.entries.size() + 1);
+  std::vector<std::size_t> left_out;
   for (std::size_t place = 0; place < catalog.entries.size(); ++place) {
     const CatalogEntry& entry = catalog.entries[place];
-    if (filter.without_outdated && entry.outdated) continue;
-    if (filter.without_empty_folders && entry.is_folder()) continue;
-    node_of_entry_[place] = add_nodes(entry);
+    if ((filter.without_outdated && entry.outdated) || (filter.without_empty_folders && entry.is_folder())) {
+      left_out.push_back(place);
+    } else {
+      node_of_entry_[place] = add_nodes(entry);
+    }
+  }
+  // A folder left out may still have its node, made for what lies below it; it is then restored with its time.
+  for (const std::size_t place : left_out) {
+    const CatalogEntry& entry = catalog.entries[place];
+    if (entry.is_folder()) node_of_entry_[place] = node_at(entry.path).value_or(kRoot);
   }
 }
 

@@ -85,7 +85,7 @@ QLayout* BackupWindow::content_controls() {
 
 QLayout* BackupWindow::archive_controls() {
   set_tip(start_time_, "双击时可设定时间切换为当前日期推前90天（留空白时将不设定起始时间）。"_gbk);
-  start_time_->set_alphabet("0123456789.: ");
+  start_time_->setInputMask("9999.99.99 99:99:99");
   start_time_->setMinimumWidth(fontMetrics().horizontalAdvance("  0000.00.00 00:00:00  "));
   start_time_->on_edit([this] {
     projects_.set_start_text(start_time_->value());

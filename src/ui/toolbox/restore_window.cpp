@@ -23,6 +23,8 @@ class RestoreWindow : public Dialog {
   void show_top();
   void find_next();
   void toggle_all_files();
+  // Under the caption and the green label that tell that Escape interrupts.
+  void while_interruptible(const std::function<void()>& work);
   void restore_to(const Path& folder);
   void restore_to_new_folder();
   void export_names();
@@ -112,14 +114,20 @@ void RestoreWindow::toggle_all_files() {
   showallfile_ = true;
 }
 
-void RestoreWindow::restore_to(const Path& folder) {
+void RestoreWindow::while_interruptible(const std::function<void()>& work) {
   set_title(this, "按ESC键后中断退出..."_gbk);
   const QPalette usual = info_->palette();
   set_background(info_, QColor(128, 255, 128));
-  restore_ticked(context_, model_.tree(), folder, [this](const ArchiveStep& step) {
-    set_caption(info_, std::to_string(step.number) + "/" + std::to_string(step.total) + " " + std::string(step.name));
-  });
+  work();
   info_->setPalette(usual);
+}
+
+void RestoreWindow::restore_to(const Path& folder) {
+  while_interruptible([&] {
+    restore_ticked(context_, model_.tree(), folder, [this](const ArchiveStep& step) {
+      set_caption(info_, std::to_string(step.number) + "/" + std::to_string(step.total) + " " + std::string(step.name));
+    });
+  });
 }
 
 void RestoreWindow::restore_to_new_folder() {
@@ -130,7 +138,7 @@ void RestoreWindow::restore_to_new_folder() {
 void RestoreWindow::export_names() {
   const Path name =
       GetFileName(context_, "数据表(*.dbf):*.dbf;所有文件(*.*):*.*"_gbk, "需导出生成的新文件"_gbk, FileUse::Save);
-  if (!name.empty()) export_ticked(context_, model_.tree(), name);
+  if (!name.empty()) while_interruptible([&] { export_ticked(context_, model_.tree(), name); });
 }
 
 }  // namespace
@@ -140,7 +148,8 @@ void restorebkffile(Shell& shell) {
   const std::vector<Path> archives =
       get_file_names(context, "hmx备份文件(*.hmxbkf):*.hmxbkf"_gbk, "请选择多个或一个hmx备份文件"_gbk);
   if (archives.empty() || !file_exists(context.files, archives.front())) return;
-  RestoreWindow(context, read_archive_catalog(context, archives)).run();
+  ArchiveCatalog catalog = read_archive_catalog(context, archives);
+  if (!catalog.interrupted) RestoreWindow(context, std::move(catalog)).run();
 }
 
 }  // namespace quarn

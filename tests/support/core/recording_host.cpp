@@ -25,6 +25,10 @@ void RecordingHost::wait_message(std::string_view text) { wait_messages.push_bac
 void RecordingHost::show_log_text(std::string_view text) { log += to_utf8(text); }
 
 bool RecordingHost::poll_escape() {
+  if (quiet_polls > 0) {
+    --quiet_polls;
+    return false;
+  }
   if (escapes == 0) return false;
   --escapes;
   return true;

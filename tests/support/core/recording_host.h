@@ -22,7 +22,8 @@ class RecordingHost : public Host {
   bool open_with_desktop(const Path& path) override;
 
   std::deque<Answer> answers;
-  int escapes = 0;  // how many of the next polls report Escape
+  int escapes = 0;      // how many of the next polls report Escape
+  int quiet_polls = 0;  // how many polls report nothing before those
   DateTime clock{Date::from_parts(2024, 3, 15), 9, 30, 0};
 
   std::vector<std::string> messages;

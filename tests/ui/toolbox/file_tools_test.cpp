@@ -1,4 +1,5 @@
 #include <QAbstractItemView>
+#include <QLineEdit>
 
 #include "platform/files/file_operations.h"
 #include "platform/table/table_store.h"
@@ -52,6 +53,16 @@ TEST_F(FileTools, AProjectIsBackedUpAndRestored) {
   fill("sought", "一月");
   click("find");
   press("Space");
+  click("导出所选文件信息至数据表");
+  choose_file(data_folder / "names.dbf");
+  expect_message("所选择的文件名信息已生成");
+  EXPECT_EQ(find("restorebkffile").windowTitle().toStdString(), "按ESC键后中断退出...");
+  EXPECT_THAT(cells_of(context().tables.read(data_folder / "names.dbf"), "备份文件名"), ElementsAre(archive.name()));
+  write_data_file("names.dbf", "kept");
+  click("导出所选文件信息至数据表");
+  choose_file(data_folder / "names.dbf");
+  answer("已存在相同的文件名,是否覆盖?", Answer::No);
+  EXPECT_EQ(read_file(context().files, data_folder / "names.dbf"), "kept");
   click("所选文件恢复到新目录");
   choose_file(data_folder);
   expect_message("恢复操作执行完毕");
@@ -60,11 +71,24 @@ TEST_F(FileTools, AProjectIsBackedUpAndRestored) {
   answer("确认恢复到原目录", Answer::Yes);
   answer("已经存在", Answer::Cancel);
   expect_message("已中断恢复操作");
-  click("导出所选文件信息至数据表");
-  choose_file(data_folder / "names.dbf");
-  expect_message("所选择的文件名信息已生成");
-  EXPECT_THAT(cells_of(context().tables.read(data_folder / "names.dbf"), "备份文件名"), ElementsAre(archive.name()));
   click("退出");
+}
+
+TEST_F(FileTools, StoringOnTheNewProjectRowKeepsTheChangesToTheOthers) {
+  context().settings.jb_bkf = {{"每日"_gbk, "old", {}, ""}, {}};
+  menu({"工具箱", "备份压缩"});
+  EXPECT_EQ(find<QLineEdit>("start_time").inputMask().toStdString(), "9999.99.99 99:99:99");
+  click_row("projects", 0);
+  fill("content", "new");
+  fill("start_time", "20250103083000");
+  EXPECT_EQ(text_in("start_time"), "2025.01.03 08:30:00");
+  click_row("projects", 1);
+  click("确认");
+  click("保存现场退出");
+  restart();
+  ASSERT_EQ(context().settings.jb_bkf.size(), 2);
+  EXPECT_EQ(context().settings.jb_bkf[0].content, "new");
+  EXPECT_EQ(context().settings.jb_bkf[0].start_time.text(), "2025.01.03 08:30:00");
 }
 
 TEST_F(FileTools, FoundTablesAreDescribedSummedUpAndExported) {
