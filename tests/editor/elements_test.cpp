@@ -181,40 +181,43 @@ TEST_F(ElementsTest, ElementsCutIntoAnotherTableAreInOneOfThemWhateverHappensToT
       });
 }
 
-// A window whose name is not given is left out of the set and stays changed; one whose table cannot be read stops
-// the whole save, with one message that names it.
+// A window whose name is not given is left out of the set and stays changed; one whose table cannot be read or written
+// stops the whole save, with one message that names it.
 TEST_F(ElementsTest, TheOtherWindowsOfASaveAreLeftOutOrStopItAll) {
+  enum class Other { Unnamed, DamagedPartner, ReadOnly };
   const auto no_name = [](std::string_view, std::string_view) { return Path(); };
-  for (const bool damaged : {false, true}) {
-    SCOPED_TRACE(damaged ? "damaged partner" : "new table without a name");
+  for (const Other other : {Other::Unnamed, Other::DamagedPartner, Other::ReadOnly}) {
+    SCOPED_TRACE(static_cast<int>(other));
     store_elements("x.ry", {"张三|1|a", "李四|2|b"});
     context.tables.remove(data_folder / "x.del");
     Document& from = open(data_folder / "x.ry");
-    Path other_table = program_folder / "~new.ry";
-    if (damaged) {
-      other_table = store_elements("y.ry", {});
-      write_file(context.files, data_folder / "y.del", "not a table");
-    } else {
-      context.tables.write(other_table, make_table("姓名 C(8), 编号 C(6), 注 M", {}));
-    }
+    const Path other_table = other == Other::Unnamed ? program_folder / "~new.ry" : data_folder / "y.ry";
+    context.tables.write(other_table, make_table("姓名 C(8), 编号 C(6), 注 M", {}));
+    if (other == Other::DamagedPartner) write_file(context.files, data_folder / "y.del", "not a table");
     Document& to = open(other_table);
+    if (other == Other::ReadOnly) context.files.set_permissions(other_table, 0444);
     cut_into(from, 0, to);
     to.delete_records(std::vector<Row>{0});
     host.messages.clear();
-    EXPECT_EQ(savefile(from, no_name), !damaged);
-    EXPECT_EQ(from.datachanged(), damaged);
+    const bool saved = other == Other::Unnamed;
+    EXPECT_EQ(savefile(from, no_name), saved);
+    EXPECT_EQ(from.datachanged(), !saved);
     EXPECT_TRUE(to.datachanged());
     EXPECT_TRUE(to.edit.jbxxrychanged);
-    if (damaged) {
-      EXPECT_THAT(host.messages, ElementsAre(AllOf(HasSubstr("y.ry"), HasSubstr("未能存储"))));
-    } else {
+    if (saved) {
       EXPECT_THAT(host.messages, testing::IsEmpty());
+    } else {
+      EXPECT_THAT(host.messages, ElementsAre(HasSubstr("文件" + other_table.text() + "因某种错误原因")));
     }
     close(to);
     close(from);
-    EXPECT_EQ(stored("x.ry"), damaged ? "张三|1|a; 李四|2|b" : "李四|2|b");
-    context.tables.remove(data_folder / "y.ry");
-    context.files.remove(data_folder / "y.del");
+    EXPECT_EQ(stored("x.ry"), saved ? "李四|2|b" : "张三|1|a; 李四|2|b");
+    if (other != Other::Unnamed) {
+      EXPECT_EQ(stored("y.ry"), "");
+    }
+    if (other == Other::ReadOnly) context.files.set_permissions(other_table, 0644);
+    context.tables.remove(other_table);
+    context.tables.remove(data_folder / "y.del");
   }
 }
 
