@@ -139,6 +139,7 @@ TEST_F(ElementsTest, ElementsCutIntoAnotherTableAreInOneOfThemWhateverHappensToT
   std::unique_ptr<Document> from;
   std::unique_ptr<Document> to;
   const std::vector<std::string_view> files{"x.ry", "x.del", "y.ry", "y.del"};
+  int runs = 0;
   const std::string before = "张三|1|a; 李四|2|b; 钱七|5|e / ||王五|3|c / 赵六|4|d / ";
   const std::string after =
       "钱七|5|e / ||王五|3|c; 2024.03.15 09:30:00||李四|2|b / 张三|1|a / 2024.03.15 09:30:00||赵六|4|d";
@@ -162,6 +163,10 @@ TEST_F(ElementsTest, ElementsCutIntoAnotherTableAreInOneOfThemWhateverHappensToT
       [&] { savefile(*from, {}); },
       [&](bool returned) {
         const bool saved = !from->datachanged();
+        // Whichever table the next program opens first settles them all.
+        if (++runs % 2 == 0) {
+          const TableFile settles(context.files, data_folder / "y.del");
+        }
         const std::string now = found(files);
         EXPECT_THAT(now, testing::AnyOf(before, after));
         EXPECT_EQ(to->datachanged(), !saved);
