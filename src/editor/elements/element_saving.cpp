@@ -94,9 +94,8 @@ Path element_save_name(const Document& document, const AskFileName& ask_name) {
 
 bool in_set(const std::vector<DocumentSave>& set, const Path& table) {
   return std::ranges::any_of(set, [&](const DocumentSave& part) {
-    return part.target == table || std::ranges::any_of(part.alongside, [&](const TableRewrite& each) {
-             return each.path == table;
-           });
+    return part.target == table ||
+           std::ranges::any_of(part.alongside, [&](const TableRewrite& each) { return each.path == table; });
   });
 }
 

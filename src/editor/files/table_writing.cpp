@@ -84,8 +84,8 @@ bool write_documents(const std::vector<DocumentSave>& parts) {
       failing = &part;
       const bool renamed = part.target != document.file.editpredbf;
       held[at] = renamed ? context.locks.acquire(part.target, Access::Window) : document.file.editfp2;
-      set.push_back({part.target, part.records, &held[at], saved_version(document),
-                     saveformula(stored_accessory(document))});
+      set.push_back(
+          {part.target, part.records, &held[at], saved_version(document), saveformula(stored_accessory(document))});
       set.insert(set.end(), part.alongside.begin(), part.alongside.end());
     }
     failing = nullptr;
