@@ -2,7 +2,9 @@
 #include "editor/elements/element_saving.h"
 #include "editor/files/opening.h"
 #include "editor/files/table_choice.h"
+#include "editor/formulas/auto_formulas.h"
 #include "editor/row_insertion.h"
+#include "platform/files/file_operations.h"
 #include "platform/files/file_system.h"
 #include "platform/table/table_file.h"
 #include "platform/table/table_store.h"
@@ -24,6 +26,22 @@ class ElementsTest : public EditorTest {
     return store(name, make_table("姓名 C(8), 编号 C(6), 注 M", rows));
   }
   std::string stored(std::string_view name) { return text_of(context.tables.read(data_folder / name)); }
+  // What pasting cut rows does: they are added to the target and leave the source without being deleted elements.
+  static void cut_into(Document& source, Row record, Document& target) {
+    ASSERT_NE(apprecordsautocompute(target, source.table().pick(std::vector{record}), target.table().row_count()),
+              kNoRow);
+    source.delete_records(std::vector{record}, Deletion::MovedAway);
+    source.edit.jbxxrychanged = target.edit.jbxxrychanged = true;
+  }
+  // As the next program finds them, while the editors still hold their tables.
+  std::string found(const std::vector<std::string_view>& names) {
+    std::string files;
+    for (const std::string_view name : names) {
+      const TableFile file(context.files, data_folder / name);
+      files += std::string(files.empty() ? "" : " / ") + (file.exists() ? text_of(file.read()) : "none");
+    }
+    return files;
+  }
   void use_key_range(const char* last) {
     settings.jbxx_autocreatekey = true;
     settings.jbxx_keyvalueprefix = "PX";
@@ -109,6 +127,102 @@ TEST_F(ElementsTest, ASaveCutShortAtAnyCallLeavesBothTablesOldOrBothNew) {
           ASSERT_TRUE(savefile(*elements, {}));
           EXPECT_EQ(found(), after);
         });
+  }
+}
+
+// An element cut from one table into another is in exactly one of them whatever call of the save fails and wherever
+// the power is cut, and both windows are saved or neither is. Deleted elements of both move to their partners.
+TEST_F(ElementsTest, ElementsCutIntoAnotherTableAreInOneOfThemWhateverHappensToTheSave) {
+  FaultyCore faulty(context);
+  Engine faulty_engine(faulty.context());
+  OpenDocuments faulty_documents(faulty_engine);
+  std::unique_ptr<Document> from;
+  std::unique_ptr<Document> to;
+  const std::vector<std::string_view> files{"x.ry", "x.del", "y.ry", "y.del"};
+  int runs = 0;
+  const std::string before = "张三|1|a; 李四|2|b; 钱七|5|e / ||王五|3|c / 赵六|4|d / ";
+  const std::string after =
+      "钱七|5|e / ||王五|3|c; 2024.03.15 09:30:00||李四|2|b / 张三|1|a / 2024.03.15 09:30:00||赵六|4|d";
+  for_each_fault(
+      faulty.files,
+      [&] {
+        from.reset();
+        to.reset();
+        store("x.ry", make_table("姓名 C(8), 编号 C(6), 注 M", {"张三|1|a", "李四|2|b", "钱七|5|e"}));
+        store("x.del", make_table("删除时间 C(19), 删除原因 C(30), 姓名 C(8), 编号 C(6), 注 M", {"||王五|3|c"}));
+        store("y.ry", make_table("姓名 C(8), 编号 C(6), 注 M", {"赵六|4|d"}));
+        store("y.del", make_table("删除时间 C(19), 删除原因 C(30), 姓名 C(8), 编号 C(6), 注 M", {}));
+        from = open_document(faulty_documents, {data_folder / "x.ry"});
+        to = open_document(faulty_documents, {data_folder / "y.ry"});
+        cut_into(*from, 0, *to);
+        to->delete_records(std::vector<Row>{0});
+        from->delete_records(std::vector<Row>{1});
+        host.messages.clear();
+        host.log.clear();
+      },
+      [&] { savefile(*from, {}); },
+      [&](bool returned) {
+        const bool saved = !from->datachanged();
+        // Whichever table the next program opens first settles them all.
+        if (++runs % 2 == 0) {
+          const TableFile settles(context.files, data_folder / "y.del");
+        }
+        const std::string now = found(files);
+        EXPECT_THAT(now, testing::AnyOf(before, after));
+        EXPECT_EQ(to->datachanged(), !saved);
+        EXPECT_EQ(to->edit.jbxxrychanged, !saved);
+        EXPECT_TRUE(!saved || now == after);
+        if (returned && !saved) {
+          EXPECT_EQ(now, before);
+          EXPECT_THAT(host.messages, ElementsAre(HasSubstr("未能存储")));
+        }
+        for (const std::string_view name : files) {
+          EXPECT_EQ(host.log.find(std::string(name)) != std::string::npos, saved) << name;
+        }
+
+        ASSERT_TRUE(savefile(*from, {}));
+        EXPECT_EQ(found(files), after);
+        EXPECT_FALSE(to->datachanged());
+      });
+}
+
+// A window whose name is not given is left out of the set and stays changed; one whose table cannot be read or written
+// stops the whole save, with one message that names it.
+TEST_F(ElementsTest, TheOtherWindowsOfASaveAreLeftOutOrStopItAll) {
+  enum class Other { Unnamed, DamagedPartner, ReadOnly };
+  const auto no_name = [](std::string_view, std::string_view) { return Path(); };
+  for (const Other other : {Other::Unnamed, Other::DamagedPartner, Other::ReadOnly}) {
+    SCOPED_TRACE(static_cast<int>(other));
+    store_elements("x.ry", {"张三|1|a", "李四|2|b"});
+    context.tables.remove(data_folder / "x.del");
+    Document& from = open(data_folder / "x.ry");
+    const Path other_table = other == Other::Unnamed ? program_folder / "~new.ry" : data_folder / "y.ry";
+    context.tables.write(other_table, make_table("姓名 C(8), 编号 C(6), 注 M", {}));
+    if (other == Other::DamagedPartner) write_file(context.files, data_folder / "y.del", "not a table");
+    Document& to = open(other_table);
+    if (other == Other::ReadOnly) context.files.set_permissions(other_table, 0444);
+    cut_into(from, 0, to);
+    to.delete_records(std::vector<Row>{0});
+    host.messages.clear();
+    const bool saved = other == Other::Unnamed;
+    EXPECT_EQ(savefile(from, no_name), saved);
+    EXPECT_EQ(from.datachanged(), !saved);
+    EXPECT_TRUE(to.datachanged());
+    EXPECT_TRUE(to.edit.jbxxrychanged);
+    if (saved) {
+      EXPECT_THAT(host.messages, testing::IsEmpty());
+    } else {
+      EXPECT_THAT(host.messages, ElementsAre(HasSubstr("文件" + other_table.text() + "因某种错误原因")));
+    }
+    close(to);
+    close(from);
+    EXPECT_EQ(stored("x.ry"), saved ? "李四|2|b" : "张三|1|a; 李四|2|b");
+    if (other != Other::Unnamed) {
+      EXPECT_EQ(stored("y.ry"), "");
+    }
+    if (other == Other::ReadOnly) context.files.set_permissions(other_table, 0644);
+    context.tables.remove(other_table);
+    context.tables.remove(data_folder / "y.del");
   }
 }
 

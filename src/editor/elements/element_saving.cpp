@@ -92,6 +92,70 @@ Path element_save_name(const Document& document, const AskFileName& ask_name) {
   return {};
 }
 
+bool in_set(const std::vector<DocumentSave>& set, const Path& table) {
+  return std::ranges::any_of(set, [&](const DocumentSave& part) {
+    return part.target == table ||
+           std::ranges::any_of(part.alongside, [&](const TableRewrite& each) { return each.path == table; });
+  });
+}
+
+enum class Gathered { Added, Declined, Failed };
+
+// Asks what the save of the document needs to know and adds what it would write to the set. Declined when the user
+// gave no name, or one that cannot be used; Failed, after a message, when the table cannot be saved.
+Gathered gather_element_save(Document& document, const AskFileName& ask_name, std::vector<DocumentSave>& set) {
+  Context& context = document.context();
+  const Path target = element_save_name(document, ask_name);
+  if (target.empty()) return Gathered::Declined;
+  const Path partner = context.tables.locate(partner_table(target).text());
+  // Two new tables given the same name, which does not exist yet.
+  if (in_set(set, target) || in_set(set, partner)) {
+    context.host.message("已存在此文件,不可存储"_gbk);
+    return Gathered::Declined;
+  }
+  std::optional<Table> records = records_to_save(document, target);
+  if (!records) return Gathered::Failed;
+  DocumentSave part{.document = &document, .target = target};
+  // The elements that move must be in one table or the other whatever happens, so both change in the same set.
+  bool moved = false;
+  try {
+    part.records = with_key(*records, records->all_rows(), context.settings.jbxx_key);
+    if (std::optional<Table> changed = partner_with_deleted(document, partner)) {
+      part.alongside.push_back({partner, std::move(*changed)});
+      moved = true;
+    } else if (document.file.is_temporary() && !context.tables.exists(partner)) {
+      part.alongside.push_back({partner, exported_structure(document)});
+    }
+  } catch (const Error& error) {
+    report_not_stored(context, target.text(), error.text());
+    return Gathered::Failed;
+  }
+  part.committed = [&context, partner, moved] {
+    if (moved) log_saved(context, partner);
+  };
+  set.push_back(std::move(part));
+  return Gathered::Added;
+}
+
+// Gathers the other element tables with element changes, in the order in which they were opened. A window whose
+// question is declined is left out of the set and stays changed, as it would if it were saved on its own.
+bool gather_others(Document& document, const AskFileName& ask_name, std::vector<DocumentSave>& set) {
+  for (Document* other : std::vector(document.documents().all())) {
+    if (other == &document || !other->kind.dbfisryjbxx || !other->edit.jbxxrychanged) continue;
+    if (!commit_cell(*other)) continue;
+    if (gather_element_save(*other, ask_name, set) == Gathered::Failed) return false;
+  }
+  return true;
+}
+
+bool write_element_tables(const std::vector<DocumentSave>& set) {
+  if (set.empty()) return true;
+  if (!write_documents(set)) return false;
+  const auto element_table = [](const DocumentSave& part) { return part.target.has_extension("ry"); };
+  if (std::ranges::any_of(set, element_table)) savepointermem(set.front().document->context());
+  return true;
+}
+
 }  // namespace
 
 bool is_element_file(const Path& table) { return table.has_extension("ry") || table.has_extension("del"); }
@@ -99,45 +163,23 @@ bool is_element_file(const Path& table) { return table.has_extension("ry") || ta
 Path partner_table(const Path& table) { return table.with_extension(table.has_extension("del") ? "ry" : "del"); }
 
 bool savejbxx(Document& document, const AskFileName& ask_name) {
-  Context& context = document.context();
-  const Path target = element_save_name(document, ask_name);
-  if (target.empty()) return false;
-  const Path partner = context.tables.locate(partner_table(target).text());
-  std::optional<Table> records = records_to_save(document, target);
-  if (!records) return false;
-  // The elements that move must be in one table or the other whatever happens, so both change as one set.
-  std::vector<TableRewrite> alongside;
-  bool moved = false;
-  try {
-    records = with_key(*records, records->all_rows(), context.settings.jbxx_key);
-    if (std::optional<Table> changed = partner_with_deleted(document, partner)) {
-      alongside.push_back({partner, std::move(*changed)});
-      moved = true;
-    } else if (document.file.is_temporary() && !context.tables.exists(partner)) {
-      alongside.push_back({partner, exported_structure(document)});
-    }
-  } catch (const Error& error) {
-    report_not_stored(context, target.text(), error.text());
-    return false;
-  }
-  const auto log_partner = [&] {
-    if (moved) log_saved(context, partner);
-  };
-  if (!write_document(document, *records, target, alongside, log_partner)) return false;
-  if (target.has_extension("ry")) savepointermem(context);
-  return true;
+  std::vector<DocumentSave> set;
+  if (gather_element_save(document, ask_name, set) != Gathered::Added) return false;
+  if (!gather_others(document, ask_name, set)) return false;
+  return write_element_tables(set);
 }
 
 void operatealljbxxexceptitself(Document& document, OtherElementTables action, const AskFileName& ask_name) {
+  if (action == OtherElementTables::Save) {
+    std::vector<DocumentSave> set;
+    if (gather_others(document, ask_name, set)) write_element_tables(set);
+    return;
+  }
   const std::vector<Document*>& open = document.documents().all();
   for (Document* other : std::vector(open)) {
     const bool still_open = std::ranges::count(open, other) > 0;
     if (!still_open || other == &document || !other->kind.dbfisryjbxx || !other->edit.jbxxrychanged) continue;
-    if (action == OtherElementTables::Abandon) {
-      other->notify(&DocumentListener::abandoned);
-    } else if (commit_cell(*other)) {
-      savejbxx(*other, ask_name);
-    }
+    other->notify(&DocumentListener::abandoned);
   }
 }
 

@@ -59,9 +59,7 @@ bool save_ordinary_table(Document& document, const AskFileName& ask_name) {
 bool savefile(Document& document, const AskFileName& ask_name) {
   if (document.file.fileisreadonly || !commit_cell(document)) return false;
   if (!document.kind.dbfisryjbxx) return save_ordinary_table(document, ask_name);
-  if (!savejbxx(document, ask_name)) return false;
-  operatealljbxxexceptitself(document, OtherElementTables::Save, ask_name);
-  return true;
+  return savejbxx(document, ask_name);
 }
 
 Accessory stored_accessory(const Document& document) {

@@ -18,10 +18,24 @@ Path ask_first_name(Context& context, const AskFileName& ask_name, std::string_v
 // The undeleted records in the order in which they are saved. Nothing, after a message, when there is no column.
 std::optional<Table> records_to_save(const Document& document, const Path& target);
 
-// Replaces target by the records and the document's accessory information, together with the tables alongside as one
-// set, then runs committed, binds the document to target and marks it unchanged. An element table is written in the
-// standard version, any other in the one it has. False, after a message, leaves all the files and the document as they
-// were.
+// A document's part in a set of tables that are saved together: its own table, to be replaced by records and the
+// document's accessory information, and the tables that change with it.
+struct DocumentSave {
+  Document* document = nullptr;
+  Path target;
+  Table records;
+  std::vector<TableRewrite> alongside;
+  // Runs once the whole set is in place, before the document is bound to target.
+  std::function<void()> committed;
+};
+
+// Writes every part as one set: after a failure, or a crash at any moment, the next open of any of the tables finds
+// all of them old or all of them new. Then, part by part, runs committed, binds the document to target and marks it
+// unchanged. An element table is written in the standard version, any other in the one it has. False, after one
+// message that names the table that failed, leaves all the files and all the documents as they were.
+bool write_documents(const std::vector<DocumentSave>& parts);
+
+// The same for one document.
 bool write_document(Document& document, const Table& records, const Path& target,
                     const std::vector<TableRewrite>& alongside = {}, const std::function<void()>& committed = {});
 
