@@ -91,8 +91,6 @@ void WindowList::add_tool(std::unique_ptr<QWidget> window, Tool tool) {
     on_signal(dialog, &QDialog::finished, this, [this, dialog] { forget(*dialog); });
   QMdiSubWindow& frame = add_frame(std::move(window));
   if (tool == Tool::TaskReminder) {
-    frame.setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                         Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     frame.move(0, 0);
     keep_reminder_at_right_edge();
   }
