@@ -61,7 +61,11 @@ WindowList::~WindowList() {
 void WindowList::add_document(std::unique_ptr<DocumentWindow> window) {
   DocumentWindow& document = *window;
   documents_.push_back(&document);
+  // A frame would give the focus to the first control, and moving it on to the one the window has chosen would
+  // count as leaving that control.
+  QWidget* const chosen_focus = document.focusWidget();
   add_frame(std::move(window));
+  if (chosen_focus) chosen_focus->setFocus();
   show(document);
 }
 

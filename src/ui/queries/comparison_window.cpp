@@ -44,6 +44,8 @@ ComparisonWindow::ComparisonWindow(Shell& shell, const Path& file, ComparisonSet
   common_items_->hide();
   show_filter(false);
   bblist1frombb1234();
+  // Chosen before the window is shown, so that no box is left on the way there.
+  sets_[0]->record_set_box()->setFocus();
 }
 
 QSize ComparisonWindow::sizeHint() const { return kSize; }
