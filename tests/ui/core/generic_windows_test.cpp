@@ -124,6 +124,20 @@ TEST_F(GenericWindowsTest, FramesOfferTheTitleButtonsThatTheirWindowsAskFor) {
   }
 }
 
+TEST_F(GenericWindowsTest, WindowsOfTheirOwnOpenWhereDocumentsDo) {
+  const QWidget& area = *shell().windows.screen_log();
+  Dialog dialog("dialog", "");
+  dialog.resize(200, 100);
+  for (int time = 0; time < 20; ++time) {
+    shell().windows.place_at_random(dialog);
+    const QPoint corner = dialog.pos() - area.mapToGlobal(QPoint(0, 0));
+    EXPECT_GE(corner.x(), 1);
+    EXPECT_LE(corner.x(), 1 + area.width() / 8);
+    EXPECT_GE(corner.y(), 1);
+    EXPECT_LE(corner.y(), 1 + area.height() / 4);
+  }
+}
+
 TEST_F(GenericWindowsTest, PictureWindowsAreReusedUntilTheUserClosesOne) {
   PictureWindows pictures(context(), shell().windows.screen_log());
   const auto run_formulas = [&](std::string_view title) {
