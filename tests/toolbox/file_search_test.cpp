@@ -1,4 +1,5 @@
 #include "core/files/path_texts.h"
+#include "platform/files/file_operations.h"
 #include "platform/table/table_store.h"
 #include "platform/text/chars.h"
 #include "support/core/core_test.h"
@@ -55,6 +56,18 @@ TEST_F(FileSearch, FiltersAreStepsAndSortsAreStable) {
   EXPECT_FALSE(list.can_go_forward());
   list_data_folder(SearchScope::OwnFiles, EarlierRows::Keep);
   EXPECT_EQ(names(), "b.txt c.dbf a.txt Note b.txt c.dbf");
+}
+
+TEST_F(FileSearch, RecentFilesAreThoseThatStillExistWithTheirLengths) {
+  const DateTime opened = DateTime::parse("2026.03.01 08:30:00");
+  context.settings.jb_openedfile = {{data_folder / "b.txt", opened}, {data_folder / "gone.txt", opened},
+                                    {data_folder / "c.dbf", opened}};
+  const std::vector<FoundFile> found = recent_files(context);
+  ASSERT_EQ(found.size(), 2);
+  EXPECT_EQ(context.settings.jb_openedfile.size(), 2);
+  EXPECT_EQ(found[0].path, (data_folder / "b.txt").text());
+  EXPECT_EQ(found[0].length, 14);
+  EXPECT_EQ(found[1].length, std::ssize(read_file(context.files, data_folder / "c.dbf")));
 }
 
 TEST_F(FileSearch, DetailsDescribeTablesFilesAndFolders) {

@@ -26,9 +26,13 @@ std::vector<ListingDepth> listings_for(SearchScope scope) {
 
 std::vector<FoundFile> recent_files(Context& context) {
   std::vector<OpenedFile>& history = context.settings.jb_openedfile;
-  std::erase_if(history, [&](const OpenedFile& file) { return !file_exists(context.files, file.path); });
   std::vector<FoundFile> found;
-  for (const OpenedFile& file : history) found.push_back({file.path.text(), file.opened});
+  std::erase_if(history, [&](const OpenedFile& file) {
+    const std::optional<FileInfo> info = context.files.info(file.path);
+    if (!info || !info->is_file()) return true;
+    found.push_back({file.path.text(), file.opened, static_cast<std::int64_t>(info->size)});
+    return false;
+  });
   return found;
 }
 

@@ -14,7 +14,7 @@ namespace quarn {
 struct FoundFile {
   std::string path;         // in full; a folder's ends in "/"
   DateTime time;            // when it was last written; of a recent file, last opened
-  std::int64_t length = 0;  // -1 for a folder, 0 for a recent file
+  std::int64_t length = 0;  // in bytes; -1 for a folder
 };
 
 // The most recent first. Files that no longer exist are dropped from the history itself.

@@ -43,6 +43,8 @@ InputForm::InputForm(Shell& shell, const InputRequest& request)
       ok_(make_button("Command1", request.ok_caption.empty() ? "确认"_gbk : request.ok_caption, [this] { accept(); })),
       cancel_(make_button("Command2", "取消"_gbk, [this] { reject(); })),
       find_(make_button("Command3", "查找/替换"_gbk, [this] { find_or_replace(); })) {
+  // Never minimised; the text form alone can be maximised.
+  set_title_buttons(*this, Qt::WindowCloseButtonHint);
   box().set_value(is_blank(request.value) ? "" : request.value);
   set_popup(
       box().widget(), [this] { return popup_entries(); }, "thecopycut");

@@ -117,6 +117,9 @@ SettingsOutcome SettingsDialog::edit() {
   show_highest_key();
   afresh(draft_of_folder(context_, context_.settings.jbxx_dir));
   if (draft_.settings.jbxx_dir.empty()) offer_sample_table();
+  // Nothing in it would use more room, so it has no sizing border.
+  adjustSize();
+  setFixedSize(size());
   run();
   return outcome_;
 }

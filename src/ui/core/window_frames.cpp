@@ -7,7 +7,16 @@
 
 namespace quarn {
 
+namespace {
+
+constexpr Qt::WindowFlags kAllButtons =
+    Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint;
+
+}  // namespace
+
 FloatingFrame::FloatingFrame(QWidget* window) {
+  // The window's own flags are gone once it is inside.
+  set_title_buttons(*this, title_buttons(*window, kAllButtons));
   setWidget(window);
   // The frame's own Ctrl+W would be in the way of the main menu's.
   for (QAction* action : actions()) action->setShortcuts(QList<QKeySequence>());
@@ -21,7 +30,7 @@ void FloatingFrame::closeEvent(QCloseEvent* event) {
 ModalFrame::ModalFrame(DocumentWindow* document) : Dialog("modal_frame", {}), document_(document) {
   setLayout(vbox({document}));
   layout()->setContentsMargins({});
-  add_maximize_button();
+  set_title_buttons(*this, title_buttons(*document, Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint));
   set_initial_size(document->sizeHint().width(), document->sizeHint().height());
   setWindowTitle(document->windowTitle());
   connect(document, &QWidget::windowTitleChanged, this, &QWidget::setWindowTitle);

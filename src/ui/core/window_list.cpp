@@ -13,12 +13,16 @@
 namespace quarn {
 namespace {
 
-void place_at_random(QMdiSubWindow& frame, QSize area) {
+// Within the first eighth of the area's width and its first quarter of height, as far as the window then fits.
+QPoint random_corner(QSize area, QSize size) {
   const auto random_below = [](int limit) { return 1 + QRandomGenerator::global()->bounded(std::max(limit, 1)); };
+  return {std::max(0, std::min(random_below(area.width() / 8), area.width() - size.width())),
+          std::max(0, std::min(random_below(area.height() / 4), area.height() - size.height()))};
+}
+
+void place_frame_at_random(QMdiSubWindow& frame, QSize area) {
   const QSize size = frame.sizeHint().boundedTo(area);
-  const QPoint corner(std::min(random_below(area.width() / 8), area.width() - size.width()),
-                      std::min(random_below(area.height() / 4), area.height() - size.height()));
-  frame.setGeometry({corner, size});
+  frame.setGeometry({random_corner(area, size), size});
 }
 
 void restore(QWidget& window) {
@@ -61,7 +65,11 @@ WindowList::~WindowList() {
 void WindowList::add_document(std::unique_ptr<DocumentWindow> window) {
   DocumentWindow& document = *window;
   documents_.push_back(&document);
+  // A frame would give the focus to the first control, and moving it on to the one the window has chosen would
+  // count as leaving that control.
+  QWidget* const chosen_focus = document.focusWidget();
   add_frame(std::move(window));
+  if (chosen_focus) chosen_focus->setFocus();
   show(document);
 }
 
@@ -70,6 +78,7 @@ void WindowList::run_modal(std::unique_ptr<DocumentWindow> window) {
   const QPointer<QWidget> current_before = current_;
   DocumentWindow* document = window.release();
   ModalFrame frame(document);
+  place_at_random(frame);
   documents_.push_back(document);
   document->installEventFilter(this);
   make_active(document);
@@ -91,8 +100,6 @@ void WindowList::add_tool(std::unique_ptr<QWidget> window, Tool tool) {
     on_signal(dialog, &QDialog::finished, this, [this, dialog] { forget(*dialog); });
   QMdiSubWindow& frame = add_frame(std::move(window));
   if (tool == Tool::TaskReminder) {
-    frame.setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                         Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     frame.move(0, 0);
     keep_reminder_at_right_edge();
   }
@@ -104,12 +111,18 @@ QMdiSubWindow& WindowList::add_frame(std::unique_ptr<QWidget> window) {
   auto* frame = new FloatingFrame(window.release());
   frame->widget()->installEventFilter(this);
   area_.addSubWindow(frame);
-  place_at_random(*frame, area_.viewport()->size());
+  place_frame_at_random(*frame, area_.viewport()->size());
   // A frame that is minimised or lowered would otherwise vanish behind the screen log.
   on_event(frame, QEvent::ZOrderChange, [this] {
     if (screen_log_) screen_log_->lower();
   });
   return *frame;
+}
+
+void WindowList::place_at_random(QWidget& window) const {
+  const QWidget& area = *area_.viewport();
+  const QSize size = window.size().boundedTo(area.size());
+  window.move(area.mapToGlobal(random_corner(area.size(), size)));
 }
 
 void WindowList::set_screen_log(std::unique_ptr<QWidget> log) {

@@ -37,6 +37,8 @@ class WindowList : public QObject {
   void run_modal(std::unique_ptr<DocumentWindow> window);
   // Shows a modeless window that is no document. It may be a QDialog; it is deleted after it has closed.
   void add_tool(std::unique_ptr<QWidget> window, Tool tool = Tool::Other);
+  // Moves a window of its own, such as a modal one, to a random place over the main window, where documents open.
+  void place_at_random(QWidget& window) const;
   // Puts the screen log behind all windows, filling the main window.
   void set_screen_log(std::unique_ptr<QWidget> log);
 

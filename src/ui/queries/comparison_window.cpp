@@ -1,6 +1,5 @@
 #include "ui/queries/comparison_window.h"
 
-#include <QMdiSubWindow>
 #include <algorithm>
 
 #include "platform/text/chars.h"
@@ -21,12 +20,6 @@ std::string chosen_items_caption(std::size_t count) {
   return "选择多项(已"_gbk + std::to_string(count) + "项)共有字段以对比"_gbk;
 }
 
-// Unlike setWindowFlags, this leaves a frame that is shown as it is.
-void forbid_maximizing(QWidget& frame) {
-  frame.overrideWindowFlags(frame.windowFlags() & ~Qt::WindowMaximizeButtonHint);
-  frame.update();
-}
-
 }  // namespace
 
 ComparisonWindow::ComparisonWindow(Shell& shell, const Path& file, ComparisonSettings loaded)
@@ -45,11 +38,14 @@ ComparisonWindow::ComparisonWindow(Shell& shell, const Path& file, ComparisonSet
       if (!loading_) checkifdatachanged();
     });
   }
+  set_title_buttons(*this, Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
   lay_out();
   connect_controls();
   common_items_->hide();
   show_filter(false);
   bblist1frombb1234();
+  // Chosen before the window is shown, so that no box is left on the way there.
+  sets_[0]->record_set_box()->setFocus();
 }
 
 QSize ComparisonWindow::sizeHint() const { return kSize; }
@@ -106,7 +102,6 @@ void ComparisonWindow::connect_controls() {
 }
 
 void ComparisonWindow::analyze() {
-  forbid_maximizing(*WindowList::frame_of(*this));
   if (loading_) {
     show_wait_message("正在分析数据，请...稍候"_gbk);
     chosen_items_ = loading_->chosen_items;

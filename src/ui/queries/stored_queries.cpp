@@ -98,6 +98,7 @@ std::optional<Path> edit_stored_query(Shell& shell, Document& document, QuerySet
                             dialog.reject();
                           },
                       .source_text = document.file.fileproperty});
+  shell.windows.place_at_random(dialog);
   if (const std::optional<QuerySettings> edited = dialog.edit()) {
     query = *edited;
     document.set_changed();

@@ -38,6 +38,7 @@ class ImportWindow : public Dialog {
 };
 
 ImportWindow::ImportWindow(Shell& shell) : Dialog("importxlstodbf", "电子表格导入生成数据文件"_gbk), shell_(shell) {
+  set_title_buttons(*this, Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
   QLabel* sheet_help = make_note(
       "Label2",
       "先选择欲导入数据的工作表(该表中第一行系字段名，第二行开始为各记录数据；在导入前先令各列有合适的列宽）"_gbk);

@@ -331,6 +331,7 @@ void inputtaskdutymention(Shell& shell) {
     return;
   }
   auto window = std::make_unique<TaskWindow>(shell);
+  set_title_buttons(*window, Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
   const TaskWindow& opened = *window;
   shell.windows.add_tool(std::move(window), Tool::TaskReminder);
   opened.announce_todays_tasks();

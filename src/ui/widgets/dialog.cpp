@@ -21,6 +21,24 @@ QWidget* front_window() {
   return active && active->isVisible() ? active : application_window();
 }
 
+namespace {
+
+constexpr Qt::WindowFlags kTitleButtons =
+    Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint;
+
+}  // namespace
+
+void set_title_buttons(QWidget& window, Qt::WindowFlags buttons) {
+  // A frame inside the main window draws its close box for the system menu.
+  const Qt::WindowFlags menu = buttons.testFlag(Qt::WindowCloseButtonHint) ? Qt::WindowSystemMenuHint : Qt::Widget;
+  window.setWindowFlags((window.windowFlags() & ~(kTitleButtons | Qt::WindowSystemMenuHint)) | Qt::CustomizeWindowHint |
+                        Qt::WindowTitleHint | menu | (buttons & kTitleButtons));
+}
+
+Qt::WindowFlags title_buttons(const QWidget& window, Qt::WindowFlags usual) {
+  return window.windowFlags().testFlag(Qt::CustomizeWindowHint) ? window.windowFlags() & kTitleButtons : usual;
+}
+
 Dialog::Dialog(const char* name, std::string_view caption) : QDialog(front_window()) {
   setObjectName(name);
   setWindowTitle(to_qt(caption));

@@ -11,6 +11,12 @@ QWidget* application_window();
 // The window over which a modal box should open: the modal or active one, else the main window.
 QWidget* front_window();
 
+// Gives window a title bar with exactly these of the minimise, maximise and close buttons, whether it stands alone
+// or inside a frame of the main window; without the close button its title bar has no close box.
+void set_title_buttons(QWidget& window, Qt::WindowFlags buttons);
+// The buttons that set_title_buttons() gave window, else usual.
+Qt::WindowFlags title_buttons(const QWidget& window, Qt::WindowFlags usual);
+
 class Dialog : public QDialog {
  public:
   Dialog(const char* name, std::string_view caption);

@@ -101,6 +101,43 @@ TEST_F(GenericWindowsTest, FormulasShowMessagesButNoPictureWithoutAnEditor) {
   expect_message("12.50");
 }
 
+TEST_F(GenericWindowsTest, FramesOfferTheTitleButtonsThatTheirWindowsAskFor) {
+  constexpr Qt::WindowFlags kMinimize = Qt::WindowMinimizeButtonHint;
+  constexpr Qt::WindowFlags kMaximize = Qt::WindowMaximizeButtonHint;
+  constexpr Qt::WindowFlags kClose = Qt::WindowCloseButtonHint;
+  const struct {
+    std::optional<Qt::WindowFlags> asked;
+    Qt::WindowFlags offered;
+  } cases[] = {{std::nullopt, kMinimize | kMaximize | kClose}, {kMinimize | kClose, kMinimize | kClose},
+               {kMaximize | kClose, kMaximize | kClose}, {Qt::WindowFlags(), Qt::WindowFlags()}};
+  for (const auto& [asked, offered] : cases) {
+    auto window = std::make_unique<QWidget>();
+    if (asked) set_title_buttons(*window, *asked);
+    QWidget* const shown = window.get();
+    shell().windows.add_tool(std::move(window));
+    const Qt::WindowFlags flags = WindowList::frame_of(*shown)->windowFlags();
+    EXPECT_EQ(flags & (kMinimize | kMaximize | kClose), offered);
+    // The frame draws its close box for the system menu.
+    EXPECT_EQ(flags.testFlag(Qt::WindowSystemMenuHint), offered.testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_EQ(flags & Qt::WindowType_Mask, Qt::SubWindow);
+    shown->close();
+  }
+}
+
+TEST_F(GenericWindowsTest, WindowsOfTheirOwnOpenWhereDocumentsDo) {
+  const QWidget& area = *shell().windows.screen_log();
+  Dialog dialog("dialog", "");
+  dialog.resize(200, 100);
+  for (int time = 0; time < 20; ++time) {
+    shell().windows.place_at_random(dialog);
+    const QPoint corner = dialog.pos() - area.mapToGlobal(QPoint(0, 0));
+    EXPECT_GE(corner.x(), 1);
+    EXPECT_LE(corner.x(), 1 + area.width() / 8);
+    EXPECT_GE(corner.y(), 1);
+    EXPECT_LE(corner.y(), 1 + area.height() / 4);
+  }
+}
+
 TEST_F(GenericWindowsTest, PictureWindowsAreReusedUntilTheUserClosesOne) {
   PictureWindows pictures(context(), shell().windows.screen_log());
   const auto run_formulas = [&](std::string_view title) {

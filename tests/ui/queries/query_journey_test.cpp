@@ -215,6 +215,15 @@ TEST_F(QueryJourney, BuildsTheExpressionsOfAQuery) {
   EXPECT_EQ(text_in("INQUIRE"), "单记录集查询*");
 }
 
+TEST_F(QueryJourney, ANewComparisonCountsAsChangedFromItsFirstCheckNotFromOpening) {
+  menu({"数据/过程/查询文件", "新建双记录集记录的对比查询"});
+  EXPECT_EQ(text_in("INQUIRE"), "双记录集记录的对比查询");
+  EXPECT_TRUE(find("chkdbfedit1").hasFocus());
+  click("text1");
+  press("Tab");
+  EXPECT_EQ(text_in("INQUIRE"), "双记录集记录的对比查询*");
+}
+
 TEST_F(QueryJourney, BuildsTheExpressionsOfAComparison) {
   menu({"数据/过程/查询文件", "新建双记录集记录的对比查询"});
   fill("chkdbfedit2", "pay\t");

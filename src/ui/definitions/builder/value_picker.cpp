@@ -17,6 +17,8 @@ ValuePicker::ValuePicker(ValueList values, const QColor& background)
       flag_view_(make_check_box("Check1", "显示本分组标志值所对应的字段值"_gbk, false, [this] { switch_flag_view(); })),
       look_up_(make_check_box("Check2", "录入“字符值查表”函数"_gbk)),
       yes_(with_tip(make_button("Command1", "YES", [this] { confirm(); }), "快捷键CTRL+ENTER"_gbk)) {
+  // It ends by its buttons alone.
+  set_title_buttons(*this, {});
   lay_out(background);
   set_up_operators();
   set_up_values();

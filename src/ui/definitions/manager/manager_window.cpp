@@ -56,6 +56,7 @@ ManagerWindow::ManagerWindow(Shell& shell, WorkingCopy& copy)
       grid_(new FlagGrid(kGridRowHeight)),
       export_(make_button("Command9", "选择项目导出文件"_gbk, on_item(&ManagerWindow::export_item))) {
   setObjectName("editfztjjlj");
+  set_title_buttons(*this, Qt::WindowCloseButtonHint);
   // A library without a file is named after the command that opened it, not after the program.
   set_title(this, file().text().empty() ? "记录集/条件/扩展字段之定义编缉"_gbk : file().text());
   lay_out();
