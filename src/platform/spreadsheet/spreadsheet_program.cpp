@@ -82,13 +82,13 @@ class SpreadsheetProgram::Helper {
       : process_(
             {.arguments = {kSystemPython, "-I", "-X", "utf8", "-c", kCalcHelperScript, command, scratch_.name()}}) {}
 
+  // Throws the read Error for a reply that is not one message.
   std::vector<std::string> exchange(std::vector<std::string> texts, std::chrono::milliseconds patience) {
     process_.write(helper_message(std::move(texts)));
     return helper_message_texts(receive(patience));
   }
 
  private:
-  // Throws the read Error when the helper sends more than one message.
   std::string receive(std::chrono::milliseconds patience) {
     using Clock = std::chrono::steady_clock;
     const Clock::time_point deadline = Clock::now() + patience;
