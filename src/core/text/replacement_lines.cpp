@@ -12,7 +12,7 @@ const std::string& done_prefix() { return "已替换完成"_gbk; }
 
 // Beyond any text that settings, a window or a memo hold. Lines whose new texts hold their old ones would otherwise
 // make a text grow without end.
-constexpr std::size_t kLongestReplacedText = std::size_t{1} << 24;
+constexpr std::size_t kLongestReplacedText = std::size_t{1} << 20;
 
 bool stays_within_limit(std::string_view text, std::string_view old_text, std::string_view new_text) {
   const std::size_t found = count_occurrences(text, old_text);

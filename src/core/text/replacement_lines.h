@@ -17,10 +17,10 @@ class ReplacementLines {
   explicit ReplacementLines(std::string_view text);
 
   // Applies the lines in turn to every occurrence in target, and returns the number of replacements. A line that
-  // would make the text longer than 16 MiB is left undone.
+  // would make the text longer than 1 MiB is left undone.
   std::size_t change_filename_dragdrop(std::string& target);
   // The same for a text column in the given rows, counting records instead of occurrences. A value that would
-  // outgrow its field, or a memo 16 MiB, stays as it is.
+  // outgrow its field, or a memo 1 MiB, stays as it is.
   std::size_t change_filename_dragdrop(Table& table, std::size_t column, const Rows& rows);
 
   // The replacements made through this object so far.
