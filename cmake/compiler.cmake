@@ -22,6 +22,10 @@ endif()
 if(QUARN_SANITIZE OR QUARN_FUZZ)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
+  if(QUARN_FUZZ)
+    # clang 16 wrongly finds too little room behind a pointer into a vector; the address sanitizer checks those bounds.
+    add_compile_options(-fno-sanitize=object-size)
+  endif()
 endif()
 
 add_link_options(LINKER:--as-needed)

@@ -4,7 +4,7 @@ PROGRAM_PACKAGES=(g++ cmake ninja-build ccache mold pkg-config libfmt-dev libicu
   qt6-base-dev qt6-qpa-plugins qt6-translations-l10n fontconfig python3-uno xdg-utils)
 TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth openbox xdotool x11-utils python3-dbfread
   python3-xlrd libwps-tools gdal-bin sqlite3 time desktop-file-utils)
-FUZZ_PACKAGES=(clang libclang-rt-dev)
+FUZZ_PACKAGES=(clang-16 libclang-rt-16-dev)
 
 is_installed() {
   [[ $(dpkg-query -W -f='${db:Status-Status}' "$1" 2>/dev/null) == installed ]]

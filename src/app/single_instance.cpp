@@ -4,6 +4,7 @@
 #include <QLocalSocket>
 #include <QThread>
 
+#include "core/files/hand_over.h"
 #include "platform/files/file_operations.h"
 #include "platform/text/error.h"
 #include "platform/text/gbk.h"
@@ -12,8 +13,6 @@
 namespace quarn {
 namespace {
 
-// A message is a path and this byte, and so is the reply, with an empty path.
-constexpr char kEndOfMessage = '\0';
 constexpr int kPatienceMs = 10'000;
 constexpr int kReplyWaitMs = 2'000;
 constexpr int kRetryPauseMs = 50;
@@ -59,11 +58,14 @@ void SingleInstance::accept_connections() {
   while (QLocalSocket* socket = server_.nextPendingConnection()) {
     QObject::connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
     on_signal(socket, &QLocalSocket::readyRead, [this, socket] {
-      if (!socket->peek(socket->bytesAvailable()).endsWith(kEndOfMessage)) return;
-      const Path file = Path::from_native(socket->readAll().chopped(1).toStdString());
-      socket->putChar(kEndOfMessage);
+      const QByteArray received = socket->peek(socket->bytesAvailable());
+      const HandOver message = read_hand_over({received.constData(), static_cast<std::size_t>(received.size())});
+      if (message.state == HandOver::State::Incomplete) return;
+      socket->readAll();
+      if (message.state == HandOver::State::Refused) return socket->abort();
+      socket->putChar(kEndOfHandOver);
       socket->flush();
-      receive_(file);
+      receive_(message.file);
     });
   }
 }
@@ -72,7 +74,7 @@ bool SingleInstance::send_to_running_instance(const Path& file) {
   QLocalSocket socket;
   socket.connectToServer(QString::fromStdString(read_file(files_, pointer_file_)));
   if (!socket.waitForConnected(kReplyWaitMs)) return false;
-  socket.write(QByteArray::fromStdString(file.native() + kEndOfMessage));
+  socket.write(QByteArray::fromStdString(hand_over_message(file)));
   if (!socket.waitForBytesWritten(kReplyWaitMs)) return false;
   // An instance that is busy with a long run does not reply, but finds the message when it has finished.
   return socket.waitForReadyRead(kReplyWaitMs) || socket.error() == QLocalSocket::SocketTimeoutError;

@@ -69,7 +69,7 @@ ComparisonSettings comparison_of(const Array& array) {
   take(*element++, settings.report_file);
   if (const std::size_t mark = settings.report_file.find(kFilterMark); mark != kNotFound) {
     settings.filter = settings.report_file.substr(mark + 1);
-    settings.report_file.resize(mark);
+    settings.report_file = trim_right(settings.report_file.substr(0, mark));
   }
   std::string numbers;
   take(*element, numbers);

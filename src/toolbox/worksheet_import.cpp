@@ -136,7 +136,8 @@ void ImportField::fit_to_type() {
 
 std::vector<ImportField> propose_fields(const SheetTexts& sheet) {
   std::vector<ImportField> fields;
-  for (std::size_t column = 0; column < sheet.column_widths.size(); ++column) {
+  if (sheet.rows.empty()) return fields;
+  for (std::size_t column = 0; column < std::min(sheet.column_widths.size(), sheet.rows.front().size()); ++column) {
     const std::string header = header_text(sheet.rows.front()[column]);
     if (header.empty()) break;
     const bool hidden = sheet.column_widths[column] == 0;

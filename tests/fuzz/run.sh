@@ -10,7 +10,8 @@ names=("${@:2}")
 ((${#names[@]})) || mapfile -t names < <(find tests/fuzz -name '*_fuzz.cpp' -printf '%f\n' | sed 's/_fuzz\.cpp$//' | sort)
 
 install_program_packages "${TEST_PACKAGES[@]}" "${FUZZ_PACKAGES[@]}"
-cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DQUARN_TESTS=ON -DQUARN_FUZZ=ON >/dev/null
+# The clang of Debian 12, version 14, cannot compile the ranges of its g++.
+cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++-16 -DQUARN_TESTS=ON -DQUARN_FUZZ=ON >/dev/null
 cmake --build build-fuzz --target "${names[@]/#/fuzz_}"
 
 for name in "${names[@]}"; do

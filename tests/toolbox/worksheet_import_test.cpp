@@ -36,6 +36,8 @@ TEST(WorksheetImport, ProposesFieldsUpToTheFirstEmptyHeader) {
   EXPECT_THAT(proposed, ElementsAre("工资 8", "工资1 254", "工资12 8", "项pay 8", "项PAY1 8", "字段6 8", "一二三四五 8",
                                     "一二1 8"));
   EXPECT_TRUE(propose_fields({}).empty());
+  EXPECT_TRUE(propose_fields({.column_widths = {8, 8}}).empty());
+  EXPECT_THAT(propose_fields({.column_widths = {8, 8}, .rows = {{"a"}}}), testing::SizeIs(1));
 }
 
 TEST(WorksheetImport, ChecksEditedFields) {

@@ -10,6 +10,15 @@ namespace {
 
 const std::string& done_prefix() { return "已替换完成"_gbk; }
 
+// Beyond any text that settings, a window or a memo hold. Lines whose new texts hold their old ones would otherwise
+// make a text grow without end.
+constexpr std::size_t kLongestReplacedText = std::size_t{1} << 20;
+
+bool stays_within_limit(std::string_view text, std::string_view old_text, std::string_view new_text) {
+  const std::size_t found = count_occurrences(text, old_text);
+  return text.size() - found * old_text.size() + found * new_text.size() <= kLongestReplacedText;
+}
+
 struct ReplacementLine {
   std::string_view rule;  // the line from its first "{"
   std::string_view old_text;
@@ -45,7 +54,12 @@ ReplacementLines::ReplacementLines(std::string_view text) {
 std::size_t ReplacementLines::change_filename_dragdrop(std::string& target) {
   return apply([&](std::string_view old_text, std::string_view new_text) {
     const std::size_t found = count_occurrences(target, old_text);
-    if (found > 0) target = replace_all(target, old_text, new_text);
+    if (found == 0) return found;
+    if (!stays_within_limit(target, old_text, new_text)) {
+      ++too_long_;
+      return std::size_t{0};
+    }
+    target = replace_all(target, old_text, new_text);
     return found;
   });
 }
@@ -56,6 +70,10 @@ std::size_t ReplacementLines::change_filename_dragdrop(Table& table, std::size_t
     for (const Row row : rows) {
       const std::string_view cell = table.column(column).cell(row);
       if (!contains(cell, old_text)) continue;
+      if (!stays_within_limit(cell, old_text, new_text)) {
+        ++too_long_;
+        continue;
+      }
       const std::string replaced = replace_all(cell, old_text, new_text);
       if (!fits(table.field(column), replaced)) {
         ++too_long_;

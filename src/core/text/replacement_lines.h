@@ -16,15 +16,16 @@ class ReplacementLines {
   // Lines of any other form are kept, and replace nothing.
   explicit ReplacementLines(std::string_view text);
 
-  // Applies the lines in turn to every occurrence in target, and returns the number of replacements.
+  // Applies the lines in turn to every occurrence in target, and returns the number of replacements. A line that
+  // would make the text longer than 1 MiB is left undone.
   std::size_t change_filename_dragdrop(std::string& target);
   // The same for a text column in the given rows, counting records instead of occurrences. A value that would
-  // outgrow its field stays as it is.
+  // outgrow its field, or a memo 1 MiB, stays as it is.
   std::size_t change_filename_dragdrop(Table& table, std::size_t column, const Rows& rows);
 
   // The replacements made through this object so far.
   std::size_t count() const { return count_; }
-  // The replacements left undone so far because a value would have been cut.
+  // The replacements left undone so far because a value would have been cut or grown too long.
   std::size_t too_long() const { return too_long_; }
   // All lines, each ended by CR LF. One that has replaced something begins by saying how often.
   std::string text() const;

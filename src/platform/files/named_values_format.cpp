@@ -116,10 +116,11 @@ class NamedValueDecoder {
 
   Decimal decimal() {
     const std::uint32_t shown = number();
+    require(shown <= kMostDecimals);
     const std::string_view digits = text();
-    if (digits.empty()) return Decimal::not_finite();
-    const std::optional<Decimal> parsed = Decimal::parse(digits);
-    require(parsed && shown <= kMostDecimals);
+    // A number that is not finite is saved without digits, and so is one that they make too large.
+    const std::optional<Decimal> parsed = digits.empty() ? Decimal::not_finite() : Decimal::parse(digits);
+    require(parsed.has_value());
     return parsed->showing(static_cast<int>(shown));
   }
 

@@ -8,8 +8,8 @@
 
 #include "calc_helper.h"
 #include "platform/files/file_operations.h"
-#include "platform/files/little_endian.h"
 #include "platform/files/process.h"
+#include "platform/spreadsheet/helper_messages.h"
 #include "platform/spreadsheet/workbook.h"
 #include "platform/text/chars.h"
 #include "platform/text/gbk.h"
@@ -19,7 +19,6 @@ namespace {
 
 // Not the one in PATH: only the system's interpreter has the spreadsheet program's module.
 constexpr char kSystemPython[] = "/usr/bin/python3";
-constexpr std::size_t kSizeBytes = 8;
 constexpr SheetLimits kCalcLimits{.rows = 1'048'576, .columns = 1024};
 constexpr std::size_t kLongestText = 32767;
 // What Calc has to end when asked; the helper has twice that before it is killed.
@@ -93,20 +92,10 @@ class SpreadsheetProgram::Helper {
     process_.wait(2 * kCalcEnding);
   }
 
+  // Throws the read Error for a reply that is not one message.
   std::vector<std::string> exchange(std::vector<std::string> texts, std::chrono::milliseconds patience) {
-    std::string message;
-    for (std::string& text : texts) {
-      std::ranges::replace(text, '\0', ' ');
-      message.append(text).push_back('\0');
-    }
-    process_.write(to_little_endian(message.size(), kSizeBytes) + message);
-
-    message = receive(patience);
-    texts.clear();
-    for (std::size_t at = kSizeBytes; at < message.size(); at += texts.back().size() + 1) {
-      texts.emplace_back(&message[at]);
-    }
-    return texts;
+    process_.write(helper_message(std::move(texts)));
+    return helper_message_texts(receive(patience));
   }
 
  private:
@@ -114,8 +103,7 @@ class SpreadsheetProgram::Helper {
     using Clock = std::chrono::steady_clock;
     const Clock::time_point deadline = Clock::now() + patience;
     std::string message;
-    while (message.size() < kSizeBytes ||
-           message.size() - kSizeBytes < from_little_endian({message.data(), kSizeBytes})) {
+    for (std::optional<std::size_t> size; !(size = helper_message_size(message)) || message.size() < *size;) {
       const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
       const std::optional<std::string> more = left.count() > 0 ? process_.read(left) : std::nullopt;
       if (!more) throw_unavailable();
@@ -142,19 +130,14 @@ std::vector<std::string> SpreadsheetProgram::sheet_names(const Path& workbook) {
 }
 
 SheetTexts SpreadsheetProgram::read_sheet(const Path& workbook, const std::string& sheet_name) {
-  std::vector<std::string> reply = send(helper_, {"read_sheet", workbook, {sheet_name}});
-  auto next = std::make_move_iterator(reply.begin());
-  const int width = std::stoi(*next++);
-  SheetTexts sheet;
-  for (int column = 0; column < width; ++column) sheet.column_widths.push_back(std::stoi(*next++));
-  for (; next.base() != reply.end(); next += width) sheet.rows.emplace_back(next, next + width);
-  return sheet;
+  return sheet_texts_of(send(helper_, {"read_sheet", workbook, {sheet_name}}));
 }
 
 void SpreadsheetProgram::write_sheet(const Path& workbook, const Sheet& sheet, Row rows_to_clear) {
   const std::vector<std::string> reply =
       send(helper_, {"fill_copy", workbook, block_arguments(sheet, rows_to_clear), ErrorCode::WriteFailed});
-  copy_file(files_, Path::from_native(reply.at(0)), workbook);
+  if (reply.size() != 1) throw Error(ErrorCode::WriteFailed, "电子表格程序的回复无法识别"_gbk);
+  copy_file(files_, Path::from_native(reply[0]), workbook);
 }
 
 bool SpreadsheetProgram::write_open_sheet(const Path& workbook, const Sheet& sheet, Row rows_to_clear) {
@@ -174,13 +157,13 @@ std::vector<std::string> SpreadsheetProgram::send(std::unique_ptr<Helper>& helpe
   try {
     if (!helper) helper = std::make_unique<Helper>(options_.command);
     reply = helper->exchange(std::move(request.arguments), options_.patience);
-    if (reply.at(0) == "unavailable") throw_unavailable();
+    if (reply.empty() || reply[0] == "unavailable") throw_unavailable();
   } catch (const Error&) {
     helper.reset();
     throw_unavailable();
   }
   if (reply[0] != "ok") {
-    const std::string reason = try_to_gbk(reply.at(1)).value_or("");
+    const std::string reason = reply.size() > 1 ? try_to_gbk(reply[1]).value_or("") : "";
     throw Error(request.failure, "电子表格程序无法处理文件"_gbk + request.workbook.text() + ":" + reason);
   }
   reply.erase(reply.begin());

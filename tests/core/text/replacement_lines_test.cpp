@@ -29,5 +29,19 @@ TEST(ReplacementLines, NeverCutAValue) {
   EXPECT_EQ(lines.too_long(), 1);
 }
 
+TEST(ReplacementLines, StopATextFromGrowingWithoutEnd) {
+  const std::string line = "{a}=>{" + std::string(1024, 'a') + "}\r\n";
+  ReplacementLines lines(line + line + line);
+  std::string text = "a";
+  EXPECT_EQ(lines.change_filename_dragdrop(text), 1 + 1024);
+  EXPECT_EQ(text.size(), std::size_t{1} << 20);
+  EXPECT_EQ(lines.too_long(), 1);
+
+  Table table = make_table("M M", {"a"});
+  EXPECT_EQ(lines.change_filename_dragdrop(table, 0, table.all_rows()), 2);
+  EXPECT_EQ(table.column(0).value(0).text().size(), std::size_t{1} << 20);
+  EXPECT_EQ(lines.too_long(), 2);
+}
+
 }  // namespace
 }  // namespace quarn
