@@ -251,7 +251,7 @@ void WindowList::forget(QWidget& window) {
 
   if (QMdiSubWindow* frame = frame_of(window)) {
     frame->hide();
-    frame->deleteLater();
+    delete_when_idle(frame);
     show_topmost();
   } else {
     static_cast<QDialog*>(window.window())->accept();

@@ -1,16 +1,17 @@
 #include "ui/queries/box_events.h"
 
 #include <QFocusEvent>
+#include <QPointer>
 #include <QWidget>
 
 namespace quarn {
 
-void on_leave(QWidget* box, Action action) {
-  intercept_event(box, QEvent::FocusOut, [box, action = std::move(action)](QEvent& event) {
+void on_leave(QWidget* box, QObject* owner, Action action) {
+  intercept_event(box, QEvent::FocusOut, [box, owner, action = std::move(action)](QEvent& event) {
     const Qt::FocusReason reason = static_cast<QFocusEvent&>(event).reason();
     if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason) return false;
-    run_later(box, [box, action] {
-      if (box->isVisible()) action();
+    run_later(owner, [box = QPointer<QWidget>(box), action] {
+      if (box && box->isVisible()) action();
     });
     return false;
   });

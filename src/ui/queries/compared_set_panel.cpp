@@ -1,6 +1,7 @@
 #include "ui/queries/compared_set_panel.h"
 
 #include <QMouseEvent>
+#include <QPointer>
 
 #include "core/files/path_texts.h"
 #include "core/settings/settings.h"
@@ -117,7 +118,10 @@ void ComparedSetPanel::take_record_set() {
   if (text == taken_text_) return;
   taken_text_ = text;
   dragged_ = false;
+  // A message about the expression lets the user close the window meanwhile.
+  const QPointer<ComparedSetPanel> alive(this);
   std::optional<Table> records = evaluate_compared_set(shell_.engine, text);
+  if (!alive) return;
   if (records && as_record_set(text) != text) record_set_->set_value(as_record_set(mydefaultext(text, "dbf")));
   take_records(std::move(records));
 }

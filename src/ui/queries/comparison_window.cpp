@@ -87,14 +87,14 @@ void ComparisonWindow::place_between_keys(QLabel* sign) {
 void ComparisonWindow::connect_controls() {
   check_when_boxes_are_left();
   for (ComparedSetPanel* set : sets_) {
-    on_leave(set->record_set_box(), [this, set] {
+    on_leave(set->record_set_box(), set, [this, set] {
       if (!cancel_->isDown()) set->leave_record_set();
     });
   }
   common_items_->allow_multiple_selection();
   set_tip(common_items_, "若需多选或取消所选，可按CTRL+左键单击或Shift+左键单击"_gbk);
   // The button hides the list itself, and would show it again if it were hidden first.
-  on_leave(common_items_, [this] {
+  on_leave(common_items_, this, [this] {
     if (!choose_items_->isDown()) show_common_items(false);
   });
   on_event(filter_->viewport(), QEvent::MouseButtonRelease,

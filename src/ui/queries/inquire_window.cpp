@@ -122,7 +122,7 @@ bool InquireWindow::checkifdatachanged() {
 }
 
 void InquireWindow::check_when_boxes_are_left() {
-  for (TextInput* box : boxes_in(*this)) on_leave(box->widget(), [this] { checkifdatachanged(); });
+  for (TextInput* box : boxes_in(*this)) on_leave(box->widget(), this, [this] { checkifdatachanged(); });
 }
 
 void InquireWindow::close_without_asking() {

@@ -150,9 +150,9 @@ void QueryForm::connect_boxes() {
   for (TextInput* box : std::initializer_list<TextInput*>{title_, record_set_, column_groups_, row_groups_,
                                                           body_totals_, groups_, outputs_, totals_, output_name_}) {
     add_edit_menu(shell_.context, *box);
-    on_leave(box->widget(), owner_.changed);
+    on_leave(box->widget(), this, owner_.changed);
   }
-  on_leave(record_set_, [this] {
+  on_leave(record_set_, this, [this] {
     if (!cancel_->isDown()) take_record_set();
   });
   replace_enter(record_set_, [this] { (owner_.confirm ? confirm_ : build_set_)->setFocus(); });

@@ -4,6 +4,7 @@
 #include <QMainWindow>
 #include <QScreen>
 
+#include "ui/widgets/guard.h"
 #include "ui/widgets/text_adapter.h"
 
 namespace quarn {
@@ -52,6 +53,15 @@ void Dialog::show_modeless() {
   setAttribute(Qt::WA_DeleteOnClose);
   show();
   activateWindow();
+}
+
+bool Dialog::event(QEvent* event) {
+  // Closed while an action of its own may still be waiting in a message.
+  if (event->type() == QEvent::DeferredDelete && is_action_running()) {
+    delete_when_idle(this);
+    return true;
+  }
+  return QDialog::event(event);
 }
 
 void Dialog::add_maximize_button() { setWindowFlag(Qt::WindowMaximizeButtonHint); }

@@ -31,6 +31,9 @@ class Dialog : public QDialog {
   void set_initial_size(int width, int height);
   QSize sizeHint() const override;
 
+ protected:
+  bool event(QEvent* event) override;
+
  private:
   QSize initial_size_;
 };

@@ -2,6 +2,9 @@
 
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QPointer>
+#include <utility>
+#include <vector>
 
 #include "platform/text/error.h"
 #include "platform/text/gbk.h"
@@ -29,7 +32,34 @@ class EventHook : public QObject {
   std::function<bool(QEvent&)> handle_;
 };
 
+// How many guarded actions are running, one inside another's message, and the windows that wait for them to end.
+int running_actions = 0;
+std::vector<QPointer<QObject>>& windows_to_delete() {
+  static std::vector<QPointer<QObject>> windows;
+  return windows;
+}
+
+class RunningAction {
+ public:
+  RunningAction() { ++running_actions; }
+  ~RunningAction() {
+    if (--running_actions > 0) return;
+    for (const QPointer<QObject>& window : std::exchange(windows_to_delete(), {})) {
+      if (window) window->deleteLater();
+    }
+  }
+  RunningAction(const RunningAction&) = delete;
+  RunningAction& operator=(const RunningAction&) = delete;
+};
+
 }  // namespace
+
+bool is_action_running() { return running_actions > 0; }
+
+void delete_when_idle(QObject* window) {
+  if (running_actions == 0) return window->deleteLater();
+  windows_to_delete().emplace_back(window);
+}
 
 GlobalErrorHandler::GlobalErrorHandler(std::function<void(const std::string&)> handle)
     : QObject(QCoreApplication::instance()), handle_(std::move(handle)) {}
@@ -45,6 +75,7 @@ void GlobalErrorHandler::report(const std::string& text) {
 
 void guarded(const Action& action) {
   if (!action) return;
+  const RunningAction running;
   try {
     action();
   } catch (const Aborted&) {

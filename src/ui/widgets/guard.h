@@ -28,6 +28,11 @@ class GlobalErrorHandler : public QObject {
 // Runs action, if there is one. An Aborted run ends quietly; any other exception goes to the GlobalErrorHandler.
 void guarded(const Action& action);
 
+// Deletes a window that has been closed once no guarded action is running any more. An action that waits for an answer
+// in a message lets the user close its window meanwhile, and must find its widgets alive when the answer comes.
+void delete_when_idle(QObject* window);
+bool is_action_running();
+
 // Connects a signal to a guarded action, which ignores the signal's arguments, for as long as owner lives.
 template <typename Sender, typename Signal>
 void on_signal(Sender* sender, Signal signal, const QObject* owner, Action action) {

@@ -55,7 +55,7 @@ AppendDialog::AppendDialog(StatementSetting setting, const AppendStatement& stat
       formulas_(new TextBox("formulas", statement.formulas)),
       edit_formulas_(make_button("edit_formulas", "对于追加的记录计算公式列表"_gbk, [this] { edit_formulas(); })) {
   total_by_key_->setEnabled(!context().settings.jbxx_key.empty());
-  on_leave(record_set_, [this] { resolve_boxes(); });
+  on_leave(record_set_, this, [this] { resolve_boxes(); });
   lay_out();
 }
 

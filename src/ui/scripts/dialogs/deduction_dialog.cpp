@@ -73,7 +73,7 @@ DeductionDialog::DeductionDialog(StatementSetting setting, const DeductionStatem
       pass_(make_spinner("pass", 0, PassChoice().highest, statement.pass)) {
   if (!statement.source_table.empty()) pass_read_back_ = statement.pass;
   mode_->set_value(statement.mode == DeductionMode::Deduct ? 0 : 1);
-  on_leave(source_, [this] { resolve_boxes(); });
+  on_leave(source_, this, [this] { resolve_boxes(); });
   for (LineBox* box : {expression_, limit_}) box->on_edit([this] { showdeducttooltip(); });
   showdeducttooltip();
   lay_out();

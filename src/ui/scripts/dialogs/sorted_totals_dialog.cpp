@@ -46,7 +46,7 @@ SortedTotalsDialog::SortedTotalsDialog(StatementSetting setting, const SortedTot
   set_tip(
       output_,
       "文件名写为\"<S>\"则直接输出至屏幕;如果输出的是DBF数据表文件，若在后面再写入“(3)”则输出表的格式为dbase3格式"_gbk);
-  for (TextBox* box : {record_set_, output_list_}) on_leave(box, [this] { resolve_boxes(); });
+  for (TextBox* box : {record_set_, output_list_}) on_leave(box, this, [this] { resolve_boxes(); });
   lay_out();
   sheets_ = new SheetList(*output_, SheetList::Place::Above);
   output_->on_edit([this] { offer_sheets(); });

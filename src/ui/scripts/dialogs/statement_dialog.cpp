@@ -53,7 +53,7 @@ void StatementDialog::finish(const std::string& text) {
 LineBox* StatementDialog::make_remark_box(Remark remark) {
   remark_kind_ = remark;
   remark_ = new LineBox("remark", setting_.remark, remark == Remark::Tidied ? kRemarkLimit : TextInput::kNoLimit);
-  on_leave(remark_, [this] { tidy_remark(); });
+  on_leave(remark_, this, [this] { tidy_remark(); });
   return remark_;
 }
 

@@ -12,7 +12,7 @@ TableBox::TableBox(const StatementTables& tables, const std::vector<std::string>
   on_signal(make_editable(), &QLineEdit::returnPressed, on_named_);
   set_items(dbflist);
   set_value(name);
-  on_leave(this, on_named_);
+  on_leave(this, this, on_named_);
 }
 
 bool TableBox::resolve() {
