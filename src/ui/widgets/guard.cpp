@@ -45,7 +45,8 @@ class RunningAction {
   ~RunningAction() {
     if (--running_actions > 0) return;
     for (const QPointer<QObject>& window : std::exchange(windows_to_delete(), {})) {
-      if (window) window->deleteLater();
+      // A second deleteLater() would be ignored, since the window has asked for one already.
+      if (window) QCoreApplication::postEvent(window, new QDeferredDeleteEvent);
     }
   }
   RunningAction(const RunningAction&) = delete;

@@ -2,6 +2,7 @@
 
 #include "platform/text/error.h"
 #include "support/journey/journey_test.h"
+#include "ui/widgets/dialog.h"
 #include "ui/widgets/qt_host.h"
 #include "ui/widgets/widgets.h"
 
@@ -39,6 +40,26 @@ TEST_F(InteractionTest, AKeyAsksItsRuleWhenPressedAndAHotKeyComesFirst) {
   add_hot_key(&window, "Ctrl+F9", [&] { ran += "hot"; });
   press("Ctrl+F9");
   EXPECT_EQ(ran, "menu hot");
+}
+
+TEST_F(InteractionTest, AWindowClosedWhileAnActionWaitsGoesOnlyAfterIt) {
+  QPointer<Dialog> window;
+  act([&] {
+    window = new Dialog("closing", "closing");
+    window->show_modeless();
+  });
+  bool alive_after_the_answer = false;
+  act([&] {
+    guarded([&] {
+      show_message("等候"_gbk);
+      alive_after_the_answer = window;
+    });
+  });
+  // The user closes the window while the action waits for the answer.
+  act([&] { window->close(); });
+  expect_message("等候");
+  EXPECT_TRUE(alive_after_the_answer);
+  EXPECT_FALSE(window);
 }
 
 TEST_F(InteractionTest, FailuresOfActionsReachTheHandlerButAnAbortDoesNot) {
