@@ -249,7 +249,9 @@ xdotool key Return
 answer Return  # saved
 answer alt+y   # to be the definitions file of the data folder
 await test -f "$data/defs.fztjjlj"
-grep -aq 'defs.fztjjlj' "$data/config.mem" || fail "the definitions file was not made the data folder's"
+# The settings are written once the last question is answered, which a loaded machine may take a while to see.
+for _ in $(seq 100); do grep -aqs 'defs.fztjjlj' "$data/config.mem" && break; sleep 0.1; done
+grep -aqs 'defs.fztjjlj' "$data/config.mem" || fail "the definitions file was not made the data folder's"
 
 step="running a script"
 xdotool key ctrl+o
