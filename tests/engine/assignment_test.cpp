@@ -86,7 +86,8 @@ TEST_F(Assigning, AConditionOrComparisonWithoutAValueFailsTheRun) {
   const std::string unchanged = "T C(5), X N(2): a|0; b|4";
   const std::pair<const char*, const char*> cases[] = {
       {"x/0>1", "其中:x with 1\n 其中condi2是:x/0>1\n"},
-      {"相隔N个记录后的字段表达式值(x,-1)/x>0", "其中:x with 1\n 其中condi2是:相隔N个记录后的字段表达式值(x,-1)/x>0\n"}};
+      {"相隔N个记录后的字段表达式值(x,-1)/x>0",
+       "其中:x with 1\n 其中condi2是:相隔N个记录后的字段表达式值(x,-1)/x>0\n"}};
   for (const auto& [condition, names] : cases) {
     EXPECT_EQ(assigned("x=1", {.condition = to_gbk(condition)}), unchanged) << condition;
     EXPECT_FALSE(completed);

@@ -1,6 +1,6 @@
 #include "platform/files/lock_table.h"
-#include "platform/table/table_store.h"
 #include "platform/language/interpreter.h"
+#include "platform/table/table_store.h"
 #include "support/engine/engine_test.h"
 
 namespace quarn {

@@ -109,12 +109,9 @@ TEST_F(Evaluation, AConditionWithoutAValueOnARecordFailsTheSelection) {
     EXPECT_THAT(selected(condition), testing::HasSubstr("出错原因:数值溢出(可能除数为0)")) << condition;
   }
   // A quotient that is never reached, or that iferror passes over, is no failure.
-  const std::pair<const char*, const char*> quiet[] = {{"x>5 and x/0>1", ""},
-                                                       {"x<5 or x/0>1", "1,2,3"},
-                                                       {"iif(x>5,x/0,1)>0", "1,2,3"},
-                                                       {"iferror(x/0>1,x>1)", "2,3"},
-                                                       {"iferror(<<s>>.v/0>1,x<2)", "1"},
-                                                       {"max(x,1)>1 and min(x,3)<3", "2"}};
+  const std::pair<const char*, const char*> quiet[] = {
+      {"x>5 and x/0>1", ""},         {"x<5 or x/0>1", "1,2,3"},         {"iif(x>5,x/0,1)>0", "1,2,3"},
+      {"iferror(x/0>1,x>1)", "2,3"}, {"iferror(<<s>>.v/0>1,x<2)", "1"}, {"max(x,1)>1 and min(x,3)<3", "2"}};
   for (const auto& [condition, expected] : quiet) EXPECT_EQ(selected(condition), expected) << condition;
 }
 

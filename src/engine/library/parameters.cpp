@@ -44,7 +44,8 @@ bool is_dotted_word(std::string_view text, std::size_t at, std::size_t end) {
 }
 
 // The binding whose formal is written at `at` as a whole name, ignoring case; the longest when several are.
-const ParameterBinding* formal_at(std::string_view text, std::size_t at, const std::vector<ParameterBinding>& bindings) {
+const ParameterBinding* formal_at(std::string_view text, std::size_t at,
+                                  const std::vector<ParameterBinding>& bindings) {
   if (name_character_before(text, at)) return nullptr;
   for (const ParameterBinding& binding : bindings) {
     const std::string_view formal = trim(binding.formal);
@@ -107,7 +108,8 @@ std::vector<ParameterBinding> asortpsm1psm2(std::string_view formal_list, std::s
 
 std::string replps2instr(std::string_view text, const std::vector<ParameterBinding>& bindings) {
   std::vector<ParameterBinding> longest_first = bindings;
-  std::ranges::stable_sort(longest_first, std::greater(), [](const auto& binding) { return trim(binding.formal).size(); });
+  std::ranges::stable_sort(longest_first, std::greater(),
+                           [](const auto& binding) { return trim(binding.formal).size(); });
   SpanScanner scanner(text);
   std::string result;
   for (std::size_t at = 0; at < text.size();) {
