@@ -82,6 +82,46 @@ std::string empty_marked_sets(std::string_view text) {
   return unmask_set_brackets(replace_all(result, kUnfilledMark, ""));
 }
 
+void append_substituted(std::string_view text, const std::vector<ParameterBinding>& longest_first, std::string& result);
+
+// A literal stays as it is but for the expressions of its {{…}} templates.
+void append_literal(std::string_view literal, const std::vector<ParameterBinding>& longest_first, std::string& result) {
+  std::size_t copied = 0;
+  if (literal.front() == '"') {
+    for (std::size_t open = find_text(literal, "{{"); open != kNotFound; open = find_text(literal, "{{", copied)) {
+      const std::size_t close = find_text(literal, "}}", open + 2);
+      if (close == kNotFound) break;
+      result += literal.substr(copied, open + 2 - copied);
+      append_substituted(literal.substr(open + 2, close - open - 2), longest_first, result);
+      copied = close;
+    }
+  }
+  result += literal.substr(copied);
+}
+
+void append_substituted(std::string_view text, const std::vector<ParameterBinding>& longest_first,
+                        std::string& result) {
+  SpanScanner scanner(text);
+  for (std::size_t at = 0; at < text.size();) {
+    if (const std::size_t end = end_of_reference_name(text, at); end != kNotFound) {
+      result += text.substr(at, end - at);
+      at = end;
+    } else if (const std::size_t end = text[at] == '[' ? scanner.literal_end(at) : scanner.quoted_end(at);
+               end != kNotFound) {
+      append_literal(text.substr(at, end - at), longest_first, result);
+      at = end;
+    } else if (const ParameterBinding* binding = formal_at(text, at, longest_first)) {
+      const std::size_t size = trim(binding->formal).size();
+      result += is_blank(binding->actual) ? std::string(kUnfilledMark).append(text.substr(at, size)) : binding->actual;
+      at += size;
+    } else {
+      const std::size_t size = char_size(text, at);
+      result += text.substr(at, size);
+      at += size;
+    }
+  }
+}
+
 }  // namespace
 
 ParameterisedName takenamebeforep(std::string_view text) {
@@ -110,25 +150,8 @@ std::string replps2instr(std::string_view text, const std::vector<ParameterBindi
   std::vector<ParameterBinding> longest_first = bindings;
   std::ranges::stable_sort(longest_first, std::greater(),
                            [](const auto& binding) { return trim(binding.formal).size(); });
-  SpanScanner scanner(text);
   std::string result;
-  for (std::size_t at = 0; at < text.size();) {
-    std::size_t end = end_of_reference_name(text, at);
-    if (end == kNotFound && text[at] == '[') end = scanner.literal_end(at);
-    if (end == kNotFound) end = scanner.quoted_end(at);
-    if (end != kNotFound) {
-      result += text.substr(at, end - at);
-      at = end;
-    } else if (const ParameterBinding* binding = formal_at(text, at, longest_first)) {
-      const std::size_t size = trim(binding->formal).size();
-      result += is_blank(binding->actual) ? std::string(kUnfilledMark).append(text.substr(at, size)) : binding->actual;
-      at += size;
-    } else {
-      const std::size_t size = char_size(text, at);
-      result += text.substr(at, size);
-      at += size;
-    }
-  }
+  append_substituted(text, longest_first, result);
   return contains(result, kUnfilledMark) ? empty_marked_sets(result) : result;
 }
 
