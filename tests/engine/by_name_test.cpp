@@ -1,5 +1,6 @@
 #include "platform/files/lock_table.h"
 #include "platform/language/interpreter.h"
+#include "platform/table/table_store.h"
 #include "support/engine/engine_test.h"
 
 namespace quarn {
@@ -38,6 +39,17 @@ TEST_F(EngineByName, TjReadsItsControlCharacters) {
   }
   EXPECT_EQ(eval("tj('no','.t.','')"), "F");
   EXPECT_EQ(take_messages(), "tj1不存在文件:no.dbf");
+}
+
+TEST_F(EngineByName, TjFailsOnAConditionWithoutAValue) {
+  for (const char* call : {"tj('t','x/0>1','u')", "tj('t','iif(x>2,x/0,1)>0','')"}) {
+    EXPECT_EQ(after(std::string("r=") + call), "b|1; a|2; *c|3; a|4") << call;
+    EXPECT_EQ(variable("r"), "F");
+    EXPECT_FALSE(context.tables.exists(program_folder / "u.dbf"));
+    EXPECT_THAT(take_messages(), testing::HasSubstr("出错原因:数值溢出(可能除数为0),无法比较大小"));
+  }
+  EXPECT_EQ(after("tj('t','x>5 and x/0>1','u')", "u"), "");
+  EXPECT_EQ(take_messages(), "");
 }
 
 TEST_F(EngineByName, TjHandsBackTheCopyThatItWorkedOn) {

@@ -6,6 +6,7 @@
 #include "definitions/library/references.h"
 #include "definitions/library/saving.h"
 #include "engine/library/definitions_file.h"
+#include "engine/record_sets.h"
 #include "platform/files/file_operations.h"
 #include "platform/text/chars.h"
 #include "support/engine/engine_test.h"
@@ -93,6 +94,18 @@ TEST_F(LibraryEditing, NamesAreTidiedOrRefused) {
   EXPECT_EQ(take_messages(),
             "已存在记录集名称:K | 名称中括号必须配对出现 | 名字超长 | 记录集名称已存在,请换个新名 | 已存在该复制名 | "
             "名字超长");
+}
+
+TEST_F(LibraryEditing, ANewConditionsParametersWorkWhateverTheCaseOfItsName) {
+  store("a", "XM C(4), BM C(1)", {"王五|A", "王五|B", "李四|A"});
+  WorkingCopy copy{engine, {}};
+  const std::optional<DefinitionName> name = name_for_new(copy.library(), host, {kCondition}, "P2(p,q)");
+  ASSERT_TRUE(name);
+  EXPECT_EQ(name->name, "P2(P,Q)");
+  copy.set_text(*name, "XM=q and BM=p");
+  EXPECT_EQ(copy.text(*name), "XM=q and BM=p");
+  EXPECT_EQ(text_of(*evaluate_record_set(engine, "<<a>>([条件.P2(\"A\",\"王五\")])"_gbk)), "王五|A");
+  EXPECT_EQ(take_messages(), "");
 }
 
 TEST_F(LibraryEditing, TheReportFollowsEachDefinition) {
