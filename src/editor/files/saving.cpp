@@ -18,18 +18,6 @@ namespace {
 // For a column that no window has measured; a stored 0 would hide it.
 constexpr int kUsualColumnWidth = 75;
 
-}  // namespace
-
-bool refuses_own_file(const Document& document, const Path& name) {
-  const DocumentFile& file = document.file;
-  Context& context = document.context();
-  if (!file.fileisreadonly || !same_file(context.files, name, file.editpredbf)) return false;
-  context.host.message("无法被存储为文件名"_gbk + name.text() + "\n" + "，该文件可能正在使用"_gbk);
-  return true;
-}
-
-namespace {
-
 // Empty when nothing is to be saved.
 Path save_name(const Document& document, const AskFileName& ask_name) {
   if (!document.file.needs_new_name()) return document.file.editpredbf;
@@ -80,6 +68,14 @@ bool save_changes(Document& document, const AskFileName& ask_name) {
   if (!commit_cell(document)) return false;
   if (!document.kind.dbfisryjbxx) return save_ordinary_table(document, ask_name);
   return savejbxx(document, ask_name);
+}
+
+bool refuses_own_file(const Document& document, const Path& name) {
+  const DocumentFile& file = document.file;
+  Context& context = document.context();
+  if (!file.fileisreadonly || !same_file(context.files, name, file.editpredbf)) return false;
+  context.host.message("无法被存储为文件名"_gbk + name.text() + "\n" + "，该文件可能正在使用"_gbk);
+  return true;
 }
 
 Accessory stored_accessory(const Document& document) {
