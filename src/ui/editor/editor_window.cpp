@@ -140,8 +140,9 @@ void EditorWindow::choose_font_size() {
 }
 
 bool EditorWindow::confirm_close() {
-  if (!is_open() || abandoned_ || fileisreadonly()) return true;
+  if (!is_open() || abandoned_) return true;
   if (!grid_->commit()) return false;
+  if (fileisreadonly() && !document_->datachanged()) return true;
   if (document_->datachanged()) {
     shell().windows.minicomputepointer();
     shell().windows.show(*this);
