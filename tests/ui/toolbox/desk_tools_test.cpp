@@ -1,4 +1,5 @@
 #include <QMdiSubWindow>
+#include <QSpinBox>
 
 #include "core/files/file_renaming.h"
 #include "support/journey/editor_journey.h"
@@ -37,6 +38,24 @@ TEST_F(DeskTools, TheCalculatorSumsTidiesAndTakesValues) {
   click("？");
   press("Ctrl+Q");
   EXPECT_FALSE(is_open("computenumberform"));
+}
+
+TEST_F(DeskTools, TheDecimalsSpinnerShowsEachStepAndKeepsItsLabel) {
+  press("F1");
+  type("10/3\n");
+  EXPECT_EQ(text_in("Text1"), "3.33");
+  const int result_left = find("Text1").x();
+  auto& decimals = find<QSpinBox>("Spinner1");
+  act([&] {
+    decimals.setFocus();
+    decimals.selectAll();
+  });
+  type("4");
+  EXPECT_EQ(text_in("Text1"), "3.3333") << "a typed digit counts before the spinner is left";
+  press("Up");
+  EXPECT_EQ(text_in("Text1"), "3.33333");
+  EXPECT_TRUE(is_open("decimals_label"));
+  EXPECT_EQ(find("Text1").x(), result_left);
 }
 
 TEST_F(DeskTools, ATaskIsKeptRemindedOfAndSubmitted) {
