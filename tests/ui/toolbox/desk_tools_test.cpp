@@ -78,6 +78,30 @@ TEST_F(DeskTools, ATaskIsKeptRemindedOfAndSubmitted) {
   EXPECT_THAT(context().settings.jb_taskkey, HasSubstr("工资"_gbk));
 }
 
+// Each line goes in as one insert does, from the last up, and takes its second of the day from the rows there are
+// then; the lines of one date keep their typed order, also through a restart.
+TEST_F(DeskTools, ABatchOfTasksIsDatedLineByLine) {
+  set_clock(DateTime::parse("2024.03.15 10:00:00"));
+  menu({"工具箱", "即时记录"});
+  right_click(find("insert"));
+  choose({"批量录入任务记录"});
+  type("2018.01|a\n2018.02.05|b|x\nc\nd");
+  click("确认");
+  const auto listed = [&] {
+    std::vector<std::string> rows;
+    const ListBox& list = find<ListBox>("List1");
+    for (int row = 0; row < list.count(); ++row) rows.push_back(list.item(row));
+    return rows;
+  };
+  EXPECT_THAT(listed(), testing::ElementsAre("2018.01.01 00:00:06  a", "2018.02.05 00:00:05  b",
+                                             "2024.03.15 00:00:04  c", "2024.03.15 00:00:05  d", "  "));
+
+  restart();
+  expect_message("注意，今天有2件事情需要去做");
+  EXPECT_THAT(listed(), testing::ElementsAre("2018.01.01 00:00:06  a", "2018.02.05 00:00:05  b",
+                                             "2024.03.15 00:00:04  c", "2024.03.15 00:00:05  d"));
+}
+
 TEST_F(DeskTools, TheReminderTakesAFontSizeADoubleClickAndALastEditAtExit) {
   const DateTime due = DateTime::parse("2999.01.01 00:00:03");
   context().settings.jb_task = {{due, "first", 1, "first"}, {due, "second", 1, "second"}};
