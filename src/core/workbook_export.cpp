@@ -39,9 +39,11 @@ Written write_workbook(Context& context, const WorkbookTarget& target, const She
   const FileLock lock = context.locks.acquire(target.file, Access::Exclusive);
   if (context.spreadsheets.write_open_sheet(target.file, sheet, target.rows_to_clear)) return Written::ToOpenWindow;
 
+  // The name tells other programs what the file holds, whatever format was asked for.
+  if (target.file.has_extension("xlsx")) format = WorkbookFormat::Xlsx;
   if (target.sheet.empty() || !file_exists(context.files, target.file)) {
     write_file(context.files, target.file, workbook_bytes(sheet, format));
-  } else if (format == WorkbookFormat::Biff8) {
+  } else if (format == WorkbookFormat::Biff8 || format == WorkbookFormat::Xlsx) {
     context.spreadsheets.write_sheet(target.file, sheet, target.rows_to_clear);
   } else {
     throw Error(ErrorCode::BadArgument, "不能以旧格式写入已有电子表格的工作表"_gbk);

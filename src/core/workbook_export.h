@@ -21,6 +21,7 @@ struct WorkbookTarget {
 };
 
 struct WorkbookOptions {
+  // For a new workbook; one whose name ends in .xlsx is always an Office Open XML workbook.
   WorkbookFormat format = WorkbookFormat::Biff8;
   // The columns before this one are left out.
   std::size_t first_column = 0;
