@@ -37,7 +37,8 @@ TEST_F(WorkbookExport, ReplacesTheFileAndOffersToOpenItOutsideScripts) {
 
 TEST_F(WorkbookExport, ANameEndingInXlsxGetsAnOfficeOpenXmlWorkbookWhateverTheFormat) {
   const Path xlsx = program_folder / "一月.XLSX"_gbk;
-  for (const std::string call : {R"(copydbftoxls(chr(3)+"一月.XLSX","pay"))", R"(copydbftoxls(chr(3)+chr(5)+"一月.XLSX","pay"))"}) {
+  for (const std::string call :
+       {R"(copydbftoxls(chr(3)+"一月.XLSX","pay"))", R"(copydbftoxls(chr(3)+chr(5)+"一月.XLSX","pay"))"}) {
     delete_file(context.files, xlsx);
     EXPECT_EQ(eval(call), "T");
     EXPECT_THAT(contents(xlsx), StartsWith("PK\x03\x04"));

@@ -83,6 +83,19 @@ TEST_F(Outprint, NeverTouchesATableInUseNorAnnouncesAFailedWrite) {
   EXPECT_EQ(text_of(stored("out")), "1");
 }
 
+TEST_F(Outprint, AFailedRunIntoANewTableTellsOnlyItsCause) {
+  query.cx_jlj = "<<pay>>(无此字段=1)"_gbk;
+  for (const bool interactive : {true, false}) {
+    query.cx_scwjm = "new.dbf";
+    context.executeready = true;
+    outprint(engine, query, {.interactive = interactive});
+    EXPECT_THAT(take_messages(),
+                testing::AllOf(testing::HasSubstr("无此字段"), testing::EndsWith(" | 未形成文件new.dbf")));
+    EXPECT_FALSE(context.executeready);
+    EXPECT_FALSE(exists("new.dbf"));
+  }
+}
+
 TEST_F(Outprint, WithoutRecordsOnlyAnInteractiveRunFails) {
   query = {.cx_jlj = "<<pay>>(BH='05')", .cx_scwjm = "out.txt"};
   outprint(engine, query);

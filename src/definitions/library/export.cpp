@@ -70,8 +70,8 @@ bool write_by_extension(Engine& engine, const DefinitionName& name, const Path& 
 }  // namespace
 
 void export_definition(Engine& engine, const DefinitionName& name, const Path& file) {
-  const bool is_known_form = file.has_extension("dbf") || file.has_extension("txt") || file.has_extension("xls") ||
-                             file.has_extension("xlsx");
+  const bool is_known_form =
+      file.has_extension("dbf") || file.has_extension("txt") || file.has_extension("xls") || file.has_extension("xlsx");
   if (!is_known_form || !chkfilename(engine.context(), file)) return;
   try {
     if (write_by_extension(engine, name, file)) engine.host().message("已形成文件"_gbk + file.text());

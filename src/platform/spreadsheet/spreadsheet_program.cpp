@@ -28,10 +28,12 @@ constexpr std::chrono::seconds kCalcEnding{5};
 }
 
 // The helper's own folder, for its profile and its copies of workbooks. Without it, the helper cannot start.
-ScratchFolder helper_folder() try {
-  return ScratchFolder("quarn-calc");
-} catch (const Error&) {
-  throw_unavailable();
+ScratchFolder helper_folder() {
+  try {
+    return ScratchFolder("quarn-calc");
+  } catch (const Error&) {
+    throw_unavailable();
+  }
 }
 
 std::string cell_argument(const SheetCell& cell) {

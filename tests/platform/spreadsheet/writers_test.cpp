@@ -27,7 +27,8 @@ TEST(Workbook, EveryGenerationKeepsEveryKindOfCell) {
   const TempFolder folder;
   Sheet sheet(awkward_payroll(), "一月/工资"_gbk);
   sheet.header_row = 1;
-  for (const auto format : {WorkbookFormat::Biff8, WorkbookFormat::Biff5, WorkbookFormat::Biff2, WorkbookFormat::Xlsx}) {
+  for (const auto format :
+       {WorkbookFormat::Biff8, WorkbookFormat::Biff5, WorkbookFormat::Biff2, WorkbookFormat::Xlsx}) {
     const std::string name = format == WorkbookFormat::Xlsx ? "a.xlsx" : "a.xls";
     EXPECT_THAT(read_with_xlrd(folder.write(name, workbook_bytes(sheet, format))),
                 ElementsAre(format == WorkbookFormat::Biff2 ? "[Sheet 1]" : "[一月_工资]", "",
@@ -73,8 +74,9 @@ TEST(Workbook, XlsxKeepsTheFormatsAndWidthsOfTheOlderWorkbooks) {
   }
   const std::string general = "General|0.00|0|yyyy\\.mm\\.dd|yyyy\\.mm\\.dd\\ hh:mm:ss|General|General";
   EXPECT_THAT(xlsx_layout(folder.write("a.xlsx", workbook_bytes(sheet, WorkbookFormat::Xlsx))),
-              ElementsAre(widths, "General/wrap|General/wrap|General/wrap|General/wrap|General/wrap|General/wrap|"
-                                  "General/wrap",
+              ElementsAre(widths,
+                          "General/wrap|General/wrap|General/wrap|General/wrap|General/wrap|General/wrap|"
+                          "General/wrap",
                           general, "General|0.00|0|yyyy\\.mm\\.dd|General", "General|0.00|0|General"));
 
   EXPECT_NO_THROW(workbook_bytes(one_memo(32767), WorkbookFormat::Xlsx));
