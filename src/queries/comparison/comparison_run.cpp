@@ -76,6 +76,8 @@ void write_comparison_report(Engine& engine, const ComparisonSettings& settings,
   const bool on_desktop = is_blank(settings.report_file);
   context.host.message("已形成文件"_gbk + (on_desktop ? report.file().name() + "在桌面上"_gbk : report.name()));
   present_text(context, report.file(), run.view_text);
+  // Every line of a report comes after a line end, so the last one has none, and the screen log goes on after it.
+  if (names_screen(settings.report_file) && !ends_with(text, kCrLf)) screendisp(context, kCrLf);
 }
 
 }  // namespace quarn
