@@ -159,7 +159,8 @@ class QueryRun {
   }
 
   void report_cross_table() const {
-    const bool on_desktop = is_blank(query_.cx_scwjm);
+    // Without a desktop the file lies in the home folder, which its full name shows.
+    const bool on_desktop = is_blank(query_.cx_scwjm) && context_.folders.has_desktop;
     context_.host.message("已输出文件"_gbk + (on_desktop ? output_.file().name() + "到桌面上"_gbk : output_.name()));
     const std::string order = query_.cx_dybym & kRowsInFirstAppearance ? "(压缩式分组)"_gbk : "";
     screendisp(context_, source_line() + fields_line("***表肩分组字段"_gbk + order + ":", query_.cx_bjfzzd) +

@@ -115,6 +115,17 @@ TEST_F(ComparisonTest, AReportInTheScreenLogEndsItsLastLine) {
   EXPECT_THAT(take_log(), testing::EndsWith("未发现有主键重复的记录§"));
 }
 
+TEST_F(ComparisonTest, AnEmptyNameNamesTheFolderWhenThereIsNoDesktop) {
+  comparison.report_file = "";
+  const Path file = context.folders.desktop / "TEMP.txt";
+  for (const bool has_desktop : {true, false}) {
+    context.folders.has_desktop = has_desktop;
+    delete_file(context.files, file);
+    write_comparison_report(engine, comparison, {});
+    EXPECT_EQ(take_messages(), has_desktop ? "已形成文件TEMP.txt在桌面上" : "已形成文件" + to_utf8(file.text()));
+  }
+}
+
 TEST_F(ComparisonTest, FilterLinesMatchWholeCells) {
   const std::string long_line = std::string(9000, 'x') + "\t=>";
   EXPECT_EQ(shown(filtered_report("\r\na\t=>\tb\r\n \t\r\na=>\r\n1\tk9\t2\nkept\r\n" + long_line, "=> \r\n\r\nk?\t2")),

@@ -40,6 +40,18 @@ TEST_F(Outprint, AnEmptyNameWritesCardsToTheDesktopAndOffersThem) {
   EXPECT_THAT(take_log(), testing::EndsWith("TEMP.txt(文本格式)"));
 }
 
+TEST_F(Outprint, AnEmptyNameForACrossTableNamesTheFolderWhenThereIsNoDesktop) {
+  query.cx_bjfzzd = "XM";
+  const Path file = context.folders.desktop / "TEMP.xls";
+  for (const bool has_desktop : {true, false}) {
+    context.folders.has_desktop = has_desktop;
+    delete_file(context.files, file);
+    host.answers = {Answer::No};
+    run_interactively("");
+    EXPECT_EQ(take_messages(), has_desktop ? "已输出文件TEMP.xls到桌面上" : "已输出文件" + to_utf8(file.text()));
+  }
+}
+
 TEST_F(Outprint, AsksBeforeReplacingATableAndKeepsItsAccessory) {
   const Path file = store("out", "X N(1)", {"1"});
   fhwriteaccessory(context, "out", "formulas");
