@@ -94,6 +94,20 @@ bool copydbftoxls(Context& context, std::string_view target_text, const Table& c
   return true;
 }
 
+std::size_t sheet_target_start(std::string_view name) {
+  std::size_t start = name.size();
+  for (const std::string_view extension : {".xls>", ".xlsx>"}) {
+    const std::size_t found = find_text(name, extension, 0, Case::Ignore);
+    if (found != kNotFound) start = std::min(start, found + extension.size() - 1);
+  }
+  return start;
+}
+
+bool names_workbook(std::string_view name) {
+  return ends_with(name, ".xls", Case::Ignore) || ends_with(name, ".xlsx", Case::Ignore) ||
+         sheet_target_start(name) != name.size();
+}
+
 std::vector<std::string> listed_headers(std::string_view list, HeaderItems items) {
   std::vector<std::string> headers;
   for (const std::string_view item : split_top_level(list)) {

@@ -35,6 +35,11 @@ struct WorkbookOptions {
 // user has it open. A failure is reported, clears executeready and leaves the file as it was.
 bool copydbftoxls(Context& context, std::string_view target, const Table& content, const WorkbookOptions& options = {});
 
+// Where the sheet target of a workbook's name begins, at its ">" after .xls or .xlsx; the name's size without one.
+std::size_t sheet_target_start(std::string_view name);
+// Whether an output name stands for a workbook: it ends in .xls or .xlsx, or has a sheet target.
+bool names_workbook(std::string_view name);
+
 enum class HeaderItems { AsWritten, NameOnly };
 
 // The items of a comma list up to its first empty one. With NameOnly, name=expression gives the name.
