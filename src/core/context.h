@@ -19,8 +19,10 @@ struct TempNames;
 // All absolute. The data folder is the setting jbxx_dir.
 struct Folders {
   Path program;  // also the start folder and the working folder: relative names are taken in it
-  Path desktop;
+  Path desktop;  // the home folder when the user has no desktop folder
   Path documents;
+  // False when desktop is the home folder in place of the user's desktop, so that messages name it.
+  bool has_desktop = true;
 };
 
 // What Escape would interrupt. Outside scripts it interrupts nothing.

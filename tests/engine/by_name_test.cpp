@@ -2,6 +2,7 @@
 #include "platform/language/interpreter.h"
 #include "platform/table/table_store.h"
 #include "support/engine/engine_test.h"
+#include "support/table/readers.h"
 
 namespace quarn {
 namespace {
@@ -61,6 +62,16 @@ TEST_F(EngineByName, TjHandsBackTheCopyThatItWorkedOn) {
   context.interpreter.execute("name='t'\ntj(@name,'x=1','')");
   EXPECT_EQ(text_of(stored(variable("name"))), "b|1; *a|2; *c|3; *a|4");
   EXPECT_EQ(text_of(stored("t")), "b|1; a|2; *c|3; a|4");
+}
+
+TEST_F(EngineByName, TjWritesAWorkbookOfEitherKindByItsName) {
+  for (const std::string name : {"out.xls", "out.xlsx"}) {
+    host.answers = {Answer::No};
+    after("tj('t','x>1',chr(17)+'x=x*10','','" + name + "')");
+    EXPECT_THAT(read_with_xlrd(program_folder / name),
+                testing::ElementsAre("[out]", "'BH'|'X'", "'a'|20.0", "'a'|40.0"))
+        << name;
+  }
 }
 
 TEST_F(EngineByName, TableRoutinesWorkOnFiles) {

@@ -11,6 +11,7 @@
 #include "platform/text/chars.h"
 #include "support/engine/engine_test.h"
 #include "support/files/faulty_file_system.h"
+#include "support/table/readers.h"
 
 namespace quarn {
 namespace {
@@ -246,6 +247,16 @@ TEST_F(LibraryEditing, ExportsTextAndAsksBeforeOverwriting) {
             "\r\n2024.03.15 09:30:00\r\n[条件.D]=![条件.C]\r\n   *当前该条件表达式最终化为:!(x>1)");
   export_definition(engine, {kComputed, "G"}, text);
   EXPECT_THAT(contents(text), testing::AllOf(HasSubstr("big"), HasSubstr("small")));
+}
+
+TEST_F(LibraryEditing, ExportsAWorkbookOfEitherKindByItsName) {
+  engine.definitions() = {.conditions = {{"C", "x>1"}}};
+  for (const char* name : {"d.xls", "d.xlsx"}) {
+    host.answers = {Answer::No};
+    export_definition(engine, {kCondition, "C"}, program_folder / name);
+    EXPECT_EQ(take_messages(), std::string("已形成文件") + name);
+    EXPECT_THAT(read_with_xlrd(program_folder / name), testing::Contains("'C'|'x>1'"));
+  }
 }
 
 TEST_F(LibraryEditing, ScriptsPackAndUnpackTheCurrentLibrary) {
