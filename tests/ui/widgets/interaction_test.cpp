@@ -1,3 +1,5 @@
+#include <QMessageBox>
+#include <QStyle>
 #include <QTest>
 
 #include "platform/text/error.h"
@@ -78,6 +80,21 @@ TEST_F(InteractionTest, EnterGivesTheDefaultAnswerAndEscapeTheSafeOne) {
     press(key);
   }
   EXPECT_THAT(answers, ElementsAre(Answer::No, Answer::Cancel));
+}
+
+// The window manager draws the title in bold between the frame's icon and its three buttons.
+TEST_F(InteractionTest, AMessageBoxWithAShortTextHasRoomForItsWholeTitle) {
+  QFont bold = QApplication::font("QMdiSubWindowTitleBar");
+  bold.setBold(true);
+  for (const std::string title : {"", "记录集表达式的计算结果"}) {
+    act([&] { show_message("完"_gbk, Icon::Information, to_gbk(title)); });
+    act([&] {
+      const auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      const int button = box->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, box);
+      EXPECT_GE(box->width(), QFontMetrics(bold).horizontalAdvance(box->windowTitle()) + 4 * button) << title;
+    });
+    expect_message("完");
+  }
 }
 
 TEST_F(InteractionTest, ALongRunAdmitsNothingButEscape) {
