@@ -20,10 +20,11 @@ TEST_F(InteractionTest, PopUpsShowTheirRulesAndRunTheChosenBar) {
       {"甲(\\<A)"_gbk, {}, false},
       {.caption = "隐"_gbk, .shown = false},
       menu_separator(),
+      {.caption = "\\-", .literal = true, .separator = true},
       built_menu("乙"_gbk, [&] { return MenuEntries{{.caption = "x", .action = [&] { ++chosen; }, .marked = true}}; }),
   };
   act([&] { show_popup(&shell().main_window, entries); });
-  EXPECT_THAT(popup_bars(), ElementsAre("~甲(A)", "-", "乙"));
+  EXPECT_THAT(popup_bars(), ElementsAre("~甲(A)", "-", "-", "乙"));
   EXPECT_THAT(popup_bars({"乙"}), ElementsAre("✓x"));
   choose({"乙", "x"});
   EXPECT_EQ(chosen, 1);
