@@ -216,7 +216,8 @@ click_in '数据表公式欲操作记录数' 889 25
 window '录入公式组' >/dev/null
 click_in '录入公式组' 501 101
 type_text 'PAY=PAY+100'
-click_in '录入公式组' 1148 584
+# The builder sits below the editor's column headers, so its height, and the place of its OK button, vary.
+xdotool key ctrl+Return
 gone '录入公式组'
 window '数据表公式欲操作记录数' >/dev/null
 click_in '数据表公式欲操作记录数' 802 457
