@@ -50,8 +50,16 @@ TEST_F(Filters, NarrowWithinTheViewOrWidenIt) {
 
 TEST_F(Filters, AFailingConditionLeavesTheView) {
   filtercondi(numbers, "n>3");
-  EXPECT_FALSE(filtercondi(numbers, "missing>1"));
-  EXPECT_THAT(host.messages, testing::SizeIs(1));
+  // A quotient by zero has no place in an order, so comparing it fails the condition.
+  for (const char* condition : {"missing>1", "n/0>1", "iif(n>4,n/0,1)>0"}) {
+    SCOPED_TRACE(condition);
+    host.messages.clear();
+    EXPECT_FALSE(filtercondi(numbers, condition));
+    EXPECT_THAT(host.messages, testing::SizeIs(1));
+    EXPECT_EQ(shown(numbers), "4; 5");
+  }
+  // One that is never reached fails nothing.
+  EXPECT_TRUE(filtercondi(numbers, "n>0 or n/0>1"));
   EXPECT_EQ(shown(numbers), "4; 5");
 }
 

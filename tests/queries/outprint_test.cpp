@@ -96,15 +96,20 @@ TEST_F(Outprint, NeverTouchesATableInUseNorAnnouncesAFailedWrite) {
 }
 
 TEST_F(Outprint, AFailedRunIntoANewTableTellsOnlyItsCause) {
-  query.cx_jlj = "<<pay>>(无此字段=1)"_gbk;
-  for (const bool interactive : {true, false}) {
-    query.cx_scwjm = "new.dbf";
-    context.executeready = true;
-    outprint(engine, query, {.interactive = interactive});
-    EXPECT_THAT(take_messages(),
-                testing::AllOf(testing::HasSubstr("无此字段"), testing::EndsWith(" | 未形成文件new.dbf")));
-    EXPECT_FALSE(context.executeready);
-    EXPECT_FALSE(exists("new.dbf"));
+  const std::pair<const char*, const char*> failures[] = {{"<<pay>>(无此字段=1)", "无此字段"},
+                                                          {"<<pay>>(奖金/0>1)", "除数为0"}};
+  for (const auto& [set, cause] : failures) {
+    query.cx_jlj = to_gbk(set);
+    for (const bool interactive : {true, false}) {
+      SCOPED_TRACE(set);
+      query.cx_scwjm = "new.dbf";
+      context.executeready = true;
+      outprint(engine, query, {.interactive = interactive});
+      EXPECT_THAT(take_messages(),
+                  testing::AllOf(testing::HasSubstr(cause), testing::EndsWith(" | 未形成文件new.dbf")));
+      EXPECT_FALSE(context.executeready);
+      EXPECT_FALSE(exists("new.dbf"));
+    }
   }
 }
 
