@@ -1,7 +1,7 @@
 # Sourced by run.sh and test.sh: the Debian packages that Quarn needs, and how to get them.
 
 PROGRAM_PACKAGES=(g++ cmake ninja-build ccache mold pkg-config libfmt-dev libicu-dev zlib1g-dev libgsf-1-dev
-  qt6-base-dev qt6-qpa-plugins qt6-translations-l10n fontconfig python3-uno xdg-utils)
+  libxlsxwriter-dev qt6-base-dev qt6-qpa-plugins qt6-translations-l10n fontconfig python3-uno xdg-utils)
 TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth openbox xdotool x11-utils python3-dbfread
   python3-xlrd libwps-tools gdal-bin sqlite3 time desktop-file-utils)
 FUZZ_PACKAGES=(clang-16 libclang-rt-16-dev)

@@ -20,8 +20,10 @@ struct TempNames;
 // (platform/files/user_names.h): a user's in the data folder, the program's own "~" ones in the program folder.
 struct Folders {
   Path program;  // also the start folder, and the folder of the program's own working files
-  Path desktop;
+  Path desktop;  // the home folder when the user has no desktop folder
   Path documents;
+  // False when desktop is the home folder in place of the user's desktop, so that messages name it.
+  bool has_desktop = true;
 };
 
 // What Escape would interrupt. Outside scripts it interrupts nothing.

@@ -39,9 +39,11 @@ Written write_workbook(Context& context, const WorkbookTarget& target, const She
   const FileLock lock = context.locks.acquire(target.file, Access::Exclusive);
   if (context.spreadsheets.write_open_sheet(target.file, sheet, target.rows_to_clear)) return Written::ToOpenWindow;
 
+  // The name tells other programs what the file holds, whatever format was asked for.
+  if (target.file.has_extension("xlsx")) format = WorkbookFormat::Xlsx;
   if (target.sheet.empty() || !file_exists(context.files, target.file)) {
     write_file(context.files, target.file, workbook_bytes(sheet, format));
-  } else if (format == WorkbookFormat::Biff8) {
+  } else if (format == WorkbookFormat::Biff8 || format == WorkbookFormat::Xlsx) {
     context.spreadsheets.write_sheet(target.file, sheet, target.rows_to_clear);
   } else {
     throw Error(ErrorCode::BadArgument, "不能以旧格式写入已有电子表格的工作表"_gbk);
@@ -90,6 +92,20 @@ bool copydbftoxls(Context& context, std::string_view target_text, const Table& c
   }
   if (options.offer_to_open && context.script_run == ScriptRun::None) offer_to_open(context, target.file);
   return true;
+}
+
+std::size_t sheet_target_start(std::string_view name) {
+  std::size_t start = name.size();
+  for (const std::string_view extension : {".xls>", ".xlsx>"}) {
+    const std::size_t found = find_text(name, extension, 0, Case::Ignore);
+    if (found != kNotFound) start = std::min(start, found + extension.size() - 1);
+  }
+  return start;
+}
+
+bool names_workbook(std::string_view name) {
+  return ends_with(name, ".xls", Case::Ignore) || ends_with(name, ".xlsx", Case::Ignore) ||
+         sheet_target_start(name) != name.size();
 }
 
 std::vector<std::string> listed_headers(std::string_view list, HeaderItems items) {

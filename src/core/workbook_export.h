@@ -21,6 +21,7 @@ struct WorkbookTarget {
 };
 
 struct WorkbookOptions {
+  // For a new workbook; one whose name ends in .xlsx is always an Office Open XML workbook.
   WorkbookFormat format = WorkbookFormat::Biff8;
   // The columns before this one are left out.
   std::size_t first_column = 0;
@@ -33,6 +34,11 @@ struct WorkbookOptions {
 // Writes the undeleted records into a new workbook, into a sheet of an existing one, or into the window in which the
 // user has it open. A failure is reported, clears executeready and leaves the file as it was.
 bool copydbftoxls(Context& context, std::string_view target, const Table& content, const WorkbookOptions& options = {});
+
+// Where the sheet target of a workbook's name begins, at its ">" after .xls or .xlsx; the name's size without one.
+std::size_t sheet_target_start(std::string_view name);
+// Whether an output name stands for a workbook: it ends in .xls or .xlsx, or has a sheet target.
+bool names_workbook(std::string_view name);
 
 enum class HeaderItems { AsWritten, NameOnly };
 

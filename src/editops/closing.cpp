@@ -21,7 +21,7 @@ bool settle_changes(Document& document, const AskFileName& ask_name) {
   const Answer answer = document.context().host.ask(
       {.text = "请示："_gbk + document.file.editpredbf.text() + "已经修改,是否存储该文件?"_gbk,
        .buttons = Buttons::YesNoCancel});
-  if (answer == Answer::Yes) return savefile(document, ask_name);
+  if (answer == Answer::Yes) return save_changes(document, ask_name);
   if (answer == Answer::No && document.kind.dbfisryjbxx && document.edit.jbxxrychanged) {
     operatealljbxxexceptitself(document, OtherElementTables::Abandon);
   }
@@ -102,7 +102,8 @@ void report_groups(Document& document) {
 }  // namespace
 
 bool confirm_closing(Document& document, const AskFileName& ask_name) {
-  return settle_changes(document, ask_name) && check_conditions(document);
+  const bool read_only = document.file.fileisreadonly;
+  return settle_changes(document, ask_name) && (read_only || check_conditions(document));
 }
 
 void report_groups_on_close(Document& document) {

@@ -127,7 +127,7 @@ void write_folder(Document& document, const Table& records, const Path& table) {
 // Throws Error, but for a workbook's failure, which has been told and gives false.
 bool write_records(Document& document, const Table& records, const ExportRequest& request, const Destination& to) {
   Context& context = document.context();
-  if (!is_workbook(request.type) && contains(request.target, ".xls>", Case::Ignore)) {
+  if (!is_workbook(request.type) && sheet_target_start(request.target) != request.target.size()) {
     throw Error(ErrorCode::BadArgument, "只有电子表格类型才能存入工作表"_gbk);
   }
   const auto write_table = [&](TableVersion version) {

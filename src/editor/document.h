@@ -31,6 +31,8 @@ class OpenDocuments;
 struct DocumentFile {
   // Whether the table has never been saved under a name of the user's.
   bool is_temporary() const { return editpredbf.name().starts_with('~'); }
+  // Whether a save must ask for a name: the table has none of the user's yet, or its own file cannot be written.
+  bool needs_new_name() const { return is_temporary() || fileisreadonly; }
 
   Path editpredbf;           // the table that is edited
   std::string fileproperty;  // where its records came from

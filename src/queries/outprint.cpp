@@ -77,7 +77,7 @@ class QueryRun {
 
     if (!completed) context_.host.message("未形成文件"_gbk + output_.name());
     if (completed && run_.interactive) report_success(*written);
-    if (names_table() && !table_is_editable()) return stop();
+    if (names_table() && !table_is_editable(completed)) return stop();
     if (!completed || (written == OutputKind::Text && !finish_text())) return stop();
     if (!run_.interactive) {
       screendisp(context_, "按要求将记录集<<"_gbk + query_.cx_jlj + ">>查询输出为"_gbk + output_.name() + kCrLf);
@@ -159,7 +159,8 @@ class QueryRun {
   }
 
   void report_cross_table() const {
-    const bool on_desktop = is_blank(query_.cx_scwjm);
+    // Without a desktop the file lies in the home folder, which its full name shows.
+    const bool on_desktop = is_blank(query_.cx_scwjm) && context_.folders.has_desktop;
     context_.host.message("已输出文件"_gbk + (on_desktop ? output_.file().name() + "到桌面上"_gbk : output_.name()));
     const std::string order = query_.cx_dybym & kRowsInFirstAppearance ? "(压缩式分组)"_gbk : "";
     screendisp(context_, source_line() + fields_line("***表肩分组字段"_gbk + order + ":", query_.cx_bjfzzd) +
@@ -179,8 +180,10 @@ class QueryRun {
                              "****" + outcome + kCrLf);
   }
 
-  bool table_is_editable() const {
+  // Says so when the table cannot be opened for writing. A failed run that left no table has told its cause already.
+  bool table_is_editable(bool completed) const {
     if (!testfilereadonly(context_, output_.file())) return true;
+    if (!completed && !output_.exists()) return false;
     context_.host.message("不能编缉该文件:"_gbk + output_.name() + "可能该文件正被使用或只读或路径不存在"_gbk);
     return false;
   }

@@ -94,7 +94,7 @@ class SortedTotalsRun {
 
   OutputFile write(const Table& table) const {
     std::string_view name = name_;
-    const bool keeps_accessory = !contains(name, ".xls>", Case::Ignore) && take_suffix(name, ">+");
+    const bool keeps_accessory = sheet_target_start(name) == name.size() && take_suffix(name, ">+");
     const bool dbase3 = ends_with(name, ".dbf(3)", Case::Ignore) && take_suffix(name, "(3)");
     OutputFile output(context_, name, "dbf");
     if (!folder_exists(context_.files, output.file().parent())) {

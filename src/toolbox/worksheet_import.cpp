@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/tables/unfit_cells.h"
 #include "core/text/identifiers.h"
 #include "platform/files/path.h"
 #include "platform/table/conversion.h"
@@ -170,23 +171,19 @@ ImportedTable import_records(const SheetTexts& sheet, std::span<const ImportFiel
   ImportedTable imported;
   for (const ImportField& field : fields) imported.table.add_column(field_of(field));
 
-  std::size_t loss_count = 0;
-  std::string first_loss;
+  UnfitCells losses;
   for (std::size_t row = 1; row < sheet.rows.size(); ++row) {
     const Row record = imported.table.append_blank();
     for (std::size_t column = 0; column < std::min(fields.size(), sheet.rows[row].size()); ++column) {
       try {
         const bool whole = import_cell(imported.table, record, column, sheet.rows[row][column]);
-        if (!whole && loss_count++ == 0) first_loss = cell_name(row, fields[column]);
+        if (!whole) losses.add(row + 1, column, fields[column].header);
       } catch (const Error& error) {
         throw Error(error.code(), cell_name(row, fields[column]) + "无法导入:"_gbk + error.text());
       }
     }
   }
-  if (loss_count > 0) {
-    imported.losses = "注意:有"_gbk + std::to_string(loss_count) +
-                      "个单元格因长度不够或类型不符未能完整导入,首先是"_gbk + first_loss + kCrLf;
-  }
+  if (losses.count() > 0) imported.losses = losses.report("完整导入"_gbk) + kCrLf;
   return imported;
 }
 

@@ -216,7 +216,8 @@ click_in '数据表公式欲操作记录数' 889 25
 window '录入公式组' >/dev/null
 click_in '录入公式组' 501 101
 type_text 'PAY=PAY+100'
-click_in '录入公式组' 1148 584
+# The builder sits below the editor's column headers, so its height, and the place of its OK button, vary.
+xdotool key ctrl+Return
 gone '录入公式组'
 window '数据表公式欲操作记录数' >/dev/null
 click_in '数据表公式欲操作记录数' 802 457
@@ -249,7 +250,9 @@ xdotool key Return
 answer Return  # saved
 answer alt+y   # to be the definitions file of the data folder
 await test -f "$data/defs.fztjjlj"
-grep -aq 'defs.fztjjlj' "$data/config.mem" || fail "the definitions file was not made the data folder's"
+# The settings are written once the last question is answered, which a loaded machine may take a while to see.
+for _ in $(seq 100); do grep -aqs 'defs.fztjjlj' "$data/config.mem" && break; sleep 0.1; done
+grep -aqs 'defs.fztjjlj' "$data/config.mem" || fail "the definitions file was not made the data folder's"
 
 step="running a script"
 xdotool key ctrl+o

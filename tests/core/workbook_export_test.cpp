@@ -35,6 +35,19 @@ TEST_F(WorkbookExport, ReplacesTheFileAndOffersToOpenItOutsideScripts) {
   EXPECT_THAT(host.questions, ElementsAre("是否打开该电子表格?"));
 }
 
+TEST_F(WorkbookExport, ANameEndingInXlsxGetsAnOfficeOpenXmlWorkbookWhateverTheFormat) {
+  const Path xlsx = program_folder / "一月.XLSX"_gbk;
+  for (const std::string call :
+       {R"(copydbftoxls(chr(3)+"一月.XLSX","pay"))", R"(copydbftoxls(chr(3)+chr(5)+"一月.XLSX","pay"))"}) {
+    delete_file(context.files, xlsx);
+    EXPECT_EQ(eval(call), "T");
+    EXPECT_THAT(contents(xlsx), StartsWith("PK\x03\x04"));
+    EXPECT_THAT(read_with_xlrd(xlsx), ElementsAre("[一月]", "'序'|'姓名'|'工资'", "1.0|'张三'|1.5", "3.0|'李四'|2.0"));
+  }
+  ASSERT_TRUE(copydbftoxls(context, book.text(), pay, {.offer_to_open = false}));
+  EXPECT_THAT(contents(book), StartsWith("\xD0\xCF\x11\xE0"));
+}
+
 TEST_F(WorkbookExport, ClearsOnlyTwoRowsOrMoreAndCutsALongStemBetweenCharacters) {
   EXPECT_EQ(WorkbookTarget::parse("a.xls>b>5+1").rows_to_clear, 0u);
   EXPECT_EQ(WorkbookTarget::parse("a.xls>b>5+2").rows_to_clear, 2u);
@@ -70,6 +83,15 @@ TEST_F(WorkbookExport, EveryFailureIsToldClearsTheRunFlagAndKeepsTheFile) {
     EXPECT_FALSE(context.executeready);
     EXPECT_EQ(contents(book), "old");
   }
+}
+
+TEST_F(SlowWorkbookExport, AddsASheetToAnExistingXlsxWorkbook) {
+  const Path xlsx = program_folder / "一月.xlsx"_gbk;
+  ASSERT_TRUE(copydbftoxls(context, xlsx.text(), pay, {.offer_to_open = false}));
+  ASSERT_TRUE(copydbftoxls(context, xlsx.text() + ">B>2", pay, {.first_column = 2, .offer_to_open = false}));
+  EXPECT_THAT(contents(xlsx), StartsWith("PK\x03\x04"));
+  EXPECT_THAT(read_with_xlrd(xlsx), ElementsAre("[一月]", "'序'|'姓名'|'工资'", "1.0|'张三'|1.5", "3.0|'李四'|2.0",
+                                                "[B]", "", "'工资'", "1.5", "2.0"));
 }
 
 TEST_F(SlowWorkbookExport, AddsASheetToAnExistingWorkbookAndListsIt) {

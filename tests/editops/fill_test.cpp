@@ -40,13 +40,30 @@ TEST_F(FillTest, FillsAColumnFromItsHead) {
   }
 }
 
-TEST_F(FillTest, AValueThatDoesNotFitChangesNoCell) {
-  for (const char* structure : {"A N(3), B N(2)", "A N(3), B C(2)"}) {
-    Document& list = open(structure, {"1|98", "0|0", "0|0"});
+TEST_F(FillTest, ACellThatCannotTakeItsValueKeepsItWithOneMessage) {
+  struct Case {
+    std::string structure;
+    std::vector<std::string> rows;
+    FillKind kind;
+    std::string expected;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"A N(1), B N(2)", {"8|98", "0|0", "0|0", "0|0"}, FillKind::Increment, "8|98; 9|99; 0|0; 0|0",
+       "注意:有4个单元格因长度不够或类型不符未能填充,首先是第3行“A”"},
+      {"A N(1), B C(2)", {"1|98", "0|0", "0|0"}, FillKind::Increment, "1|98; 2|99; 3|0",
+       "注意:有1个单元格因长度不够或类型不符未能填充,首先是第3行“B”"},
+      {"A N(4,1), B N(3)", {"1.5|-99", "0|999", "0|5"}, FillKind::Negate, "-1.5|99; 0.0|999; 0.0|-5",
+       "注意:有1个单元格因长度不够或类型不符未能填充,首先是第2行“B”"},
+  };
+  for (const Case& each : cases) {
+    Document& list = open(each.structure, each.rows);
     pastecolumn(list, 0);
+    host.messages.clear();
     host.answers = {Answer::Yes};
-    EXPECT_EQ(error_code_of([&] { clearcolumn(list, FillKind::Increment); }), ErrorCode::Overflow);
-    EXPECT_EQ(shown(list), "1|98; 0|0; 0|0");
+    clearcolumn(list, each.kind);
+    EXPECT_EQ(shown(list), each.expected) << each.structure;
+    EXPECT_THAT(host.messages, ElementsAre(each.message)) << each.structure;
   }
 }
 

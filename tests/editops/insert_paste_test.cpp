@@ -63,6 +63,24 @@ TEST_F(InsertPasteTest, ARefusedCutLeavesItsSource) {
   EXPECT_EQ(held(target), "a|0");
 }
 
+TEST_F(InsertPasteTest, CopiedCellsThatDoNotFitAreCountedInOneMessage) {
+  Document& source = open("A C(1), N N(3)", {"a|1", "b|100", "c|200"});
+  Document& rows = open("A C(1), N N(2)", {"z|5", "y|6"});
+  mark_rows(source, {0, 1, 2});
+  paste(source, CopyKind::Copy, rows, InsertAt::Before, 1);
+  EXPECT_EQ(shown(rows), "z|5; a|1; b|0; c|0; y|6");
+  EXPECT_THAT(host.messages, ElementsAre("注意:有2个单元格因长度不够或类型不符未能粘贴,首先是第3行“N”"));
+
+  Document& columns = open("A C(1), N N(2)", {"a|5", "b|7", "c|8"});
+  markcolumn(source, 1);
+  key_pair = "A<=>A";
+  host.messages.clear();
+  host.answers = {Answer::Yes};
+  paste(source, CopyKind::Copy, columns, InsertAt::After, 0);
+  EXPECT_EQ(shown(columns), "a|1; b|7; c|8");
+  EXPECT_THAT(host.messages, ElementsAre("注意:有2个单元格因长度不够或类型不符未能粘贴,首先是第2行“N”"));
+}
+
 TEST_F(InsertPasteTest, ElementsMoveBetweenElementTablesWithoutCountingAsDeleted) {
   Document& staff = open_elements("staff.ry", {"张三|1|100", "李四|2|200"});
   Document& retired = open_elements("retired.ry", {"王五|3|300"});

@@ -58,11 +58,14 @@ TEST_F(TextPasteTest, CopiesWhatIsMarkedAndShown) {
   EXPECT_EQ(copy(list), " 甲\t2024.03.05\t上\n下\r\n");
 }
 
-TEST_F(TextPasteTest, ConvertsCellsAndLeavesBlankWhatDoesNotFit) {
-  Document& list = open("名 C(3), 隐 C(1), 额 N(7,2), 日 D, 是 L", {"x|h|9|2020.01.01|F", "y|h|9|2020.01.01|T"});
+TEST_F(TextPasteTest, ConvertsCellsAndKeepsWhatDoesNotFitWithOneMessage) {
+  Document& list = open("名 C(3), 隐 C(1), 额 N(7,2), 日 D, 是 L",
+                        {"x|h|9|2020.01.01|F", "y|h|9|2020.01.01|T", "z|h|8|2020.01.02|T"});
   list.column(1).hidden = true;
-  paste(list, 0, 0, "甲乙\t1,200.5\t2024/3/5\tTRUE\textra\nb\t123456\t昨天\n");
-  EXPECT_EQ(shown(list), "甲|h|1200.50|2024.03.05|T; b|h|0.00||F");
+  paste(list, 0, 0, "甲乙\t1,200.5\t2024/3/5\tTRUE\textra\nb\t123456\t昨天\nc\t1e\t\t\n");
+  EXPECT_EQ(shown(list), "甲|h|1200.50|2024.03.05|T; b|h|9.00|2020.01.01|F; c|h|8.00||F");
+  EXPECT_THAT(host.messages, ElementsAre("注意:有3个单元格因长度不够或类型不符未能粘贴,首先是第2行“额”"));
+  EXPECT_TRUE(list.datachanged());
 }
 
 TEST_F(TextPasteTest, AddsRowsAndRunsTheirFormulas) {

@@ -50,6 +50,12 @@ TEST_F(ViewSaving, TablesAndWorkbooksHoldTheViewInTheirVersion) {
               generation);
   }
   EXPECT_THAT(host.log, HasSubstr("另存至一个文件" + (data_folder / "out5.xls").native() + "(excel5.0/95)\r\n"));
+
+  const Path xlsx = data_folder / "out.xlsx";
+  host.answers = {Answer::No};
+  EXPECT_TRUE(export_view(staff, {.type = Workbook, .target = xlsx.text()}));
+  EXPECT_THAT(contents(xlsx), StartsWith("PK"));
+  EXPECT_EQ(read_with_xlrd(xlsx).back(), "'张三'|12.5|2020-01-31 00:00:00|'甲,乙'");
 }
 
 TEST_F(ViewSaving, EachOtherTypeWritesItsFormat) {

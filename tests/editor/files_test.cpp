@@ -123,6 +123,28 @@ TEST_F(EditorFilesTest, TablesThatCannotBeWrittenOpenReadOnlyOrAsACopy) {
   EXPECT_THAT(choose_table_file(context, text.text()).file_properties, Not(IsEmpty()));
 }
 
+TEST_F(EditorFilesTest, AReadOnlyTableIsSavedOnlyUnderANewName) {
+  use_element_fields();
+  for (const std::string name : {"a.dbf", "a.ry"}) {
+    const Path file = store(name, make_table("姓名 C(8), 编号 C(6), 工资 N(6)", {"张三|1|100"}));
+    context.files.set_permissions(file, 0444);
+    Document& table = open(file);
+    ASSERT_TRUE(table.file.fileisreadonly);
+    enter_text(table, to_gbk("李四"));
+    EXPECT_FALSE(savefile(table, naming("unasked"))) << name;
+    host.answers = {Answer::Yes};
+    EXPECT_FALSE(save_changes(table, naming(name))) << name;
+    const Path target = data_folder / (file.stem() + "2." + file.extension());
+    EXPECT_TRUE(save_changes(table, naming(target.name()))) << name;
+    EXPECT_EQ(table.file.editpredbf, target);
+    EXPECT_FALSE(table.file.fileisreadonly);
+    EXPECT_FALSE(context.locks.available(target, Access::Shared));
+    EXPECT_EQ(text_of(context.tables.read(file)), "张三|1|100");
+    EXPECT_EQ(text_of(context.tables.read(target, &table.file.editfp2)), "李四|1|100");
+  }
+  EXPECT_TRUE(context.tables.exists(data_folder / "a2.del"));
+}
+
 TEST_F(EditorFilesTest, ATemporaryTableGoesWithItsEditorUnlessTheRunMayStillNameIt) {
   const Path file = store("a.dbf", make_table("A N(1)", {"1"}));
   const Table records = make_table("B N(1)", {"2"});

@@ -81,6 +81,26 @@ TEST_F(Assigning, DivisionByZeroSkipsOnlyItsRecords) {
   EXPECT_EQ(assigned("t=val(t)/x"), "X N(2), T N(7,2): 0|123.00; 4|2.00");
 }
 
+TEST_F(Assigning, AConditionOrComparisonWithoutAValueFailsTheRun) {
+  rows = {"a|0", "b|4"};
+  const std::string unchanged = "T C(5), X N(2): a|0; b|4";
+  const std::pair<const char*, const char*> cases[] = {
+      {"x/0>1", "其中:x with 1\n 其中condi2是:x/0>1\n"},
+      {"相隔N个记录后的字段表达式值(x,-1)/x>0",
+       "其中:x with 1\n 其中condi2是:相隔N个记录后的字段表达式值(x,-1)/x>0\n"}};
+  for (const auto& [condition, names] : cases) {
+    EXPECT_EQ(assigned("x=1", {.condition = to_gbk(condition)}), unchanged) << condition;
+    EXPECT_FALSE(completed);
+    EXPECT_THAT(take_messages(), testing::AllOf(HasSubstr(names), HasSubstr("数值溢出(可能除数为0)"))) << condition;
+  }
+  EXPECT_EQ(assigned("x=iif(8/x>1,1,2)"), unchanged);
+  EXPECT_EQ(take_messages(), "表达式[iif(8/x>1,1,2)]无法计算\n请检查表达式/字段/字段类型等方面是否有问题");
+  // A quotient alone is passed over on its records, as ever.
+  EXPECT_EQ(assigned("x=max(8/x,1)"), "T C(5), X N(2): a|0; b|2");
+  EXPECT_TRUE(completed);
+  EXPECT_THAT(take_messages(), HasSubstr("可能除数为0"));
+}
+
 TEST_F(Assigning, AsksBeforeARepair) {
   host.answers = {Answer::No, Answer::Yes};
   EXPECT_EQ(assigned("x=t", {.ask_before_repair = true}), "T C(5), X N(2): ab|1; 7|9");

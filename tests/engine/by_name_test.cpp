@@ -1,6 +1,8 @@
 #include "platform/files/lock_table.h"
 #include "platform/language/interpreter.h"
+#include "platform/table/table_store.h"
 #include "support/engine/engine_test.h"
+#include "support/table/readers.h"
 
 namespace quarn {
 namespace {
@@ -40,6 +42,17 @@ TEST_F(EngineByName, TjReadsItsControlCharacters) {
   EXPECT_EQ(take_messages(), "tj1不存在文件:no.dbf");
 }
 
+TEST_F(EngineByName, TjFailsOnAConditionWithoutAValue) {
+  for (const char* call : {"tj('t','x/0>1','u')", "tj('t','iif(x>2,x/0,1)>0','')"}) {
+    EXPECT_EQ(after(std::string("r=") + call), "b|1; a|2; *c|3; a|4") << call;
+    EXPECT_EQ(variable("r"), "F");
+    EXPECT_FALSE(context.tables.exists(program_folder / "u.dbf"));
+    EXPECT_THAT(take_messages(), testing::HasSubstr("出错原因:数值溢出(可能除数为0),无法比较大小"));
+  }
+  EXPECT_EQ(after("tj('t','x>5 and x/0>1','u')", "u"), "");
+  EXPECT_EQ(take_messages(), "");
+}
+
 TEST_F(EngineByName, TjHandsBackTheCopyThatItWorkedOn) {
   EXPECT_EQ(after("name='t'\ntj(@name,'x>2',chr(17)+'x=77','',' <s>')"), "b|1; a|2; *c|3; a|4");
   EXPECT_EQ(text_of(stored(variable("name"))), "b|1; a|2; *c|3; a|77");
@@ -49,6 +62,16 @@ TEST_F(EngineByName, TjHandsBackTheCopyThatItWorkedOn) {
   context.interpreter.execute("name='t'\ntj(@name,'x=1','')");
   EXPECT_EQ(text_of(stored(variable("name"))), "b|1; *a|2; *c|3; *a|4");
   EXPECT_EQ(text_of(stored("t")), "b|1; a|2; *c|3; a|4");
+}
+
+TEST_F(EngineByName, TjWritesAWorkbookOfEitherKindByItsName) {
+  for (const std::string name : {"out.xls", "out.xlsx"}) {
+    host.answers = {Answer::No};
+    after("tj('t','x>1',chr(17)+'x=x*10','','" + name + "')");
+    EXPECT_THAT(read_with_xlrd(program_folder / name),
+                testing::ElementsAre("[out]", "'BH'|'X'", "'a'|20.0", "'a'|40.0"))
+        << name;
+  }
 }
 
 TEST_F(EngineByName, TableRoutinesWorkOnFiles) {

@@ -94,6 +94,27 @@ TEST_F(Evaluation, FailuresNameTheirCause) {
   EXPECT_FALSE(context.executeready);
 }
 
+TEST_F(Evaluation, AConditionWithoutAValueOnARecordFailsTheSelection) {
+  const auto selected = [&](std::string_view condition) -> std::string {
+    const std::optional<Rows> rows = select_rows(engine, table, to_gbk(condition));
+    if (!rows) return take_messages();
+    std::vector<std::string> numbers;
+    for (const Row row : *rows) numbers.push_back(std::to_string(row + 1));
+    return join(numbers, ",") + take_messages();
+  };
+  EXPECT_EQ(selected("x/0>1"),
+            "tjerrhandle出错代码段:x/0>1\n其中:拷贝条件表达式\n 其中condi2是:x/0>1\n正在计算数据表:<<>>\n"
+            "出错原因:数值溢出(可能除数为0),无法比较大小\n");
+  for (const char* condition : {"iif(x>2,x/0,1)>0", "x/0=x/0", "between(x/0,0,9)", "max(x,x/0)>0", "<<s>>.v/0>1"}) {
+    EXPECT_THAT(selected(condition), testing::HasSubstr("出错原因:数值溢出(可能除数为0)")) << condition;
+  }
+  // A quotient that is never reached, or that iferror passes over, is no failure.
+  const std::pair<const char*, const char*> quiet[] = {
+      {"x>5 and x/0>1", ""},         {"x<5 or x/0>1", "1,2,3"},         {"iif(x>5,x/0,1)>0", "1,2,3"},
+      {"iferror(x/0>1,x>1)", "2,3"}, {"iferror(<<s>>.v/0>1,x<2)", "1"}, {"max(x,1)>1 and min(x,3)<3", "2"}};
+  for (const auto& [condition, expected] : quiet) EXPECT_EQ(selected(condition), expected) << condition;
+}
+
 TEST_F(Evaluation, SelectsTheFirstMatchOfEachKeyInKeyOrder) {
   EXPECT_THAT(select_rows(engine, stored("s"), "v>10", {}, Repeats::FirstPerKey), Optional(ElementsAre(3, 2, 0)));
   EXPECT_THAT(select_rows(engine, stored("s"), "", {.keys = "id<=>"}, Repeats::FirstPerKey),

@@ -17,7 +17,7 @@ class RecordSets : public EngineTest {
   RecordSets() {
     store("a", "BH C(2), X N(3)", {"01|1", "02|2", "03|3", "02|4"});
     store("b", "BH C(3), X N(3), Y C(1)", {"05|50|p", "02|2|q", "04|40|r", "05|51|s", "03|30|t"});
-    store("t", "DEPT C(4), NAME C(4), PAY N(4,1)", {"乙|张三|99.5", "乙|b|10", "甲|A|1", "乙|a|2"});
+    store("t", "DEPT C(4), NAME C(4), PAY N(4,1)", {"乙|张三|99.5", "乙|b|10", "甲|A|1", "乙|a|2.0"});
   }
 
   void expect_sets(std::initializer_list<std::pair<const char*, const char*>> cases) {
@@ -239,6 +239,12 @@ TEST_F(RecordSets, ASetWhoseConditionLacksAParameterIsEmpty) {
   engine.definitions().sets = {{"S(p,q)", "<<a>>(x>p)+<<a>>(x>0)(x>q)"}};
   EXPECT_EQ(record_set("<<记录集.S(0)>>"), record_set("<<a>>(x>0)"));
   EXPECT_EQ(take_messages(), "");
+}
+
+TEST_F(RecordSets, AParameterIsFoundWhateverCaseEitherSideWasWrittenIn) {
+  engine.definitions().conditions = {{"P2(P,Q)", "DEPT=q and NAME=p"}, {"P3(p,q)", "DEPT=Q and NAME=P"}};
+  expect_sets({{"<<t>>([条件.P2(\"a\",\"乙\")])", "DEPT C(4), NAME C(4), PAY N(4,1): 乙|a|2.0"},
+               {"<<t>>([条件.P3(\"A\",'甲')])", "DEPT C(4), NAME C(4), PAY N(4,1): 甲|A|1.0"}});
 }
 
 }  // namespace

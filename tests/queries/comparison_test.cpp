@@ -1,3 +1,4 @@
+#include "core/screen_log.h"
 #include "queries/comparison/comparison_run.h"
 #include "queries/comparison/report_filter.h"
 #include "support/queries/output_test.h"
@@ -97,6 +98,32 @@ TEST_F(ComparisonTest, GoesOnAfterKeysOfDifferentTypesAndWithoutASet) {
   comparison.sets[1].record_set = "nosuch";
   EXPECT_THAT(report(), testing::EndsWith("主键:____记录号共有记录: 3 个未发现有主键重复的记录"));
   EXPECT_EQ(take_messages(), "nosuch记录集表达式无法被解析 | 已形成文件r.txt");
+}
+
+TEST_F(ComparisonTest, AReportInTheScreenLogEndsItsLastLine) {
+  settings.jb_workrecorddir = program_folder;
+  comparison.sets[1].record_set = "nosuch";
+  comparison.report_file = "<s>";
+  write_comparison_report(engine, comparison, {});
+  log_event(context, "next");
+  const std::string glued = "共有记录: 3 个未发现有主键重复的记录§时间:2024.03.15 09:30:00next§";
+  EXPECT_THAT(take_log(), testing::EndsWith(glued));
+  EXPECT_THAT(shown(contents(run_log_file(program_folder, host.clock.date()))), testing::EndsWith(glued));
+
+  comparison.filter = "x";
+  write_comparison_report(engine, comparison, {});
+  EXPECT_THAT(take_log(), testing::EndsWith("未发现有主键重复的记录§"));
+}
+
+TEST_F(ComparisonTest, AnEmptyNameNamesTheFolderWhenThereIsNoDesktop) {
+  comparison.report_file = "";
+  const Path file = context.folders.desktop / "TEMP.txt";
+  for (const bool has_desktop : {true, false}) {
+    context.folders.has_desktop = has_desktop;
+    delete_file(context.files, file);
+    write_comparison_report(engine, comparison, {});
+    EXPECT_EQ(take_messages(), has_desktop ? "已形成文件TEMP.txt在桌面上" : "已形成文件" + to_utf8(file.text()));
+  }
 }
 
 TEST_F(ComparisonTest, FilterLinesMatchWholeCells) {

@@ -79,6 +79,22 @@ TEST_F(CrossTable, WritesAndAppendsTextAndWritesWorkbooks) {
               testing::ElementsAre("[book]", testing::HasSubstr("部门=销售部 奖金"), testing::HasSubstr("104")));
 }
 
+using SlowCrossTable = CrossTable;
+
+TEST_F(SlowCrossTable, WritesANewXlsxWorkbookAndASheetIntoIt) {
+  run("部门", "", "奖金", kNoCountColumn, "book.xlsx");
+  {
+    const FileLock editor = context.locks.acquire(program_folder / "book.xlsx", Access::Window);
+    run("部门", "", "", kNoCountColumn, "book.xlsx>B");
+    EXPECT_THAT(take_messages(), testing::EndsWith("book.xlsx正在使用中，请退出再生成"));
+  }
+  run("部门", "", "", kNoCountColumn, "book.xlsx>B");
+  EXPECT_THAT(contents(program_folder / "book.xlsx"), testing::StartsWith("PK\x03\x04"));
+  EXPECT_THAT(read_with_xlrd(program_folder / "book.xlsx"),
+              testing::ElementsAre("[book]", testing::HasSubstr("部门=销售部 奖金"), testing::HasSubstr("104"), "[B]",
+                                   testing::HasSubstr("部门=销售部"), testing::HasSubstr("2")));
+}
+
 TEST_F(CrossTable, RefusesMoreThan253Columns) {
   std::vector<std::string> rows;
   for (int value = 0; value < 252; ++value) rows.push_back(std::to_string(value));

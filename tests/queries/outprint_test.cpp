@@ -40,6 +40,18 @@ TEST_F(Outprint, AnEmptyNameWritesCardsToTheDesktopAndOffersThem) {
   EXPECT_THAT(take_log(), testing::EndsWith("TEMP.txt(文本格式)"));
 }
 
+TEST_F(Outprint, AnEmptyNameForACrossTableNamesTheFolderWhenThereIsNoDesktop) {
+  query.cx_bjfzzd = "XM";
+  const Path file = context.folders.desktop / "TEMP.xls";
+  for (const bool has_desktop : {true, false}) {
+    context.folders.has_desktop = has_desktop;
+    delete_file(context.files, file);
+    host.answers = {Answer::No};
+    run_interactively("");
+    EXPECT_EQ(take_messages(), has_desktop ? "已输出文件TEMP.xls到桌面上" : "已输出文件" + to_utf8(file.text()));
+  }
+}
+
 TEST_F(Outprint, AsksBeforeReplacingATableAndKeepsItsAccessory) {
   const Path file = store("out", "X N(1)", {"1"});
   fhwriteaccessory(context, "out", "formulas");
@@ -81,6 +93,19 @@ TEST_F(Outprint, NeverTouchesATableInUseNorAnnouncesAFailedWrite) {
   EXPECT_FALSE(context.executeready);
   EXPECT_EQ(take_log(), "");
   EXPECT_EQ(text_of(stored("out")), "1");
+}
+
+TEST_F(Outprint, AFailedRunIntoANewTableTellsOnlyItsCause) {
+  query.cx_jlj = "<<pay>>(无此字段=1)"_gbk;
+  for (const bool interactive : {true, false}) {
+    query.cx_scwjm = "new.dbf";
+    context.executeready = true;
+    outprint(engine, query, {.interactive = interactive});
+    EXPECT_THAT(take_messages(),
+                testing::AllOf(testing::HasSubstr("无此字段"), testing::EndsWith(" | 未形成文件new.dbf")));
+    EXPECT_FALSE(context.executeready);
+    EXPECT_FALSE(exists("new.dbf"));
+  }
 }
 
 TEST_F(Outprint, WithoutRecordsOnlyAnInteractiveRunFails) {

@@ -64,7 +64,7 @@ TEST_F(TaskReminderTest, LinesAndGroupsGoInInTheirOrder) {
   EXPECT_EQ(reminder.entry().content, "甲"_gbk);
   reminder.refreshsort();
   EXPECT_EQ(reminder.position(), 0u);
-  EXPECT_THAT(listed(), ElementsAre("2018.01.01 00:00:05|#甲", "2018.02.05 00:00:05|健身#乙",
+  EXPECT_THAT(listed(), ElementsAre("2018.01.01 00:00:05|#甲", "2018.02.05 00:00:04|健身#乙",
                                     "2024.03.15 00:00:07|工资#[三月]一(a|b)", "2024.03.15 00:00:08|工资#[三月]二",
                                     "2024.03.15 00:00:09|家#买1.5斤米"));
 

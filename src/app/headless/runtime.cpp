@@ -25,7 +25,10 @@ void Runtime::load_data_folder() {
 
 Folders folders_of_environment() {
   const StandardFolders found = find_standard_folders();
-  return {.program = found.program, .desktop = found.desktop, .documents = found.documents};
+  return {.program = found.program,
+          .desktop = found.desktop,
+          .documents = found.documents,
+          .has_desktop = found.has_desktop};
 }
 
 }  // namespace quarn

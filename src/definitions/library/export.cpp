@@ -54,7 +54,7 @@ void write_text(Engine& engine, const DefinitionName& name, const Path& file) {
 // False when a failure has been reported; others are thrown.
 bool write_by_extension(Engine& engine, const DefinitionName& name, const Path& file) {
   Context& context = engine.context();
-  if (file.has_extension("xls")) {
+  if (file.has_extension("xls") || file.has_extension("xlsx")) {
     return copydbftoxls(context, file.text(), table_of_kind(engine.definitions(), name.kind));
   }
   if (file.has_extension("txt")) {
@@ -70,7 +70,8 @@ bool write_by_extension(Engine& engine, const DefinitionName& name, const Path& 
 }  // namespace
 
 void export_definition(Engine& engine, const DefinitionName& name, const Path& file) {
-  const bool is_known_form = file.has_extension("dbf") || file.has_extension("txt") || file.has_extension("xls");
+  const bool is_known_form =
+      file.has_extension("dbf") || file.has_extension("txt") || file.has_extension("xls") || file.has_extension("xlsx");
   if (!is_known_form || !chkfilename(engine.context(), file)) return;
   try {
     if (write_by_extension(engine, name, file)) engine.host().message("已形成文件"_gbk + file.text());

@@ -3,6 +3,7 @@
 #include "core/host.h"
 #include "core/settings/settings.h"
 #include "core/tables/temp_names.h"
+#include "core/tables/unfit_cells.h"
 #include "editops/bulk_edits.h"
 #include "editops/column_structure.h"
 #include "editor/formulas/auto_formulas.h"
@@ -66,6 +67,7 @@ class ColumnPaste {
       if (!serves_the_match(values.field().name)) paste(values, *partners);
     }
     note_new_data(target_);
+    if (unfit_.count() > 0) target_.context().host.message(unfit_.report("粘贴"_gbk));
     return true;
   }
 
@@ -114,10 +116,12 @@ class ColumnPaste {
   void overwrite(std::size_t position, const Column& values, const Rows& partners) {
     const GridColumn& column = target_.column(position);
     if (!column.computed || key_alone_) {
-      const Column fitted = values.pick(partners).converted(target_.table().field(column.field));
       target_.write_cells([&](Table& table) {
         for (Row row = 0; row < partners.size(); ++row) {
-          if (partners[row] != kNoRow) table.set_cell(target_.view().record_at(row), column.field, fitted.cell(row));
+          if (partners[row] == kNoRow) continue;
+          if (!store_if_fits(table, target_.view().record_at(row), column.field, values.value(partners[row]))) {
+            unfit_.add(row + 1, position, column.name);
+          }
         }
       });
     }
@@ -132,6 +136,7 @@ class ColumnPaste {
   const Table pasted_;
   const bool key_alone_;  // nothing but the element key is pasted, which then cannot serve to match the rows
   const bool by_link_field_;
+  UnfitCells unfit_;  // the cells of overwritten columns that keep their value, since it cannot take the new one
 };
 
 }  // namespace

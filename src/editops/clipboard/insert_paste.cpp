@@ -4,6 +4,7 @@
 #include <numeric>
 
 #include "core/host.h"
+#include "core/tables/unfit_cells.h"
 #include "editops/bulk_edits.h"
 #include "editops/clipboard/copying.h"
 #include "editops/filters.h"
@@ -70,11 +71,17 @@ bool insert_rows(Document& target, Document& source, InsertAt where) {
   const Row current_row = target.current_row();
   const Row rows_above = current_row == kNoRow ? 0 : current_row + (where == InsertAt::After ? 1 : 0);
   const Row neighbour = target.current().record;
-  if (apprecordsautocompute(target, savetodbf(source, what), rows_above, before, neighbour) == kNoRow) return false;
+  // A cut takes the rows out of their source, so it would lose the values that do not fit: it is refused instead.
+  UnfitCells unfit;
+  UnfitCells* const blanked = moves ? nullptr : &unfit;
+  if (apprecordsautocompute(target, savetodbf(source, what), rows_above, before, neighbour, blanked) == kNoRow) {
+    return false;
+  }
 
   note_new_data(target);
   if (moves) deletemarkhide(source);
   if (both_element_tables) source.edit.jbxxrychanged = target.edit.jbxxrychanged = true;
+  if (unfit.count() > 0) target.context().host.message(unfit.report("粘贴"_gbk));
   return true;
 }
 

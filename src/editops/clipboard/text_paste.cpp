@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <set>
 
+#include "core/host.h"
+#include "core/tables/unfit_cells.h"
 #include "editops/bulk_edits.h"
 #include "editops/clipboard/copying.h"
 #include "editops/fill/block_fill.h"
@@ -33,18 +35,16 @@ std::string as_typed(ValueType type, std::string_view text) {
   return std::string(type == ValueType::Logical && is_word ? text.substr(0, 1) : text);
 }
 
-void store_text(Table& table, Row row, std::size_t column, std::string_view text) {
+// False when the text spells no value that the field can hold. A text is cut to the field's width.
+bool store_text(Table& table, Row row, std::size_t column, std::string_view text) {
   const Field& field = table.field(column);
   if (field.value_type() == ValueType::Text) {
     table.set_cell(row, column, text);
-    return;
+    return true;
   }
-  if (is_blank(text)) return;
-  try {
-    if (const auto value = parse_cell_text(field, as_typed(field.value_type(), text))) table.set(row, column, *value);
-  } catch (const Error& error) {
-    if (error.code() != ErrorCode::Overflow) throw;
-  }
+  if (is_blank(text)) return true;
+  const std::optional<Value> value = parse_cell_text(field, as_typed(field.value_type(), text));
+  return value && store_if_fits(table, row, column, *value);
 }
 
 class TextPaste {
@@ -74,6 +74,7 @@ class TextPaste {
     run_formulas(rows, added);
     note_new_data(document_);
     if (block_source_) mark_as_block(rows);
+    if (unfit_.count() > 0) document_.context().host.message(unfit_.report("粘贴"_gbk));
   }
 
  private:
@@ -86,7 +87,9 @@ class TextPaste {
     for (Row row = 0; row < staged.row_count(); ++row) {
       progress_.reach(row, [&] { return "数据预处理进度:"_gbk + fraction(row, staged.row_count()); });
       const std::vector<std::string_view> cells = text_.cells(row);
-      for (std::size_t column = 0; column < fields.size(); ++column) store_text(staged, row, column, cells[column]);
+      for (std::size_t column = 0; column < fields.size(); ++column) {
+        if (!store_text(staged, row, column, cells[column])) unstaged_.emplace(row, column);
+      }
     }
     return staged;
   }
@@ -135,6 +138,10 @@ class TextPaste {
           progress_.reach(row, [&] {
             return "数据处理"_gbk + std::to_string(position + 1) + "列记录进度："_gbk + fraction(row, rows.count);
           });
+          if (unstaged_.contains({row, column})) {
+            unfit_.add(rows.first + row + 1, position, document_.column(position).name);
+            continue;
+          }
           table.set_cell(document_.view().record_at(rows.first + row), document_.column(position).field,
                          staged.column(column).cell(row));
         }
@@ -177,6 +184,8 @@ class TextPaste {
   const Row first_row_;
   std::vector<std::size_t> targets_;  // the column that each of the text's goes into
   Document* block_source_ = nullptr;  // the editor whose block is on the internal clipboard
+  std::set<std::pair<Row, std::size_t>> unstaged_;  // the staged cells that could not take their text
+  UnfitCells unfit_;                                // the cells that keep their value for that reason
 };
 
 }  // namespace

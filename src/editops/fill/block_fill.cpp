@@ -4,6 +4,7 @@
 
 #include "core/host.h"
 #include "core/settings/settings.h"
+#include "core/tables/unfit_cells.h"
 #include "editops/bulk_edits.h"
 #include "editops/clipboard/copying.h"
 #include "editops/marks/marking.h"
@@ -51,8 +52,21 @@ bool confirm_fill(const Document& document, const std::vector<std::size_t>& colu
   return document.context().host.ask({question}) == Answer::Yes;
 }
 
-// Counts up the last run of digits in the head's text.
-void count_up_texts(Table& table, std::size_t field, const Rows& records) {
+// Told of each record whose cell cannot take the value meant for it, and keeps its old one.
+using Refuse = std::function<void(Row record)>;
+
+// A number that has grown too wide for its field is refused.
+void write_number(Table& table, Row record, std::size_t field, const Decimal& number, const Refuse& refuse) {
+  try {
+    table.set_number(record, field, number);
+  } catch (const Error& error) {
+    if (error.code() != ErrorCode::Overflow) throw;
+    refuse(record);
+  }
+}
+
+// Counts up the last run of digits in the head's text. A text that grows beyond the field's width is refused.
+void count_up_texts(Table& table, std::size_t field, const Rows& records, const Refuse& refuse) {
   const std::string head(trim_right(table.column(field).cell(records.front())));
   const std::size_t last_digit = find_last_any(head, kDigits);
   if (last_digit == kNotFound) return;
@@ -66,29 +80,30 @@ void count_up_texts(Table& table, std::size_t field, const Rows& records) {
     const std::string text =
         head.substr(0, start) + pad_left(digits, std::max(digits.size(), end - start), '0') + head.substr(end);
     if (!table.field(field).is_memo() && std::ssize(text) > table.field(field).width) {
-      throw Error(ErrorCode::Overflow, "字段"_gbk + table.field(field).name + "的宽度容纳不下"_gbk + text);
+      refuse(record);
+    } else {
+      table.set_cell(record, field, text);
     }
-    table.set_cell(record, field, text);
   }
 }
 
-void count_up(Table& table, std::size_t field, const Rows& records) {
+void count_up(Table& table, std::size_t field, const Rows& records, const Refuse& refuse) {
   const Value head = table.value(records.front(), field);
   if (head.is_text()) {
-    count_up_texts(table, field, records);
+    count_up_texts(table, field, records, refuse);
     return;
   }
   for (Row step = 0; step < records.size(); ++step) {
-    if (head.is_number()) table.set_number(records[step], field, head.number() + step);
+    if (head.is_number()) write_number(table, records[step], field, head.number() + step, refuse);
     if (head.is_date()) table.set(records[step], field, head.date().plus_days(step));
   }
 }
 
-void negate(Table& table, std::size_t field, const Rows& records) {
+void negate(Table& table, std::size_t field, const Rows& records, const Refuse& refuse) {
   if (table.field(field).value_type() != ValueType::Number) return;
   for (const Row record : records) {
     const Decimal number = table.column(field).number(record);
-    if (!number.is_zero()) table.set_number(record, field, -number);
+    if (!number.is_zero()) write_number(table, record, field, -number, refuse);
   }
 }
 
@@ -102,16 +117,16 @@ void blank(Table& table, std::size_t field, const Rows& records) {
 }
 
 // records is not empty.
-void fill(Table& table, std::size_t field, const Rows& records, FillKind kind) {
+void fill(Table& table, std::size_t field, const Rows& records, FillKind kind, const Refuse& refuse) {
   switch (kind) {
     case FillKind::Blank:
       return blank(table, field, records);
     case FillKind::HeadValue:
       return repeat_head(table, field, records);
     case FillKind::Increment:
-      return count_up(table, field, records);
+      return count_up(table, field, records, refuse);
     case FillKind::Negate:
-      return negate(table, field, records);
+      return negate(table, field, records, refuse);
   }
 }
 
@@ -131,12 +146,18 @@ void clearcolumn(Document& document, FillKind kind) {
   const Rows records = records_to_fill(document);
   if (columns.empty() || records.empty()) return;
 
+  UnfitCells unfit;
   write_all_or_none(document, [&](Table& table) {
-    for (const std::size_t position : columns) fill(table, document.column(position).field, records, kind);
+    for (const std::size_t position : columns) {
+      const GridColumn& column = document.column(position);
+      const Refuse refuse = [&](Row record) { unfit.add(document.view().row_of(record) + 1, position, column.name); };
+      fill(table, column.field, records, kind, refuse);
+    }
   });
   document.edit.xmdmneedreindex = true;
   const Row first = document.view().row_of(records.front());
   dozdautocompute(document, columns, {first, document.view().row_of(records.back()) - first + 1});
+  if (unfit.count() > 0) document.context().host.message(unfit.report("填充"_gbk));
 }
 
 void blank_marked_cells(const Document& document, Table& records) {

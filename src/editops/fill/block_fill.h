@@ -8,8 +8,9 @@ namespace quarn {
 enum class FillKind { Blank, HeadValue, Increment, Negate };
 
 // Fills the marked columns or the block, each column from its own top cell, and runs the formulas that they trigger.
-// Several columns are filled only after a question; computed columns and the elements' key are refused. When a value
-// does not fit it throws the overflow Error, and no cell changes.
+// Several columns are filled only after a question; computed columns and the elements' key are refused. A cell that
+// cannot take its value, a number or a counted text grown too wide, keeps its own, and one message at the end counts
+// such cells and names the first.
 void clearcolumn(Document& document, FillKind kind);
 
 // Blanks in records, a copy of the editor's table, the cells that clearcolumn would.

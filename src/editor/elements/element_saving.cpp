@@ -83,7 +83,7 @@ std::optional<Table> partner_with_deleted(const Document& document, const Path& 
 
 // Empty when nothing is to be saved.
 Path element_save_name(const Document& document, const AskFileName& ask_name) {
-  if (!document.file.is_temporary()) return document.file.editpredbf;
+  if (!document.file.needs_new_name()) return document.file.editpredbf;
   Context& context = document.context();
   const Path name =
       ask_first_name(context, ask_name, "基本元素数据表(*.ry):*.ry"_gbk, "另存为基本元素数据表"_gbk, "ry");
@@ -123,7 +123,7 @@ Gathered gather_element_save(Document& document, const AskFileName& ask_name, st
     if (std::optional<Table> changed = partner_with_deleted(document, partner)) {
       part.alongside.push_back({partner, std::move(*changed)});
       moved = true;
-    } else if (document.file.is_temporary() && !context.tables.exists(partner)) {
+    } else if (document.file.needs_new_name() && !context.tables.exists(partner)) {
       part.alongside.push_back({partner, exported_structure(document)});
     }
   } catch (const Error& error) {

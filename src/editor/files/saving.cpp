@@ -20,12 +20,16 @@ constexpr int kUsualColumnWidth = 75;
 
 // Empty when nothing is to be saved.
 Path save_name(const Document& document, const AskFileName& ask_name) {
-  if (!document.file.is_temporary()) return document.file.editpredbf;
-  const Path name = ask_first_name(document.context(), ask_name, "数据表(*.dbf):*.dbf;所有文件(*.*):*.*"_gbk,
-                                   "另存为数据表文件"_gbk, "dbf");
-  if (!name.has_extension("ry")) return name;
-  document.context().host.message("对不起,不允许另存为基本元素数据表"_gbk);
-  return {};
+  if (!document.file.needs_new_name()) return document.file.editpredbf;
+  Context& context = document.context();
+  const Path name =
+      ask_first_name(context, ask_name, "数据表(*.dbf):*.dbf;所有文件(*.*):*.*"_gbk, "另存为数据表文件"_gbk, "dbf");
+  if (name.has_extension("ry")) {
+    context.host.message("对不起,不允许另存为基本元素数据表"_gbk);
+    return {};
+  }
+  if (!name.empty() && refuses_own_file(document, name)) return {};
+  return name;
 }
 
 // The working copy goes back to the data folder at exit, where an old one would undo the save.
@@ -57,9 +61,21 @@ bool save_ordinary_table(Document& document, const AskFileName& ask_name) {
 }  // namespace
 
 bool savefile(Document& document, const AskFileName& ask_name) {
-  if (document.file.fileisreadonly || !commit_cell(document)) return false;
+  return !document.file.fileisreadonly && save_changes(document, ask_name);
+}
+
+bool save_changes(Document& document, const AskFileName& ask_name) {
+  if (!commit_cell(document)) return false;
   if (!document.kind.dbfisryjbxx) return save_ordinary_table(document, ask_name);
   return savejbxx(document, ask_name);
+}
+
+bool refuses_own_file(const Document& document, const Path& name) {
+  const DocumentFile& file = document.file;
+  Context& context = document.context();
+  if (!file.fileisreadonly || !same_file(context.files, name, file.editpredbf)) return false;
+  context.host.message("无法被存储为文件名"_gbk + name.text() + "\n" + "，该文件可能正在使用"_gbk);
+  return true;
 }
 
 Accessory stored_accessory(const Document& document) {

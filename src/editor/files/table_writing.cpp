@@ -61,6 +61,7 @@ void bind_saved(const DocumentSave& part, FileLock held) {
   if (part.target != file.editpredbf) {
     if (context.tables.in_memory(file.editpredbf)) context.tables.remove(file.editpredbf);
     file.editpredbf = part.target;
+    file.fileisreadonly = false;
     mhrefresh(context, TableStore::name_of(part.target), HistoryKind::Tables);
   }
   log_saved(context, part.target);

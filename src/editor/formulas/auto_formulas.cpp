@@ -4,6 +4,7 @@
 
 #include "core/host.h"
 #include "core/screen_log.h"
+#include "core/tables/unfit_cells.h"
 #include "core/text/scanning.h"
 #include "core/text/set_references.h"
 #include "editor/formulas/plan_run.h"
@@ -76,6 +77,27 @@ PlanRun run_on_table(Document& document, Table& table, const std::string& row_nu
     assign_formulas(document.engine(), table,
                     {.formulas = text, .linking = {.keys = item.key_pair, .record_offset = offset}});
   });
+}
+
+// Blanks and counts the cells of staged, records that are to follow rows_above rows, that the document's fields cannot
+// hold.
+void blank_unfit_cells(const Document& document, Table& staged, Row rows_above, UnfitCells& unfit) {
+  const Table& table = document.table();
+  for (std::size_t index = 0; index < table.column_count(); ++index) {
+    const Field& field = table.field(index);
+    const std::optional<std::size_t> partner = staged.find(field.name);
+    if (!partner || staged.field(*partner) == field) continue;
+    Table probe;
+    probe.add_column(field);
+    probe.append_blank();
+    const std::size_t position = document.gridexistfieldnumber(field.name).value_or(index);
+    for (Row record = 0; record < staged.row_count(); ++record) {
+      const Value value = staged.value(record, *partner);
+      if (value.empty() || store_if_fits(probe, 0, 0, value)) continue;
+      staged.clear(record, *partner);
+      unfit.add(rows_above + record + 1, position, field.name);
+    }
+  }
 }
 
 }  // namespace
@@ -154,13 +176,15 @@ Table preview_current_row(Document& document, std::size_t column) {
   return preview;
 }
 
-Row apprecordsautocompute(Document& document, const Table& source, Row rows_above, Row before, Row neighbour) {
+Row apprecordsautocompute(Document& document, const Table& source, Row rows_above, Row before, Row neighbour,
+                          UnfitCells* unfit) {
   const WithoutPictures quiet(document);
   try {
     Table staged = app_union(exported_structure(document), source, Columns::Merge);
     for (Row record = 0; record < staged.row_count(); ++record) staged.set_deleted(record, false);
     const std::string row_number = "(" + record_number_field() + "+" + std::to_string(rows_above) + ")";
     run_on_table(document, staged, row_number, rows_above).run_all();
+    if (unfit) blank_unfit_cells(document, staged, rows_above, *unfit);
     return document.add_records(staged, before, neighbour);
   } catch (const Error& error) {
     computeerror(document.context().host, error);

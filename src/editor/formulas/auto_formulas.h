@@ -11,6 +11,8 @@
 
 namespace quarn {
 
+class UnfitCells;
+
 // While it lives, the document's formulas open no picture windows.
 class WithoutPictures {
  public:
@@ -51,8 +53,9 @@ void run_all_formulas(Document& document, RowSpan rows);
 Table preview_current_row(Document& document, std::size_t column);
 
 // Runs every item on the records of source, as if they followed the given number of rows, and adds them as
-// Document::add_records does. Returns the first; kNoRow, after a message, when a number does not fit.
+// Document::add_records does. Returns the first; kNoRow, after a message, when a number does not fit. Given unfit, the
+// records are added all the same, with such cells left blank and counted there.
 Row apprecordsautocompute(Document& document, const Table& source, Row rows_above, Row before = kNoRow,
-                          Row neighbour = kNoRow);
+                          Row neighbour = kNoRow, UnfitCells* unfit = nullptr);
 
 }  // namespace quarn

@@ -120,13 +120,22 @@ void ItemRun::write_values() {
     Rows met;
     for (const Row row : rows_.assigned) {
       scope_.move_to(row);
-      if (condition_ && !condition_->test()) continue;
+      if (condition_ && !meets_condition()) continue;
       write_value(row);
       if (condition_) met.push_back(row);
     }
     if (condition_) rows_.assigned = std::move(met);
   } catch (const Error& error) {
     give_up(is_repairable(error) ? "" : tjerrhandle(scope_, error, statement(), rows_.condition));
+  }
+}
+
+// A condition that cannot be evaluated fails as it does when the rows are selected beforehand, and not as the formula.
+bool ItemRun::meets_condition() const {
+  try {
+    return condition_->test();
+  } catch (const Error& error) {
+    fail(scope_.engine(), tjerrhandle(scope_, error, statement(), rows_.condition));
   }
 }
 

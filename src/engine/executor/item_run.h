@@ -38,6 +38,7 @@ class ItemRun {
   std::optional<Field> changed_text_field(const Column& existing, const Value& sample);
   Field new_field(const Value& sample, const Column* existing);
   void write_values();
+  bool meets_condition() const;
   void write_value(Row row);
   void commit();
 

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <set>
 
+#include "core/text/identifiers.h"
 #include "core/text/scanning.h"
+#include "platform/text/chars.h"
+#include "platform/text/gbk.h"
 
 namespace quarn {
 namespace {
@@ -14,26 +17,43 @@ std::vector<std::string_view> items_of(std::string_view list) {
   return split_top_level(list.substr(1, list.size() - 2));
 }
 
-struct Piece {
-  std::string text;
-  bool substituted = false;
-};
+// The beginnings of references to definitions, whose names are never parameters.
+const std::vector<std::string>& reference_prefixes() {
+  static const std::vector<std::string> prefixes{"[条件."_gbk,  "[字段."_gbk,  "<<记录集."_gbk,
+                                                 "[*条件."_gbk, "[*字段."_gbk, "<<*记录集."_gbk};
+  return prefixes;
+}
 
-std::vector<Piece> substitute(const std::vector<Piece>& pieces, const ParameterBinding& binding) {
-  const std::string value = is_blank(binding.actual) ? std::string(kUnfilledMark) + binding.formal : binding.actual;
-  std::vector<Piece> result;
-  for (const Piece& piece : pieces) {
-    if (piece.substituted) {
-      result.push_back(piece);
-      continue;
-    }
-    for (const std::string_view between : split(piece.text, binding.formal)) {
-      result.push_back({std::string(between)});
-      result.push_back({value, true});
-    }
-    result.pop_back();
+// The position behind the prefix and name of a definition reference at `at`, or kNotFound when none begins there.
+std::size_t end_of_reference_name(std::string_view text, std::size_t at) {
+  if (text[at] != '[' && text[at] != '<') return kNotFound;
+  for (const std::string& prefix : reference_prefixes()) {
+    if (!stands_at(text, at, prefix)) continue;
+    std::size_t end = at + prefix.size();
+    while (end < text.size() && (name_character_at(text, end) || text[end] == '.')) end += char_size(text, end);
+    return end;
   }
-  return result;
+  return kNotFound;
+}
+
+// Whether word, standing between two dots, reads as a logical value or a dotted operator.
+bool is_dotted_word(std::string_view text, std::size_t at, std::size_t end) {
+  if (at == 0 || text[at - 1] != '.' || !stands_at(text, end, ".")) return false;
+  const std::string word = upper(text.substr(at, end - at));
+  return word == "T" || word == "F" || word == "AND" || word == "OR" || word == "NOT";
+}
+
+// The binding whose formal is written at `at` as a whole name, ignoring case; the longest when several are.
+const ParameterBinding* formal_at(std::string_view text, std::size_t at,
+                                  const std::vector<ParameterBinding>& bindings) {
+  if (name_character_before(text, at)) return nullptr;
+  for (const ParameterBinding& binding : bindings) {
+    const std::string_view formal = trim(binding.formal);
+    if (formal.empty() || !begins_with(text.substr(at), formal, Case::Ignore)) continue;
+    const std::size_t end = at + formal.size();
+    if (!name_character_at(text, end) && !is_dotted_word(text, at, end)) return &binding;
+  }
+  return nullptr;
 }
 
 // The position behind the closing bracket of the innermost record set that holds `at`, between its brackets or in its
@@ -62,6 +82,46 @@ std::string empty_marked_sets(std::string_view text) {
   return unmask_set_brackets(replace_all(result, kUnfilledMark, ""));
 }
 
+void append_substituted(std::string_view text, const std::vector<ParameterBinding>& longest_first, std::string& result);
+
+// A literal stays as it is but for the expressions of its {{…}} templates.
+void append_literal(std::string_view literal, const std::vector<ParameterBinding>& longest_first, std::string& result) {
+  std::size_t copied = 0;
+  if (literal.front() == '"') {
+    for (std::size_t open = find_text(literal, "{{"); open != kNotFound; open = find_text(literal, "{{", copied)) {
+      const std::size_t close = find_text(literal, "}}", open + 2);
+      if (close == kNotFound) break;
+      result += literal.substr(copied, open + 2 - copied);
+      append_substituted(literal.substr(open + 2, close - open - 2), longest_first, result);
+      copied = close;
+    }
+  }
+  result += literal.substr(copied);
+}
+
+void append_substituted(std::string_view text, const std::vector<ParameterBinding>& longest_first,
+                        std::string& result) {
+  SpanScanner scanner(text);
+  for (std::size_t at = 0; at < text.size();) {
+    if (const std::size_t end = end_of_reference_name(text, at); end != kNotFound) {
+      result += text.substr(at, end - at);
+      at = end;
+    } else if (const std::size_t end = text[at] == '[' ? scanner.literal_end(at) : scanner.quoted_end(at);
+               end != kNotFound) {
+      append_literal(text.substr(at, end - at), longest_first, result);
+      at = end;
+    } else if (const ParameterBinding* binding = formal_at(text, at, longest_first)) {
+      const std::size_t size = trim(binding->formal).size();
+      result += is_blank(binding->actual) ? std::string(kUnfilledMark).append(text.substr(at, size)) : binding->actual;
+      at += size;
+    } else {
+      const std::size_t size = char_size(text, at);
+      result += text.substr(at, size);
+      at += size;
+    }
+  }
+}
+
 }  // namespace
 
 ParameterisedName takenamebeforep(std::string_view text) {
@@ -87,12 +147,11 @@ std::vector<ParameterBinding> asortpsm1psm2(std::string_view formal_list, std::s
 }
 
 std::string replps2instr(std::string_view text, const std::vector<ParameterBinding>& bindings) {
-  std::vector<Piece> pieces{{std::string(text)}};
-  for (const ParameterBinding& binding : bindings) {
-    if (!is_blank(binding.formal)) pieces = substitute(pieces, binding);
-  }
+  std::vector<ParameterBinding> longest_first = bindings;
+  std::ranges::stable_sort(longest_first, std::greater(),
+                           [](const auto& binding) { return trim(binding.formal).size(); });
   std::string result;
-  for (const Piece& piece : pieces) result += piece.text;
+  append_substituted(text, longest_first, result);
   return contains(result, kUnfilledMark) ? empty_marked_sets(result) : result;
 }
 

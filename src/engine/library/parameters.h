@@ -23,8 +23,9 @@ struct ParameterBinding {
 // Pairs the items of two parenthesised lists, longest formal first. No pairs when either list is missing.
 std::vector<ParameterBinding> asortpsm1psm2(std::string_view formal_list, std::string_view actual_list);
 
-// Replaces each formal, as plain text and inside literals too, by its actual value; what has been put in is not
-// searched again. A formal without a value stays, and the record set that holds it gets the condition (.f.).
+// Replaces each formal by its actual value where it is written as a whole name, in any case, outside literals and
+// outside the names of definition references; what has been put in is not searched again. Blanks around a formal do
+// not count. A formal without a value stays, and the record set that holds it gets the condition (.f.).
 std::string replps2instr(std::string_view text, const std::vector<ParameterBinding>& bindings);
 
 // The text of a definition with the stored name defined_name, for a reference with that list of actual values.

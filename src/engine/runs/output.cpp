@@ -12,7 +12,7 @@ void write_output(Engine& engine, const Table& table, std::string_view output, s
   Context& context = engine.context();
   output = trim(output);
   if (begins_with(output, "<S>", Case::Ignore)) return table_to_screen(context, table);
-  if (ends_with(output, ".xls", Case::Ignore) || contains(output, ".xls>", Case::Ignore)) {
+  if (names_workbook(output)) {
     if (!copydbftoxls(context, output, table)) throw Failed();
     return;
   }

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <optional>
 
 #include "platform/files/file_operations.h"
 #include "platform/text/chars.h"
@@ -36,9 +37,12 @@ Path listed_folder(FileSystem& files, const Path& home, const std::string& varia
   return {};
 }
 
-Path user_folder(FileSystem& files, const Path& home, const char* variable) {
-  const Path folder = from_environment(variable, listed_folder(files, home, variable));
-  return folder_exists(files, folder) ? files.locate(folder) : home;
+// Nothing when the folder is not there.
+std::optional<Path> user_folder(FileSystem& files, const Path& home, const char* variable, const Path& fallback = {}) {
+  Path folder = from_environment(variable, listed_folder(files, home, variable));
+  if (folder.empty()) folder = fallback;
+  if (folder.empty() || !folder_exists(files, folder)) return std::nullopt;
+  return files.locate(folder);
 }
 
 }  // namespace
@@ -49,10 +53,15 @@ StandardFolders find_standard_folders() {
   const Path data = from_environment("XDG_DATA_HOME", home / ".local/share");
   const Path program = files->locate(from_environment("QUARN_HOME", data / "quarn"));
   files->create_folders(program);
+  // Without a listed one, the desktop is Desktop in the home folder, as the freedesktop user folders have it. One
+  // listed as the home folder itself is switched off.
+  std::optional<Path> desktop = user_folder(*files, home, "XDG_DESKTOP_DIR", home / "Desktop");
+  if (desktop == home) desktop.reset();
   return {.program = program,
           .home = home,
-          .desktop = user_folder(*files, home, "XDG_DESKTOP_DIR"),
-          .documents = user_folder(*files, home, "XDG_DOCUMENTS_DIR")};
+          .desktop = desktop.value_or(home),
+          .documents = user_folder(*files, home, "XDG_DOCUMENTS_DIR").value_or(home),
+          .has_desktop = desktop.has_value()};
 }
 
 }  // namespace quarn

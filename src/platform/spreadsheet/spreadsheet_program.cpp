@@ -3,13 +3,12 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <filesystem>
 
 #include "calc_helper.h"
 #include "platform/files/file_operations.h"
 #include "platform/files/process.h"
 #include "platform/spreadsheet/helper_messages.h"
+#include "platform/spreadsheet/scratch_folder.h"
 #include "platform/spreadsheet/workbook.h"
 #include "platform/text/chars.h"
 #include "platform/text/gbk.h"
@@ -28,26 +27,14 @@ constexpr std::chrono::seconds kCalcEnding{5};
   throw Error(ErrorCode::OtherProgram, "电子表格程序无法启动、没有响应或已意外退出"_gbk);
 }
 
-// The helper's own folder, for its profile and its copies of workbooks.
-class ScratchFolder {
- public:
-  ScratchFolder() {
-    const char* temporary = std::getenv("TMPDIR");
-    name_ = std::string(temporary ? temporary : "/tmp") + "/quarn-calc-XXXXXX";
-    if (!mkdtemp(name_.data())) throw_unavailable();
+// The helper's own folder, for its profile and its copies of workbooks. Without it, the helper cannot start.
+ScratchFolder helper_folder() {
+  try {
+    return ScratchFolder("quarn-calc");
+  } catch (const Error&) {
+    throw_unavailable();
   }
-  ScratchFolder(const ScratchFolder&) = delete;
-  ScratchFolder& operator=(const ScratchFolder&) = delete;
-  ~ScratchFolder() {
-    std::error_code left_for_the_system;
-    std::filesystem::remove_all(name_, left_for_the_system);
-  }
-
-  const std::string& name() const { return name_; }
-
- private:
-  std::string name_;
-};
+}
 
 std::string cell_argument(const SheetCell& cell) {
   if (cell.kind == SheetCell::Kind::Empty) return {};
@@ -112,7 +99,7 @@ class SpreadsheetProgram::Helper {
     return message;
   }
 
-  ScratchFolder scratch_;
+  ScratchFolder scratch_ = helper_folder();
   ChildProcess process_;
 };
 

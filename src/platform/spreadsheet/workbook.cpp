@@ -5,6 +5,7 @@
 
 #include "platform/spreadsheet/compound_file.h"
 #include "platform/spreadsheet/record_stream.h"
+#include "platform/spreadsheet/xlsx_workbook.h"
 #include "platform/text/chars.h"
 #include "platform/text/gbk.h"
 
@@ -271,6 +272,7 @@ class BookWriter {
 }  // namespace
 
 std::string workbook_bytes(const Sheet& sheet, WorkbookFormat format) {
+  if (format == WorkbookFormat::Xlsx) return xlsx_bytes(sheet);
   return format == WorkbookFormat::Biff2 ? biff2_worksheet(sheet) : BookWriter(sheet, format).write();
 }
 

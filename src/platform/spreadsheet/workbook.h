@@ -1,4 +1,4 @@
-// New .xls workbooks of one sheet, written without the spreadsheet program.
+// New workbooks of one sheet, written without the spreadsheet program.
 #pragma once
 
 #include <string>
@@ -12,6 +12,7 @@ enum class WorkbookFormat {
   Biff8,  // 97-2003
   Biff5,  // 5.0/95
   Biff2,  // the 2.1 worksheet, whose sheet has no name
+  Xlsx,   // Office Open XML, for the names that end in .xlsx
 };
 
 // The bytes of the file. Throws the too-large Error for more rows, columns or text than the format holds.

@@ -17,9 +17,7 @@ namespace {
 constexpr std::string_view kEndMarkAlone = "\x1A";
 
 std::size_t suffix_start(std::string_view name) {
-  constexpr std::string_view kSheetTarget = ".xls>";
-  const std::size_t target = find_text(name, kSheetTarget, 0, Case::Ignore);
-  if (target != kNotFound) return target + kSheetTarget.size() - 1;
+  if (const std::size_t target = sheet_target_start(name); target != name.size()) return target;
   return ends_with(name, ".txt>", Case::Ignore) ? name.size() - 1 : name.size();
 }
 

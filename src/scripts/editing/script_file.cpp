@@ -62,7 +62,7 @@ bool ScriptFile::confirm_close(std::string_view text, const AskName& ask_name) {
   const Answer answer = context_.host.ask({.text = question, .buttons = Buttons::YesNoCancel});
   if (answer != Answer::Yes) return answer == Answer::No;
 
-  const Path file = programname_.empty() ? name_at_closing(ask_name) : programname_;
+  const Path file = programname_.empty() || fileisreadonly_ ? name_at_closing(ask_name) : programname_;
   if (file.empty() || !store(file, trim_right(text))) return false;
   log_event(context_, "***已存为"_gbk + file.text());
   return true;

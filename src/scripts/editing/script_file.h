@@ -36,9 +36,9 @@ class ScriptFile {
   // Writes a copy; the script stays with its own file.
   void savetoanotherfile(std::string_view text, const AskName& ask_name);
 
-  // Whether closing would lose changes that could be saved.
-  bool needs_saving() const { return datachanged_ && !fileisreadonly_; }
-  // Offers to save them. False when the window is to stay open.
+  // Whether closing would lose changes. Those of a read-only script can still go to another file.
+  bool needs_saving() const { return datachanged_; }
+  // Offers to save them; a read-only script only under another name. False when the window is to stay open.
   bool confirm_close(std::string_view text, const AskName& ask_name);
   void release() { editfp2_.release(); }
 

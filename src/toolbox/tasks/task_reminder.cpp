@@ -128,15 +128,20 @@ void TaskReminder::batchinputtask(std::string_view lines) {
   settle();
   const std::vector<NewTask> new_tasks = parse_task_lines(lines);
   if (new_tasks.empty() || !has_room_for(new_tasks.size())) return;
-  insert(new_tasks);
+  // The last line goes in first, each at the shown row, so that the lines stand in their typed order and each is
+  // dated among the rows there are when it goes in.
+  for (auto task = new_tasks.rbegin(); task != new_tasks.rend(); ++task) insert(*task, position_);
+  store();
   show(position_);
 }
 
 void TaskReminder::insertedit2value(const TaskGroup& group, std::string_view instance_name) {
   if (is_blank(instance_name)) return;
   settle();
-  insert(group.tasks(trim(instance_name)));
-  show(position_ + group.steps.size());
+  const std::vector<NewTask> steps = group.tasks(trim(instance_name));
+  for (std::size_t step = 0; step < steps.size(); ++step) insert(steps[step], position_ + step);
+  store();
+  show(position_ + steps.size());
 }
 
 void TaskReminder::refreshsort() {
@@ -202,13 +207,9 @@ bool TaskReminder::has_room_for(std::size_t count) const {
   return false;
 }
 
-void TaskReminder::insert(std::span<const NewTask> new_tasks) {
-  tasks_.insert(tasks_.begin() + static_cast<std::ptrdiff_t>(position_), new_tasks.size(), Task());
-  for (std::size_t i = 0; i < new_tasks.size(); ++i) {
-    tasks_[position_ + i] = make_task(kOnce, new_tasks[i].label, new_tasks[i].content);
-    todaysorttime(new_tasks[i].date, position_ + i);
-  }
-  store();
+void TaskReminder::insert(const NewTask& task, std::size_t row) {
+  tasks_.insert(tasks_.begin() + static_cast<std::ptrdiff_t>(row), make_task(kOnce, task.label, task.content));
+  todaysorttime(task.date, row);
 }
 
 void TaskReminder::remove_shown() {

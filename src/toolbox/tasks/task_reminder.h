@@ -2,7 +2,6 @@
 // Whatever shows another row, or moves rows, first asks whether to keep that edit.
 #pragma once
 
-#include <span>
 #include <string>
 #include <vector>
 
@@ -60,7 +59,8 @@ class TaskReminder {
   void show(std::size_t position);
   void settle(std::string_view details = {});
   bool has_room_for(std::size_t count) const;
-  void insert(std::span<const NewTask> new_tasks);
+  // Puts a once-task at row, dated by the same-day order among the rows there are then. The caller stores the list.
+  void insert(const NewTask& task, std::size_t row);
   void remove_shown();
   // Dates a row, and numbers the rows of that day by seconds in their order.
   void todaysorttime(Date date, std::size_t row);

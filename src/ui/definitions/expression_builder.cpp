@@ -60,12 +60,13 @@ BuilderResult jljtj(Shell& shell, BuilderRequest request) {
   return window.returnedvalue();
 }
 
-void open_linked_builder(Shell& shell, BuilderRequest request, TextInput& box, QWidget& window,
-                         LinkedWindow meanwhile) {
+void open_linked_builder(Shell& shell, BuilderRequest request, TextInput& box, QWidget& window, LinkedWindow meanwhile,
+                         const QRect& in_sight) {
   request.text = trim_right(box.value());
   auto* builder = new LinkedBuilderWindow(shell, std::move(request), box, window);
   // Above a modal window the table editors are out of reach anyway.
   builder->setModal(QApplication::activeModalWidget() != nullptr);
+  if (!in_sight.isEmpty()) builder->keep_clear_of(in_sight);
   builder->show_modeless();
   builder->take_over(meanwhile);
 }

@@ -4,6 +4,7 @@
 //   if (!result.closed()) condition = result.text;
 #pragma once
 
+#include <QRect>
 #include <string_view>
 
 #include "definitions/builder/request.h"
@@ -43,8 +44,10 @@ enum class LinkedWindow { Disabled, Hidden };
 
 // Opens a modeless builder on box's text, in place of request.text; OK writes the result into box as an edit. Meanwhile
 // window, which holds box, is disabled or (unless it is modal) hidden. The builder closes when window is destroyed.
+// It leaves in_sight uncovered where there is room, such as the column headers of the table it serves, which a click
+// types into it.
 void open_linked_builder(Shell& shell, BuilderRequest request, TextInput& box, QWidget& window,
-                         LinkedWindow meanwhile = LinkedWindow::Disabled);
+                         LinkedWindow meanwhile = LinkedWindow::Disabled, const QRect& in_sight = {});
 
 // The modeless builder that is open, or null.
 LinkedBuilder* formulavar();

@@ -83,6 +83,15 @@ void EditorWindow::set_side_pane(QWidget* pane) {
   side_splitter_->setSizes({document_->accessory.layout.window->tree_width, 1});
 }
 
+void EditorWindow::widen_side_pane(int width) {
+  int& stored = document_->accessory.layout.window->tree_width;
+  const int room = side_splitter_->width() - side_splitter_->handleWidth();
+  const int wanted = std::min(width, room * 2 / 3);
+  if (stored >= wanted) return;
+  stored = wanted;
+  side_splitter_->setSizes({wanted, room - wanted});
+}
+
 void EditorWindow::add_top_bar(QWidget* bar) { grid_column_->insertWidget(grid_column_->indexOf(grid_), bar); }
 
 void EditorWindow::showlabeledittext() {
@@ -140,8 +149,9 @@ void EditorWindow::choose_font_size() {
 }
 
 bool EditorWindow::confirm_close() {
-  if (!is_open() || abandoned_ || fileisreadonly()) return true;
+  if (!is_open() || abandoned_) return true;
   if (!grid_->commit()) return false;
+  if (fileisreadonly() && !document_->datachanged()) return true;
   if (document_->datachanged()) {
     shell().windows.minicomputepointer();
     shell().windows.show(*this);

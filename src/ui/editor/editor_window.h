@@ -59,6 +59,8 @@ class EditorWindow final : public DocumentWindow, private DocumentListener {
   // The window owns these, and gives them room while they are not hidden: the one left of the grid, behind a splitter
   // whose position is saved with the table, and the other above the grid.
   void set_side_pane(QWidget* pane);
+  // Makes the side pane as wide as that, as far as the grid keeps a third of the window. It never narrows it.
+  void widen_side_pane(int width);
   void add_top_bar(QWidget* bar);
   // Shows the note box and gives it the focus, or hides it.
   void showlabeledittext();

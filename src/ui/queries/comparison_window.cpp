@@ -44,6 +44,9 @@ ComparisonWindow::ComparisonWindow(Shell& shell, const Path& file, ComparisonSet
   common_items_->hide();
   show_filter(false);
   bblist1frombb1234();
+  // A new comparison counts as changed only once something differs from how it opened; a file's settings are taken
+  // as saved once its record sets have been evaluated.
+  if (!loading_) take_as_saved();
   // Chosen before the window is shown, so that no box is left on the way there.
   sets_[0]->record_set_box()->setFocus();
 }

@@ -100,7 +100,13 @@ QLayout* BackupWindow::archive_controls() {
   // The paths that pass through it during a run must not resize the window.
   archive_name_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
   archive_name_->setMinimumHeight(2 * fontMetrics().lineSpacing());
+  // The bar shows only while a run packs, and keeps its place meanwhile, so that nothing moves when it appears.
+  progress_->setObjectName("progress");
   progress_->setTextVisible(false);
+  QSizePolicy keeps_its_place = progress_->sizePolicy();
+  keeps_its_place.setRetainSizeWhenHidden(true);
+  progress_->setSizePolicy(keeps_its_place);
+  progress_->hide();
   return vbox({hbox({"开始时间"_gbk, start_time_, "过滤文件自起始时间-, 格式:yyyy.mm.dd hh.mm.ss"_gbk, kStretch}),
                hbox({choose, grow(archive_name_)}), progress_, hbox({close_afterwards_, keep_start_time_, kStretch})});
 }
@@ -172,10 +178,12 @@ void BackupWindow::run_project() {
     set_caption(archive_name_, archive + "<=" + std::string(step.name));
     progress_->setMaximum(static_cast<int>(step.total));
     progress_->setValue(static_cast<int>(step.number));
+    progress_->show();
   };
   const bool written = projects_.run({[this](const std::string& phase) { set_caption(start_, phase); }, show_step});
   set_caption(start_, "压缩开始"_gbk);
   progress_->reset();
+  progress_->hide();
   show_archive_name();
   if (!written) return;
   close_afterwards_->isChecked() ? store_and_close() : show_message("已备份文件完毕"_gbk);

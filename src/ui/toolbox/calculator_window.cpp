@@ -75,7 +75,7 @@ class CalculatorWindow : public QWidget {
   QWidget* help_ = make_help_panel();
   LineBox* result_box_ = new LineBox("Text1");
   QLabel* result_type_ = make_label("result_type", "");
-  QLabel* decimals_label_ = make_label("小数位数调整"_gbk);
+  QLabel* decimals_label_ = make_label("decimals_label", "小数位数调整"_gbk);
   QSpinBox* decimals_ = make_spinner("Spinner1", 0, 16, 2, [this] { change_decimals(); });
   QPushButton* help_button_ = make_button("show_help", "？"_gbk, [this] { toggle_help(); });
   QPushButton* replace_ = make_button("replace", "确认替换"_gbk, [this] { confirm_replacement(); });
@@ -108,6 +108,8 @@ void CalculatorWindow::lay_out() {
   setFocusProxy(area_);
   help_->hide();
   help_button_->setFixedWidth(help_button_->sizeHint().height());
+  // Each digit typed into the spinner shows the result anew, as each step of its arrows does.
+  decimals_->setKeyboardTracking(true);
   set_font_size(result_box_, kWorkAreaFontSize);
   status_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
 }
@@ -178,7 +180,6 @@ void CalculatorWindow::show_result(const Calculation& calculation) {
 }
 
 void CalculatorWindow::change_decimals() {
-  decimals_label_->hide();
   result_box_->set_value(result_.result_text(decimals_->value()));
 }
 

@@ -26,6 +26,10 @@ class Dialog : public QDialog {
   // Shows a dialog that was made with new beside the other windows, above the main one. It is deleted when it closes.
   void show_modeless();
 
+  // Moves the dialog where it leaves area (on the screen) in sight: below it, beside it or else above it, wherever the
+  // most of the dialog fits, made smaller down to its least size where need be. Stays put when there is no such room.
+  void keep_clear_of(const QRect& area);
+
   void add_maximize_button();
   // The size at opening, as far as the screen allows.
   void set_initial_size(int width, int height);

@@ -69,7 +69,9 @@ QAction* add_bar(QMenu* menu, const MenuEntry& entry, const MenuRule& allowed, c
     return allowed() && shown() && own();
   };
   if (entry.build || !entry.entries.empty()) return menu->addMenu(make_sub_menu(menu, entry, enabled, run));
-  QAction* bar = menu->addAction(bar_text(entry));
+  // A separator shows its text beside the line, and one that stands for an entry of the user's, such as a favourite,
+  // has the entry's text.
+  QAction* bar = menu->addAction(entry.separator ? QString() : bar_text(entry));
   bar->setSeparator(entry.separator);
   bar->setStatusTip(to_qt(entry.hint));
   bar->setShortcut(QKeySequence(QString::fromStdString(entry.key)));

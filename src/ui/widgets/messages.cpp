@@ -1,8 +1,11 @@
 #include "ui/widgets/messages.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QLabel>
 #include <QMessageBox>
+#include <QScreen>
+#include <QStyle>
 
 #include "ui/widgets/dialog.h"
 #include "ui/widgets/guard.h"
@@ -53,6 +56,25 @@ QLabel* wait_note() {
   return window ? window->findChild<QLabel*>(kWaitMessageName, Qt::FindDirectChildrenOnly) : nullptr;
 }
 
+// Qt sizes a message box by its text, and the window manager then cuts a title that does not fit beside the frame's
+// icon and buttons. The manager draws the title in its own font, most often a bold one, and some draw the minimise and
+// maximise buttons whatever the hints say; so the box makes room for a bold title and four buttons of the title bar's
+// height, with a margin of one button on either side of the title.
+void keep_title_whole(QMessageBox& box) {
+  QFont font = QApplication::font("QMdiSubWindowTitleBar");
+  font.setBold(true);
+  constexpr int kButtons = 4;
+  constexpr int kMargins = 2;
+  const int button = box.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &box);
+  const int title = QFontMetrics(font).horizontalAdvance(box.windowTitle()) + (kButtons + kMargins) * button;
+  const int width = std::min(title, box.screen()->availableSize().width() * 9 / 10);
+  // QMessageBox fixes its own size from its layout's, whatever minimum it is given.
+  auto* grid = qobject_cast<QGridLayout*>(box.layout());
+  if (!grid) return;
+  grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Fixed, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
+                grid->columnCount());
+}
+
 // text stands in for the question's own, since it may hold what GBK cannot.
 Answer run_box(const QString& text, const Question& question) {
   // Once the program asks, it is no longer busy.
@@ -60,6 +82,7 @@ Answer run_box(const QString& text, const Question& question) {
   const QString title = question.title.empty() ? QStringLiteral("Quarn") : to_qt(question.title);
   QMessageBox box(qt_icon(question.icon), title, text, qt_buttons(question.buttons), front_window());
   box.setTextFormat(Qt::PlainText);
+  keep_title_whole(box);
   for (const auto& [answer, button] : kAnswerButtons) {
     if (answer == question.default_answer) box.setDefaultButton(button);
   }

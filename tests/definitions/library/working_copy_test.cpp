@@ -6,10 +6,12 @@
 #include "definitions/library/references.h"
 #include "definitions/library/saving.h"
 #include "engine/library/definitions_file.h"
+#include "engine/record_sets.h"
 #include "platform/files/file_operations.h"
 #include "platform/text/chars.h"
 #include "support/engine/engine_test.h"
 #include "support/files/faulty_file_system.h"
+#include "support/table/readers.h"
 
 namespace quarn {
 namespace {
@@ -93,6 +95,18 @@ TEST_F(LibraryEditing, NamesAreTidiedOrRefused) {
   EXPECT_EQ(take_messages(),
             "已存在记录集名称:K | 名称中括号必须配对出现 | 名字超长 | 记录集名称已存在,请换个新名 | 已存在该复制名 | "
             "名字超长");
+}
+
+TEST_F(LibraryEditing, ANewConditionsParametersWorkWhateverTheCaseOfItsName) {
+  store("a", "XM C(4), BM C(1)", {"王五|A", "王五|B", "李四|A"});
+  WorkingCopy copy{engine, {}};
+  const std::optional<DefinitionName> name = name_for_new(copy.library(), host, {kCondition}, "P2(p,q)");
+  ASSERT_TRUE(name);
+  EXPECT_EQ(name->name, "P2(P,Q)");
+  copy.set_text(*name, "XM=q and BM=p");
+  EXPECT_EQ(copy.text(*name), "XM=q and BM=p");
+  EXPECT_EQ(text_of(*evaluate_record_set(engine, "<<a>>([条件.P2(\"A\",\"王五\")])"_gbk)), "王五|A");
+  EXPECT_EQ(take_messages(), "");
 }
 
 TEST_F(LibraryEditing, TheReportFollowsEachDefinition) {
@@ -233,6 +247,16 @@ TEST_F(LibraryEditing, ExportsTextAndAsksBeforeOverwriting) {
             "\r\n2024.03.15 09:30:00\r\n[条件.D]=![条件.C]\r\n   *当前该条件表达式最终化为:!(x>1)");
   export_definition(engine, {kComputed, "G"}, text);
   EXPECT_THAT(contents(text), testing::AllOf(HasSubstr("big"), HasSubstr("small")));
+}
+
+TEST_F(LibraryEditing, ExportsAWorkbookOfEitherKindByItsName) {
+  engine.definitions() = {.conditions = {{"C", "x>1"}}};
+  for (const char* name : {"d.xls", "d.xlsx"}) {
+    host.answers = {Answer::No};
+    export_definition(engine, {kCondition, "C"}, program_folder / name);
+    EXPECT_EQ(take_messages(), std::string("已形成文件") + name);
+    EXPECT_THAT(read_with_xlrd(program_folder / name), testing::Contains("'C'|'x>1'"));
+  }
 }
 
 TEST_F(LibraryEditing, ScriptsPackAndUnpackTheCurrentLibrary) {

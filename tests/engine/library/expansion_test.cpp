@@ -42,6 +42,19 @@ TEST_F(Expansion, SubstitutesParameters) {
   EXPECT_TRUE(library.conditions[2].last_used.empty());
 }
 
+TEST_F(Expansion, ParametersAreWholeNamesInAnyCaseOutsideLiterals) {
+  library.conditions = {{"P2(P,Q)", "XM=q and BM=p"},
+                        {"P3(p, q)", "XM=Q and BM=P"},
+                        {"R(p,q)", "q+q+p"},
+                        {"W(c,t)", "c+xc+c1+_c+'c'+\"C{{c+1}}\"+[c]+a.c+<<c>>.v+t+.t.+.F.+[条件.R(c,C)]+[条件.无记录]"_gbk}};
+  const std::pair<const char*, const char*> cases[] = {
+      {"[条件.P2(\"A\",\"王五\")]", "(XM=\"王五\" and BM=\"A\")"},
+      {"[条件.P3('B',\"李四\")]", "(XM=\"李四\" and BM='B')"},
+      {"[条件.W(1,2)]", "(1+xc+c1+_c+'c'+\"C{{1+1}}\"+[c]+a.1+<<1>>.v+2+.t.+.F.+(1+1+1)+.f.)"}};
+  for (const auto& [text, expected] : cases) EXPECT_EQ(expand(text), expected) << text;
+  EXPECT_TRUE(host.messages.empty());
+}
+
 TEST_F(Expansion, ReportsWhatIsMissing) {
   EXPECT_EQ(expand("<<记录集.a>>[条件.X(1)]"), "(.f.)");
   EXPECT_EQ(expand("<<记录集.__当前编缉数据表之当前记录>>", [](EditorSet) { return std::nullopt; }), "");

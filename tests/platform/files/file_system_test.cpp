@@ -110,15 +110,26 @@ TEST_F(FileSystemTest, WalksAreSortedAndSkipPipesAndLinkedFolders) {
 }
 
 TEST_F(FileSystemTest, StandardFoldersFollowTheEnvironment) {
-  folder.write(".config/user-dirs.dirs", "XDG_DESKTOP_DIR=\"$HOME/桌面\"\nXDG_DOCUMENTS_DIR=\"$HOME/gone\"\n");
   files.create_folders(folder / "桌面"_gbk);
-  const auto found_as_expected = [&] {
-    ::clearenv();
-    ::setenv("HOME", folder.path().native().c_str(), 1);
-    const StandardFolders found = find_standard_folders();
-    return found.desktop == folder / "桌面"_gbk && found.documents == folder.path();
-  };
-  EXPECT_EXIT(::_exit(found_as_expected()), testing::ExitedWithCode(true), "");
+  files.create_folders(folder / "Desktop");
+  const struct {
+    const char* listed;
+    Path desktop;
+    bool has_desktop;
+  } cases[] = {{"XDG_DESKTOP_DIR=\"$HOME/桌面\"\nXDG_DOCUMENTS_DIR=\"$HOME/gone\"\n", folder / "桌面"_gbk, true},
+               {"XDG_DOCUMENTS_DIR=\"$HOME/gone\"\n", folder / "Desktop", true},
+               {"XDG_DESKTOP_DIR=\"$HOME\"\n", folder.path(), false},
+               {"XDG_DESKTOP_DIR=\"$HOME/gone\"\n", folder.path(), false}};
+  for (const auto& [listed, desktop, has_desktop] : cases) {
+    folder.write(".config/user-dirs.dirs", listed);
+    const auto found_as_expected = [&] {
+      ::clearenv();
+      ::setenv("HOME", folder.path().native().c_str(), 1);
+      const StandardFolders found = find_standard_folders();
+      return found.desktop == desktop && found.has_desktop == has_desktop && found.documents == folder.path();
+    };
+    EXPECT_EXIT(::_exit(found_as_expected()), testing::ExitedWithCode(true), "") << listed;
+  }
   EXPECT_TRUE(folder.exists(".local/share/quarn"));
 }
 

@@ -77,6 +77,20 @@ TEST_F(Expressions, MistakesOfMeaningAreRaisedOnlyWhenReached) {
                  {"left('a')", "error 11"}});
 }
 
+TEST_F(Expressions, AQuotientByZeroIsNotFiniteAndCannotBeCompared) {
+  expect_values({{"1/0", "**********"},
+                 {"max(2,1/0,3)", "**********"},
+                 {"1/0>1", "error 39"},
+                 {"1<1/0", "error 39"},
+                 {"1/0=1/0", "error 39"},
+                 {"iif(1/0#0,1,2)", "error 39"},
+                 {"1/0>1 or .t.", "error 39"},
+                 {".t. or 1/0>1", "T"},
+                 {"between(1/0,0,9)", "error 39"},
+                 {"inlist(1,2,1/0)", "error 39"},
+                 {"min(1/0,1)>0", "error 39"}});
+}
+
 TEST_F(Expressions, DamagedTextGivesAnError) {
   for (const char* text : {"", "1+", "(1", "1)", "'a", "[a[b]", "f(1,", "1 2", "a.", "and", "{^2020", "1|2"}) {
     EXPECT_EQ(shown(text), "error 10") << text;

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <sstream>
 
 #include "platform/files/process.h"
 
@@ -26,14 +27,60 @@ TEST(Workbook, EveryGenerationKeepsEveryKindOfCell) {
   const TempFolder folder;
   Sheet sheet(awkward_payroll(), "一月/工资"_gbk);
   sheet.header_row = 1;
-  for (const auto format : {WorkbookFormat::Biff8, WorkbookFormat::Biff5, WorkbookFormat::Biff2}) {
-    EXPECT_THAT(read_with_xlrd(folder.write("a.xls", workbook_bytes(sheet, format))),
+  for (const auto format :
+       {WorkbookFormat::Biff8, WorkbookFormat::Biff5, WorkbookFormat::Biff2, WorkbookFormat::Xlsx}) {
+    const std::string name = format == WorkbookFormat::Xlsx ? "a.xlsx" : "a.xls";
+    EXPECT_THAT(read_with_xlrd(folder.write(name, workbook_bytes(sheet, format))),
                 ElementsAre(format == WorkbookFormat::Biff2 ? "[Sheet 1]" : "[一月_工资]", "",
                             "'姓名'|'工资'|'证号'|'入职'|'时刻'|'在职'|'备注'",
                             "'张三'|1200.5|'110101199003071234'|2020-01-31 00:00:00|2020-01-31 08:30:15|True|"
                             R"('甲,"乙";\n丙')",
                             "'=1+1'|-3.0|7.0|'1899.01.01'||False", "'007'|0.0|0.0|||False"));
   }
+}
+
+// Each column's width, then each row's cells as format code, with "/wrap" for a cell that wraps.
+std::vector<std::string> xlsx_layout(const Path& workbook) {
+  std::istringstream output(run_python(R"(
+import sys, zipfile, xml.etree.ElementTree as tree
+space = {"m": "http://schemas.openxmlformats.org/spreadsheetml/2006/main"}
+book = zipfile.ZipFile(sys.argv[1])
+styles = tree.fromstring(book.read("xl/styles.xml"))
+codes = {code.get("numFmtId"): code.get("formatCode") for code in styles.iterfind("m:numFmts/m:numFmt", space)}
+formats = styles.findall("m:cellXfs/m:xf", space)
+def shown(cell):
+    format = formats[int(cell.get("s", "0"))]
+    alignment = format.find("m:alignment", space)
+    wraps = alignment is not None and alignment.get("wrapText") == "1"
+    return codes.get(format.get("numFmtId"), "General") + ("/wrap" if wraps else "")
+sheet = tree.fromstring(book.read("xl/worksheets/sheet1.xml"))
+print(" ".join(str(int(float(column.get("width")))) for column in sheet.iterfind("m:cols/m:col", space)))
+for row in sheet.iterfind("m:sheetData/m:row", space):
+    print("|".join(map(shown, row)))
+)",
+                                       {workbook.native()}));
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(output, line);) lines.push_back(line);
+  return lines;
+}
+
+TEST(Workbook, XlsxKeepsTheFormatsAndWidthsOfTheOlderWorkbooks) {
+  const TempFolder folder;
+  Sheet sheet(awkward_payroll());
+  sheet.wrap_headers = true;
+  std::string widths;
+  for (std::size_t column = 0; column < sheet.width(); ++column) {
+    widths += (column ? " " : "") + std::to_string(column_width(sheet, column));
+  }
+  const std::string general = "General|0.00|0|yyyy\\.mm\\.dd|yyyy\\.mm\\.dd\\ hh:mm:ss|General|General";
+  EXPECT_THAT(xlsx_layout(folder.write("a.xlsx", workbook_bytes(sheet, WorkbookFormat::Xlsx))),
+              ElementsAre(widths,
+                          "General/wrap|General/wrap|General/wrap|General/wrap|General/wrap|General/wrap|"
+                          "General/wrap",
+                          general, "General|0.00|0|yyyy\\.mm\\.dd|General", "General|0.00|0|General"));
+
+  EXPECT_NO_THROW(workbook_bytes(one_memo(32767), WorkbookFormat::Xlsx));
+  EXPECT_THROW(workbook_bytes(one_memo(32768), WorkbookFormat::Xlsx), Error);
 }
 
 TEST(Workbook, TextsRunOnAcrossRecords) {

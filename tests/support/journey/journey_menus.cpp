@@ -47,7 +47,8 @@ std::vector<std::string> bars_of(const QMenu& menu) {
   for (const QAction* bar : menu.actions()) {
     if (!bar->isVisible()) continue;
     const std::string marks = std::string(bar->isChecked() ? "✓" : "") + (bar->isEnabled() ? "" : "~");
-    bars.push_back(bar->isSeparator() ? "-" : marks + shown_caption(bar->text()));
+    // Any text beside a separator line is shown too.
+    bars.push_back(bar->isSeparator() ? "-" + shown_caption(bar->text()) : marks + shown_caption(bar->text()));
   }
   return bars;
 }

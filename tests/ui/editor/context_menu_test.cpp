@@ -324,7 +324,7 @@ TEST_F(ContextMenu, ListingsReachTheScreenAndAFailureIsReported) {
 
   click_on(header("A"));
   run_bar(header("A"), {"列(块)操作", "列块值增1填充"});
-  expect_message("容纳不下10");
+  expect_message("注意:有1个单元格因长度不够或类型不符未能填充,首先是第2行“A”");
   EXPECT_EQ(shown(), "9; x");
 }
 

@@ -52,6 +52,15 @@ TEST_F(EditingJourney, TheSelectionInACellIsCutAndReplaced) {
   EXPECT_EQ(shown(), "上下|3; 丁戊|2");
 }
 
+TEST_F(EditingJourney, APastedValueThatDoesNotFitLeavesTheCellAsItWasWithOneMessage) {
+  open("A N(5,1), B C(2), C D", {"1.5|x|2024.01.02", "2.5|y|2024.01.03"});
+  set_clipboard("12345\t甲乙\t明天\n7\tz\t2024.5.6\n");
+  choose_at(cell(0, "A"), {"无源粘贴"});
+  expect_message("注意:有2个单元格因长度不够或类型不符未能粘贴,首先是第1行“A”");
+  EXPECT_EQ(shown(), "1.5|甲|2024.01.02; 7.0|z|2024.05.06");
+  EXPECT_THAT(caption(), testing::HasSubstr("*"));
+}
+
 TEST_F(EditingJourney, ColumnTextsAreReplacedAndSplitByTheSelection) {
   open("A C(8)", {"a-1", "b-2"});
   set_clipboard("");

@@ -1,9 +1,14 @@
 // The formula window, related windows and drop-down lists of an editor.
+#include <QMdiSubWindow>
+#include <QScreen>
+
 #include "editor/relations/links.h"
 #include "editor/row_insertion.h"
 #include "platform/files/file_system.h"
 #include "support/journey/editor_journey.h"
+#include "ui/core/window_list.h"
 #include "ui/definitions/expression_builder.h"
+#include "ui/editor/grid/data_grid.h"
 #include "ui/widgets/widgets.h"
 
 namespace quarn {
@@ -124,6 +129,26 @@ TEST_F(LinkedWindowsJourney, TheFormulaWindowAndItsBuilderCloseWithTheEditor) {
   act([&] { window.close(); });
   EXPECT_FALSE(form);
   EXPECT_EQ(formulavar(), nullptr);
+}
+
+// A click on a column header types the field's name into the builder.
+TEST_F(LinkedWindowsJourney, TheFormulaBuilderLeavesTheEditorsHeadersInSightOnTheScreen) {
+  open("A N(3), B N(3)", {"1|0"});
+  QMdiSubWindow& frame = *WindowList::frame_of(editor());
+  const QWidget& area = *frame.parentWidget();
+  for (const int top : {0, area.height() - frame.height()}) {
+    act([&] { frame.move(0, top); });
+    command(GridCommand::Formulas);
+    click("编缉公式");
+    const DataGrid& grid = editor().grid();
+    const QRect headers = grid.header_area().translated(grid.mapToGlobal(QPoint()));
+    const QWidget& builder = find("jljtj");
+    EXPECT_FALSE(headers.isEmpty());
+    EXPECT_FALSE(builder.frameGeometry().intersects(headers)) << top;
+    EXPECT_TRUE(builder.screen()->availableGeometry().contains(builder.frameGeometry())) << top;
+    act([] { formulavar()->cancel(); });
+    click("退出");
+  }
 }
 
 TEST_F(LinkedWindowsJourney, AChildIsLinkedFollowsAndIsOpenedWithItsMaster) {

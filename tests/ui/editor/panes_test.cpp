@@ -59,6 +59,7 @@ TEST_F(PanesJourney, ATreeIsBuiltCheckedConvertedExportedAndKept) {
   click("确定退出");
   answer("是否同时汇总当前表中光标位置所在列：工资的值？", Answer::Yes);
   EXPECT_EQ(node_text(node({})), "全部记录 (4)工资数值汇总值：100:城市,组");
+  EXPECT_LE(tree().visualRect(node({})).right(), tree().viewport()->rect().right());
 
   tree_menu("全部展开");
   click_node({0, 1});

@@ -1,5 +1,7 @@
 // Making, opening, saving and closing tables.
 
+#include <QApplication>
+#include <QClipboard>
 #include <filesystem>
 
 #include "core/text/replacement_lines.h"
@@ -149,7 +151,7 @@ TEST_F(TableFileJourney, RecordSetsReadWhatHasOnlyBeenTyped) {
   EXPECT_EQ(text_of(stored(file)), "100");
 }
 
-TEST_F(TableFileJourney, ReadOnlyFileClosesUnaskedAndTableInUseOpensAsACopy) {
+TEST_F(TableFileJourney, ReadOnlyFileOffersANewNameForItsChangesAndTableInUseOpensAsACopy) {
   const Path file = store("a.dbf", make_table("工资 N(6)", {"100"}));
   {
     const FileLock reader = context().locks.acquire(file, Access::Shared);
@@ -163,8 +165,36 @@ TEST_F(TableFileJourney, ReadOnlyFileClosesUnaskedAndTableInUseOpensAsACopy) {
   open(file);
   expect_message("无法保存");
   EXPECT_THAT(caption(), HasSubstr("(只读)"));
-  type("7\n");
   close_editor();
+  EXPECT_FALSE(is_open("EDITDBFFORM")) << "unchanged, it closes unasked";
+
+  open(file);
+  expect_message("无法保存");
+  type("7");
+  close_editor();
+  answer("a.dbf已经修改,是否存储该文件?", Answer::Cancel);
+  EXPECT_EQ(shown(), "7") << "what was typed in the cell counts as a change";
+  close_editor();
+  answer("已经修改", Answer::Yes);
+  choose_file(file);
+  answer("已存在相同的文件名", Answer::Yes);
+  expect_message("无法被存储为文件名");
+  EXPECT_TRUE(is_open("EDITDBFFORM")) << "its own file is refused, and the window stays";
+  close_editor();
+  answer("已经修改", Answer::Yes);
+  choose_file(data_folder / "b");
+  EXPECT_FALSE(is_open("EDITDBFFORM"));
+  EXPECT_EQ(text_of(stored(file)), "100");
+  EXPECT_EQ(text_of(stored(data_folder / "b.dbf")), "7");
+
+  open(file);
+  expect_message("无法保存");
+  QApplication::clipboard()->setText("9\n8\n");
+  right_click_on(cell(0, "工资"));
+  choose({"无源粘贴"});
+  EXPECT_EQ(shown(), "9; 8");
+  close_editor();
+  answer("已经修改", Answer::No);
   EXPECT_FALSE(is_open("EDITDBFFORM"));
   EXPECT_EQ(text_of(stored(file)), "100");
 }

@@ -215,13 +215,52 @@ TEST_F(QueryJourney, BuildsTheExpressionsOfAQuery) {
   EXPECT_EQ(text_in("INQUIRE"), "单记录集查询*");
 }
 
-TEST_F(QueryJourney, ANewComparisonCountsAsChangedFromItsFirstCheckNotFromOpening) {
-  menu({"数据/过程/查询文件", "新建双记录集记录的对比查询"});
-  EXPECT_EQ(text_in("INQUIRE"), "双记录集记录的对比查询");
-  EXPECT_TRUE(find("chkdbfedit1").hasFocus());
-  click("text1");
-  press("Tab");
-  EXPECT_EQ(text_in("INQUIRE"), "双记录集记录的对比查询*");
+// Entering and leaving boxes, opening lists and evaluating record sets change nothing; only an edit does.
+TEST_F(QueryJourney, AComparisonAsksToBeSavedOnlyWhenSomethingInItChanged) {
+  store_pay();
+  store("pay2.dbf", make_table("部门 C(4), 工资 N(4), 人 C(4)", {"乙|1|a"}));
+  const Path file = data_folder / "c.inq";
+  write_query_file(context().files, file,
+                   ComparisonSettings{.title = "t",
+                                      .sets = {{{"pay", "部门", "部门", "工资", "部门"}, {"<<pay2>>", "", "", "工资", ""}}},
+                                      .comparison = ">",
+                                      .report_file = "r",
+                                      .filter = "x\r\ny",
+                                      .chosen_items = {0, 1}});
+  const auto new_comparison = [&] { menu({"数据/过程/查询文件", "新建双记录集记录的对比查询"}); };
+  const auto saved_comparison = [&] { open_query(file); };
+  const auto visit_boxes = [&] {
+    for (const char* box : {"text1", "chkdbfedit1", "chkdbfedit2", "text3"}) click(box);
+    click("combo5");
+    press("Esc");
+    click("text1");
+  };
+  const struct {
+    std::string name;
+    std::function<void()> open, gestures;
+    bool changed;
+  } cases[] = {
+      {"a new comparison, its boxes visited", new_comparison, visit_boxes, false},
+      {"a new comparison given a title", new_comparison, [&] { fill("text1", "title\t"); }, true},
+      {"a saved comparison, its boxes and its list of common items visited", saved_comparison,
+       [&] {
+         visit_boxes();
+         for (const char* box : {"edit5", "edit6", "edit2", "edit4", "command8", "text1"}) click(box);
+       },
+       false},
+      {"a saved comparison given another report file", saved_comparison, [&] { fill("text3", "other\t"); }, true},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.name);
+    each.open();
+    EXPECT_FALSE(text_in("INQUIRE").ends_with("*"));
+    EXPECT_TRUE(find("chkdbfedit1").hasFocus());
+    each.gestures();
+    EXPECT_EQ(text_in("INQUIRE").ends_with("*"), each.changed);
+    close_front();
+    if (each.changed) answer("数据已有变动，是否存储？", Answer::No);
+    EXPECT_FALSE(is_open("INQUIRE"));
+  }
 }
 
 TEST_F(QueryJourney, BuildsTheExpressionsOfAComparison) {

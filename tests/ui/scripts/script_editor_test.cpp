@@ -73,11 +73,28 @@ TEST_F(ScriptEditor, ClosingNeverLosesTextThatWasToBeSaved) {
   EXPECT_FALSE(is_open("MAKEPROGRAMFM0"));
   EXPECT_EQ(saved("other.prg"), "new");
 
+  // A read-only script keeps its own file, and its changes can go to another.
   hand_over(file("old.prg"));
   EXPECT_THAT(caption(), EndsWith("(只读)"));
+  close_editor();
+  EXPECT_FALSE(is_open("MAKEPROGRAMFM0"));
+  hand_over(file("old.prg"));
   type("x");
   close_editor();
+  answer("已经修改,是否存储该文件?", Answer::Cancel);
+  EXPECT_TRUE(is_open("MAKEPROGRAMFM0"));
+  close_editor();
+  answer("已经修改", Answer::Yes);
+  choose_file(file("old.prg"));
+  answer("是否覆盖?", Answer::Yes);
+  expect_message("old.prg");
+  EXPECT_TRUE(is_open("MAKEPROGRAMFM0"));
+  close_editor();
+  answer("已经修改", Answer::Yes);
+  choose_file(file("copy.prg"));
+  EXPECT_FALSE(is_open("MAKEPROGRAMFM0"));
   EXPECT_EQ(saved("old.prg"), "old");
+  EXPECT_EQ(saved("copy.prg"), "xold");
 }
 
 TEST_F(ScriptEditor, BlocksAreProtectedFromTypingButNotFromPasting) {

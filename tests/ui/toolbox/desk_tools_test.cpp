@@ -1,4 +1,5 @@
 #include <QMdiSubWindow>
+#include <QSpinBox>
 
 #include "core/files/file_renaming.h"
 #include "support/journey/editor_journey.h"
@@ -39,6 +40,24 @@ TEST_F(DeskTools, TheCalculatorSumsTidiesAndTakesValues) {
   EXPECT_FALSE(is_open("computenumberform"));
 }
 
+TEST_F(DeskTools, TheDecimalsSpinnerShowsEachStepAndKeepsItsLabel) {
+  press("F1");
+  type("10/3\n");
+  EXPECT_EQ(text_in("Text1"), "3.33");
+  const int result_left = find("Text1").x();
+  auto& decimals = find<QSpinBox>("Spinner1");
+  act([&] {
+    decimals.setFocus();
+    decimals.selectAll();
+  });
+  type("4");
+  EXPECT_EQ(text_in("Text1"), "3.3333") << "a typed digit counts before the spinner is left";
+  press("Up");
+  EXPECT_EQ(text_in("Text1"), "3.33333");
+  EXPECT_TRUE(is_open("decimals_label"));
+  EXPECT_EQ(find("Text1").x(), result_left);
+}
+
 TEST_F(DeskTools, ATaskIsKeptRemindedOfAndSubmitted) {
   set_clock(DateTime::parse("2024.03.15 10:00:00"));
   menu({"工具箱", "即时记录"});
@@ -57,6 +76,30 @@ TEST_F(DeskTools, ATaskIsKeptRemindedOfAndSubmitted) {
   EXPECT_THAT(log(), HasSubstr("2024.03.15 10:00:00:工资#(起始日期20240315):报税"));
   EXPECT_EQ(text_in("date"), "2024.04.15");
   EXPECT_THAT(context().settings.jb_taskkey, HasSubstr("工资"_gbk));
+}
+
+// Each line goes in as one insert does, from the last up, and takes its second of the day from the rows there are
+// then; the lines of one date keep their typed order, also through a restart.
+TEST_F(DeskTools, ABatchOfTasksIsDatedLineByLine) {
+  set_clock(DateTime::parse("2024.03.15 10:00:00"));
+  menu({"工具箱", "即时记录"});
+  right_click(find("insert"));
+  choose({"批量录入任务记录"});
+  type("2018.01|a\n2018.02.05|b|x\nc\nd");
+  click("确认");
+  const auto listed = [&] {
+    std::vector<std::string> rows;
+    const ListBox& list = find<ListBox>("List1");
+    for (int row = 0; row < list.count(); ++row) rows.push_back(list.item(row));
+    return rows;
+  };
+  EXPECT_THAT(listed(), testing::ElementsAre("2018.01.01 00:00:06  a", "2018.02.05 00:00:05  b",
+                                             "2024.03.15 00:00:04  c", "2024.03.15 00:00:05  d", "  "));
+
+  restart();
+  expect_message("注意，今天有2件事情需要去做");
+  EXPECT_THAT(listed(), testing::ElementsAre("2018.01.01 00:00:06  a", "2018.02.05 00:00:05  b",
+                                             "2024.03.15 00:00:04  c", "2024.03.15 00:00:05  d"));
 }
 
 TEST_F(DeskTools, TheReminderTakesAFontSizeADoubleClickAndALastEditAtExit) {

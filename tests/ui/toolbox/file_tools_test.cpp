@@ -34,6 +34,7 @@ TEST_F(FileTools, AProjectIsBackedUpAndRestored) {
   write_data_file("工资/一月.txt"_gbk, "January");
   const Path archive = data_folder / "pay(after-).hmxbkf";
   menu({"工具箱", "备份压缩"});
+  EXPECT_FALSE(is_open("progress"));
   click("压缩开始");
   expect_message("再开始压缩");
   click_row("projects", 0);
@@ -47,6 +48,7 @@ TEST_F(FileTools, AProjectIsBackedUpAndRestored) {
   click("压缩开始");
   expect_message("上次压缩后文件仍没找到");
   expect_message("已备份文件完毕");
+  EXPECT_FALSE(is_open("progress"));
   click("保存现场退出");
   restart();
   ASSERT_EQ(context().settings.jb_bkf.size(), 2);
@@ -134,7 +136,8 @@ TEST_F(FileTools, FavouritesReachTheirMenu) {
   click("确认");
   restart();
   EXPECT_THAT(context().settings.jb_dirfreq, ElementsAre("<<a>>", "\\-", data_folder.text() + "/"));
-  EXPECT_EQ(menu_bars({"常用目录"}).back(), data_folder.native() + "/");
+  const std::vector<std::string> bars = menu_bars({"常用目录"});
+  EXPECT_THAT(std::vector(bars.end() - 3, bars.end()), ElementsAre("<<a>>", "-", data_folder.native() + "/"));
 }
 
 TEST_F(FileTools, ATemplateIsDeletedAndAnotherMakesATable) {

@@ -1,3 +1,5 @@
+#include <QMessageBox>
+#include <QStyle>
 #include <QTest>
 
 #include "platform/text/error.h"
@@ -18,10 +20,11 @@ TEST_F(InteractionTest, PopUpsShowTheirRulesAndRunTheChosenBar) {
       {"甲(\\<A)"_gbk, {}, false},
       {.caption = "隐"_gbk, .shown = false},
       menu_separator(),
+      {.caption = "\\-", .literal = true, .separator = true},
       built_menu("乙"_gbk, [&] { return MenuEntries{{.caption = "x", .action = [&] { ++chosen; }, .marked = true}}; }),
   };
   act([&] { show_popup(&shell().main_window, entries); });
-  EXPECT_THAT(popup_bars(), ElementsAre("~甲(A)", "-", "乙"));
+  EXPECT_THAT(popup_bars(), ElementsAre("~甲(A)", "-", "-", "乙"));
   EXPECT_THAT(popup_bars({"乙"}), ElementsAre("✓x"));
   choose({"乙", "x"});
   EXPECT_EQ(chosen, 1);
@@ -78,6 +81,21 @@ TEST_F(InteractionTest, EnterGivesTheDefaultAnswerAndEscapeTheSafeOne) {
     press(key);
   }
   EXPECT_THAT(answers, ElementsAre(Answer::No, Answer::Cancel));
+}
+
+// The window manager draws the title in bold between the frame's icon and its three buttons.
+TEST_F(InteractionTest, AMessageBoxWithAShortTextHasRoomForItsWholeTitle) {
+  QFont bold = QApplication::font("QMdiSubWindowTitleBar");
+  bold.setBold(true);
+  for (const std::string title : {"", "记录集表达式的计算结果"}) {
+    act([&] { show_message("完"_gbk, Icon::Information, to_gbk(title)); });
+    act([&] {
+      const auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      const int button = box->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, box);
+      EXPECT_GE(box->width(), QFontMetrics(bold).horizontalAdvance(box->windowTitle()) + 4 * button) << title;
+    });
+    expect_message("完");
+  }
 }
 
 TEST_F(InteractionTest, ALongRunAdmitsNothingButEscape) {

@@ -11,11 +11,14 @@ bool holds(const Call& call, const Value& a, Operator op, const Value& b) {
   return values_satisfy(op, a, b, call.scope().comparison());
 }
 
-// The argument that beats all others.
+bool is_not_finite(const Value& value) { return value.is_number() && !value.number().finite(); }
+
+// The argument that beats all others. A number that is not finite has no place in the order, so it is the result,
+// and whatever uses it meets it as it would the argument itself.
 Value extreme(const Call& call, Operator beats) {
   const Value* best = &call.value(0);
-  for (std::size_t i = 1; i < call.count(); ++i) {
-    if (holds(call, call.value(i), beats, *best)) best = &call.value(i);
+  for (std::size_t i = 1; i < call.count() && !is_not_finite(*best); ++i) {
+    if (is_not_finite(call.value(i)) || holds(call, call.value(i), beats, *best)) best = &call.value(i);
   }
   return *best;
 }

@@ -34,6 +34,8 @@ Error unknown_alias(std::string_view alias) { return {ErrorCode::UnknownAlias, "
 
 Error too_deep() { return {ErrorCode::TooDeep, "嵌套或递归的层数太多"_gbk}; }
 
+Error incomparable_number() { return {ErrorCode::Overflow, "数值溢出(可能除数为0),无法比较大小"_gbk}; }
+
 void check_text_size(std::size_t size) {
   if (size > kMaxTextSize) throw Error(ErrorCode::TooLarge, "字符串太长"_gbk);
 }

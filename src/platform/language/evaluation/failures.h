@@ -19,6 +19,8 @@ Error wrong_argument_count(std::string_view function);
 Error unknown_name(std::string_view name);
 Error unknown_alias(std::string_view alias);
 Error too_deep();
+// A number that is not finite, such as a quotient by zero, met in a comparison: it has no place in the order.
+Error incomparable_number();
 
 // Throws before a text of absurd size is made.
 void check_text_size(std::size_t size);

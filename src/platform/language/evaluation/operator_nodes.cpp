@@ -122,8 +122,7 @@ class NumberComparison final : public SingleComparison {
 
   bool test() const override {
     const Decimal left = left_->number();
-    const std::weak_ordering order = left <=> right_->number();
-    return order_satisfies(op_, (order > 0) - (order < 0));
+    return numbers_satisfy(op_, left, right_->number());
   }
 };
 

@@ -47,8 +47,15 @@ bool texts_satisfy(Operator op, std::string_view a, std::string_view b, const Co
   return order_satisfies(op, compare_text(a, b, comparison.collation));
 }
 
+bool numbers_satisfy(Operator op, const Decimal& a, const Decimal& b) {
+  if (!a.finite() || !b.finite()) throw incomparable_number();
+  const std::weak_ordering order = a <=> b;
+  return order_satisfies(op, (order > 0) - (order < 0));
+}
+
 bool values_satisfy(Operator op, const Value& a, const Value& b, const Comparison& comparison) {
   if (a.is_text() || op == Operator::ContainedIn) return texts_satisfy(op, a.text(), b.text(), comparison);
+  if (a.is_number() && b.is_number()) return numbers_satisfy(op, a.number(), b.number());
   return order_satisfies(op, compare_values(a, b, comparison.collation));
 }
 

@@ -64,7 +64,9 @@ inline Decimal calculate(Operator op, const Decimal& a, const Decimal& b) {
 }
 
 bool texts_satisfy(Operator op, std::string_view a, std::string_view b, const Comparison& comparison);
-// Throws the type mismatch.
+// Throws the overflow error when either is not finite.
+bool numbers_satisfy(Operator op, const Decimal& a, const Decimal& b);
+// Throws the type mismatch, and the overflow error for a number that is not finite.
 bool values_satisfy(Operator op, const Value& a, const Value& b, const Comparison& comparison);
 
 // Adds b to a, or for Subtract joins them and moves a's trailing blanks to the end.

@@ -204,13 +204,17 @@ Action FormulaForm::changing_groups(void (FormulaGroupEditing::*change)()) {
   };
 }
 
+// A click on a column header of the editor types the field's name into the builder, so the headers stay in sight.
 void FormulaForm::edit_formulas() {
   editform_.operate([this] {
+    const DataGrid& grid = editform_.grid();
+    const QRect headers = grid.header_area();
     open_linked_builder(editform_.shell(),
                         {.mode = BuilderMode::Formulas,
                          .source = savetodbf(editform_.document()),
                          .caption = "录入公式组,格式:字段1=表达式1,字段2=表达式2,...."_gbk},
-                        *formulas_, *this, LinkedWindow::Hidden);
+                        *formulas_, *this, LinkedWindow::Hidden,
+                        headers.isEmpty() ? QRect() : headers.translated(grid.mapToGlobal(QPoint())));
   });
 }
 

@@ -107,6 +107,18 @@ QRect DataGrid::area_of(const GridHit& place) const {
   return active_pane().area_of(place).translated(active_pane().viewport()->mapTo(this, QPoint()));
 }
 
+QRect DataGrid::header_area() const {
+  QRect area;
+  for (const GridPane* pane : panes_) {
+    if (pane == panes_[0] && !is_split()) continue;
+    const QPoint offset = pane->viewport()->mapTo(this, QPoint());
+    for (const PlacedPart& part : pane->parts()) {
+      if (part.place.part == GridPart::Header) area |= (part.area & pane->viewport()->rect()).translated(offset);
+    }
+  }
+  return area;
+}
+
 QRect DataGrid::current_cell_area() const {
   return area_of({GridPart::Cell, document_.current_row(), document_.current().column});
 }

@@ -50,6 +50,9 @@ class DataGrid final : public QWidget, private DocumentListener {
   // In this widget's coordinates, in the active pane. Empty when it is out of sight.
   QRect area_of(const GridHit& place) const;
   QRect current_cell_area() const;
+  // The column headers in sight, in both panes (in a record sheet, the names of the fields), in this widget's
+  // coordinates. Empty when none is in sight.
+  QRect header_area() const;
   void scroll_to_current();
   // The first column that the active pane shows.
   std::size_t left_column() const;

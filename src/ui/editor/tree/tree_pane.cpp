@@ -54,6 +54,8 @@ void TreePane::show_tree() {
   if (!shown && view_->hasFocus()) window_.grid().setFocus();
   view_->set_tree(tree_.groups());
   view_->setVisible(shown);
+  // The root's label tells what the tree groups by and totals.
+  if (shown) window_.widen_side_pane(view_->whole_width());
 }
 
 void TreePane::toggle(GroupTree::Node node) {

@@ -2,6 +2,7 @@
 
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QScrollBar>
 
 #include "platform/text/chars.h"
 #include "ui/widgets/widgets.h"
@@ -94,6 +95,10 @@ void GroupTreeView::set_tree(std::shared_ptr<const GroupTree> tree) {
 void GroupTreeView::reveal(Node node) {
   setCurrentIndex(model_->index_of(node));
   scrollTo(currentIndex());
+}
+
+int GroupTreeView::whole_width() const {
+  return sizeHintForColumn(0) + 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
 }
 
 void GroupTreeView::nodesexpandorcollapse(Unfolding unfolding) {

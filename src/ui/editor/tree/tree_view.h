@@ -22,6 +22,8 @@ class GroupTreeView final : public QTreeView {
   void set_tree(std::shared_ptr<const GroupTree> tree);
   // Selects the node and scrolls to it.
   void reveal(Node node);
+  // The width at which the nodes in sight show whole, the root's first.
+  int whole_width() const;
   // All nodes, except that those which are partly checked stay expanded.
   void nodesexpandorcollapse(Unfolding unfolding);
 
