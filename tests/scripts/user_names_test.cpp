@@ -40,8 +40,7 @@ TEST_F(UserNamesTest, EveryRoadTakesARelativeNameInTheDataFolder) {
          return rows_in(data_folder, "x.dbf");
        },
        "a|11; b|2"},
-      {"tj in a formula", [&] { return eval("tj('x','bh=\"a\"','')"), rows_in(data_folder, "x.dbf"); },
-       "a|1; *b|2"},
+      {"tj in a formula", [&] { return eval("tj('x','bh=\"a\"','')"), rows_in(data_folder, "x.dbf"); }, "a|1; *b|2"},
       {"record set", [&] { return text_of(*evaluate_record_set(engine, "<<x>>")); }, "a|1; b|2"},
       {"output name", [&] { return eval("jljtj('<<x.dbf>>(bh=\"b\")','y')"), rows_in(data_folder, "y.dbf"); }, "b|2"},
       {"plain file in a by-name call", [&] { return eval("filegreatlen('t.txt')"); }, "3"},

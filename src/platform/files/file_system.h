@@ -1,8 +1,9 @@
 // The one way to the disk, so that a test can fail or stop any single call.
 //
 // Every call takes paths as users write them: a relative path is taken by resolve_user_name (user_names.h), in the
-// working folder or the data folder, and each component is looked up in its exact spelling first, then ignoring case. Failures are thrown as Error, with a text that names the
-// file. Whole-file conveniences are in file_operations.h; a user's file is written with replace.h.
+// working folder or the data folder, and each component is looked up in its exact spelling first, then ignoring case.
+// Failures are thrown as Error, with a text that names the file. Whole-file conveniences are in file_operations.h; a
+// user's file is written with replace.h.
 #pragma once
 
 #include <cstdint>

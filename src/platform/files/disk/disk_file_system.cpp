@@ -77,9 +77,7 @@ class DiskFileSystem final : public FileSystem {
   explicit DiskFileSystem(const Path& working_folder)
       : working_folder_(Path::from_native(std::filesystem::absolute(working_folder.native()))) {}
 
-  Path locate(const Path& path) override {
-    return can_name_file(path) ? look_up(absolute(path), spelling_) : path;
-  }
+  Path locate(const Path& path) override { return can_name_file(path) ? look_up(absolute(path), spelling_) : path; }
 
   Path real_path(const Path& path) override {
     return can_name_file(path) ? look_up_through_links(absolute(path), spelling_) : path;

@@ -107,7 +107,7 @@ struct Failure {
 
 struct Branch {
   std::string text;
-  std::size_t line = 0;  // of its head
+  std::size_t line = 0;              // of its head
   std::optional<Operand> condition;  // none for else and otherwise
   Block body;
 };
