@@ -36,7 +36,7 @@ TEST_F(WorkbookExport, ReplacesTheFileAndOffersToOpenItOutsideScripts) {
 }
 
 TEST_F(WorkbookExport, ANameEndingInXlsxGetsAnOfficeOpenXmlWorkbookWhateverTheFormat) {
-  const Path xlsx = program_folder / "一月.XLSX"_gbk;
+  const Path xlsx = data_folder / "一月.XLSX"_gbk;
   for (const std::string call :
        {R"(copydbftoxls(chr(3)+"一月.XLSX","pay"))", R"(copydbftoxls(chr(3)+chr(5)+"一月.XLSX","pay"))"}) {
     delete_file(context.files, xlsx);

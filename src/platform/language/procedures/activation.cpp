@@ -114,8 +114,13 @@ Flow Activation::run(const std::string& text, const ScanLoop& loop) {
 template <typename GoesOn>
 Flow Activation::repeat(const std::string& head, const Block& body, GoesOn goes_on) {
   const std::size_t head_line = line_;
-  bool again = false;
-  while ((line_ = head_line, attempt(head, [&] { again = goes_on(); })) && again) {
+  // The head runs again after the body, whose statements stand on other lines.
+  const auto goes_on_at_head = [&] {
+    line_ = head_line;
+    bool again = false;
+    return attempt(head, [&] { again = goes_on(); }) && again;
+  };
+  while (goes_on_at_head()) {
     const Flow flow = run(body);
     if (flow == Flow::Return) return flow;
     if (flow == Flow::Exit) break;
