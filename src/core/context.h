@@ -16,9 +16,10 @@ struct ScreenLog;
 struct Settings;
 struct TempNames;
 
-// All absolute. The data folder is the setting jbxx_dir.
+// All absolute. The data folder is the setting jbxx_dir. Relative names go by resolve_user_name
+// (platform/files/user_names.h): a user's in the data folder, the program's own "~" ones in the program folder.
 struct Folders {
-  Path program;  // also the start folder and the working folder: relative names are taken in it
+  Path program;  // also the start folder, and the folder of the program's own working files
   Path desktop;  // the home folder when the user has no desktop folder
   Path documents;
   // False when desktop is the home folder in place of the user's desktop, so that messages name it.

@@ -49,14 +49,18 @@ struct Core::State {
   Interpreter interpreter{surroundings};
   Context context;
   SettingVariables variables{context};
+  // Where the file system took users' names before this core, as when a test runs a second one on the same disk.
+  const Path* previous_data_folder = nullptr;
 };
 
 Core::Core(FileSystem& files, Host& host, Folders folders) : state_(std::make_unique<State>(files, host, folders)) {
   state_->interpreter.add_outside_variables(state_->variables);
   add_core_functions(state_->context);
+  // The names that users write are taken in the data folder of the moment.
+  state_->previous_data_folder = files.set_data_folder(&state_->settings.jbxx_dir);
 }
 
-Core::~Core() = default;
+Core::~Core() { state_->context.files.set_data_folder(state_->previous_data_folder); }
 
 Context& Core::context() { return state_->context; }
 

@@ -23,9 +23,10 @@ void report_run_error(Context& context, const Error& error, std::string_view rou
   context.executeready = false;
 }
 
-void errmanage(Context& context, const Error& error, std::string_view routine, OnError mode) {
+void errmanage(Context& context, const Error& error, std::string_view routine, OnError mode, std::string_view place) {
   if (mode == OnError::Ask) {
-    const std::string text = error.text() + "\r代码段为:\r"_gbk + error.statement() + "\n是否中止执行？"_gbk;
+    const std::string where = place.empty() ? "" : "\r" + std::string(place);
+    const std::string text = error.text() + "\r代码段为:\r"_gbk + error.statement() + where + "\n是否中止执行？"_gbk;
     if (context.host.ask({.text = text}) == Answer::No) return;
   } else {
     report_run_error(context, error, routine);

@@ -11,8 +11,11 @@ namespace quarn {
 
 enum class OnError { Abort, Ask };
 
-// Reports an error of a long run that returns to the named routine. Returns only when asked and told to go on.
-void errmanage(Context& context, const Error& error, std::string_view routine, OnError mode);
+// Reports an error of a long run that returns to the named routine. Returns only when asked and told to go on. The
+// question also shows place, when it is not empty, on a line after the statement: where that stands in what the user
+// wrote.
+void errmanage(Context& context, const Error& error, std::string_view routine, OnError mode,
+               std::string_view place = {});
 
 // The same report, for the named routine itself, which has caught the error. Clears executeready.
 void report_run_error(Context& context, const Error& error, std::string_view routine);

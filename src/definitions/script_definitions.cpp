@@ -1,6 +1,7 @@
 #include "definitions/script_definitions.h"
 
 #include <algorithm>
+#include <numeric>
 
 #include "core/host.h"
 #include "core/text/literals.h"
@@ -114,8 +115,14 @@ std::optional<AnalyzedScript> macroanalyze(Host& host, std::string_view script, 
   const std::string& opening = "\r段内自定义("_gbk;
   ScriptDefinitions macrodim;
   std::string text = "\r" + replace_all(script, "\n", "");
+  // The CR in front stands before the script's first line.
+  std::vector<std::size_t> line_numbers(std::ranges::count(text, '\r') + 1);
+  std::iota(line_numbers.begin() + 1, line_numbers.end(), std::size_t{0});
   for (std::size_t line; (line = find_last_text(text, opening)) != kNotFound;) {
     const auto parts = split_off_definition(std::string_view(text).substr(line + opening.size()));
+    const std::size_t rest_start = parts ? text.size() - parts->rest.size() : text.size();
+    const auto first_gone = line_numbers.begin() + std::ranges::count(text.substr(0, line + 1), '\r');
+    line_numbers.erase(first_gone, first_gone + std::ranges::count(text.substr(line + 1, rest_start - line - 1), '\r'));
     if (!parts && uses == ScriptUses::Expand) {
       host.message("段内自定义缺少结尾的右括号:"_gbk + text.substr(line + 1, text.find('\r', line + 1) - line - 1));
       return std::nullopt;
@@ -126,7 +133,8 @@ std::optional<AnalyzedScript> macroanalyze(Host& host, std::string_view script, 
     if (!rest) return std::nullopt;
     text = text.substr(0, line + 1) + *rest;
   }
-  return AnalyzedScript{text.substr(1), std::move(macrodim)};
+  line_numbers.erase(line_numbers.begin());
+  return AnalyzedScript{text.substr(1), std::move(macrodim), std::move(line_numbers)};
 }
 
 std::string macroreplace(Host& host, const ScriptDefinitions& macrodim, std::string_view text) {

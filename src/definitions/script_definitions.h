@@ -29,6 +29,7 @@ const std::string& script_field_prefix();
 struct AnalyzedScript {
   std::string text;  // without the definitions and without any LF: its lines end in CR
   ScriptDefinitions macrodim;
+  std::vector<std::size_t> line_numbers;  // for each line of text, that of the script's line it was, both from 0
 };
 
 enum class ScriptUses { Keep, Expand };

@@ -44,13 +44,29 @@ class RunCleanUp {
   std::function<void(std::string_view)> outer_record_;
 };
 
+// Where a line of the program stands in the user's script: "" when it comes from none.
+class ScriptPlaces {
+ public:
+  ScriptPlaces(std::string_view script, const GeneratedProgram& program) : script_(script), program_(program) {}
+
+  std::string operator()(std::size_t program_line) const {
+    const std::size_t number = program_.script_line(program_line);
+    if (number == 0) return "";
+    return "脚本第"_gbk + std::to_string(number) + "行:"_gbk + script_line_text(script_, number);
+  }
+
+ private:
+  std::string_view script_;
+  const GeneratedProgram& program_;
+};
+
 // Nothing when the user will not run a program that has bad lines. Throws the Error of a file that cannot be written.
-std::optional<Program> compiled(Context& context, const std::string& source) {
+std::optional<Program> compiled(Context& context, const std::string& source, const ScriptPlaces& places) {
   write_file(context.files, context.folders.program / "~060829.prg", source);
   Program program(source);
   if (program.errors().empty()) return program;
   const Path error_file = compiler_error_file(context);
-  write_file(context.files, error_file, program.error_listing());
+  write_file(context.files, error_file, program.error_listing(places));
   const std::string text = "错误信息已形成为文本文件"_gbk + error_file.text() + "\n\n" +
                            "注意：该文中的错误行是指编译后的~060829.prg中的错误行"_gbk + "\n" + "是否继续运行?"_gbk;
   if (context.host.ask({.text = text, .default_answer = Answer::No}) != Answer::Yes) return std::nullopt;
@@ -63,9 +79,9 @@ struct ProgramRun {
   std::function<void(std::string_view)> print;
 };
 
-void run_program(Context& context, const Program& program, const ProgramRun& run) {
+void run_program(Context& context, const Program& program, const ProgramRun& run, const ScriptPlaces& places) {
   const auto on_error = [&](const Error& error) {
-    errmanage(context, error, "mpr_doprogram", OnError::Ask);
+    errmanage(context, error, "mpr_doprogram", OnError::Ask, places(error.line()));
     return ErrorAction::GoOn;
   };
   context.executeready = true;
@@ -81,17 +97,20 @@ void run_program(Context& context, const Program& program, const ProgramRun& run
 enum class Outcome { NotTranslated, Stopped, Finished };
 
 template <typename Translate>
-Outcome translate_and_run(Engine& engine, Translate translate, const ProgramRun& run) {
+Outcome translate_and_run(Engine& engine, std::string_view script, Translate translate, const ProgramRun& run) {
   Context& context = engine.context();
   const RunCleanUp clean_up(context);
+  GeneratedProgram generated;
+  const ScriptPlaces places(script, generated);
   std::optional<Program> program;
   const bool translated = completes(engine, [&] {
     delete_file(context.files, compiler_error_file(context));
-    program = compiled(context, or_fail(translate()));
+    generated = or_fail(translate());
+    program = compiled(context, generated.text, places);
   });
   context.executeready = false;
   if (!translated) return Outcome::NotTranslated;
-  if (program) run_program(context, *program, run);
+  if (program) run_program(context, *program, run, places);
   return context.executeready ? Outcome::Finished : Outcome::Stopped;
 }
 
@@ -114,7 +133,7 @@ bool mpr_doprogram(Engine& engine, std::string_view script, std::string_view nam
   const ProgramRun run{ScriptRun::Execution, title + "正在运行....(按ESC键中止运行.)"_gbk,
                        [&](std::string_view output) { text_to_screen(context, output); }};
   const Outcome outcome = translate_and_run(
-      engine, [&] { return translate_script(engine, script); }, run);
+      engine, script, [&] { return translate_script(engine, script); }, run);
   if (outcome == Outcome::Finished) report_success(context, std::string(name), start, extent);
   if (outcome == Outcome::Stopped) context.host.message("请调试有关程序"_gbk);
   return outcome == Outcome::Finished;
@@ -129,7 +148,7 @@ std::optional<std::vector<std::string>> mpr_doprogram(Engine& engine, std::strin
   };
   const ProgramRun run{ScriptRun::Detection, "本程序正在检测相关数据....(按ESC键停止检测.)"_gbk, collect};
   const auto translate = [&] { return translate_for_detection(engine, script, prefixes); };
-  if (translate_and_run(engine, translate, run) != Outcome::Finished) return std::nullopt;
+  if (translate_and_run(engine, script, translate, run) != Outcome::Finished) return std::nullopt;
   return lines;
 }
 

@@ -18,7 +18,7 @@ class WorkbookExport : public CoreTest {
   WorkbookExport() { context.tables.write(context.tables.locate("pay"), pay); }
 
   const Table pay = make_table("序 N(2), 姓名 C(8), 工资 N(8,2)", {"1|张三|1.50", "*2|删|0", "3|李四|2"});
-  const Path book = program_folder / "一月.xls"_gbk;
+  const Path book = data_folder / "一月.xls"_gbk;
 };
 
 using SlowWorkbookExport = WorkbookExport;
@@ -36,7 +36,7 @@ TEST_F(WorkbookExport, ReplacesTheFileAndOffersToOpenItOutsideScripts) {
 }
 
 TEST_F(WorkbookExport, ANameEndingInXlsxGetsAnOfficeOpenXmlWorkbookWhateverTheFormat) {
-  const Path xlsx = program_folder / "一月.XLSX"_gbk;
+  const Path xlsx = data_folder / "一月.XLSX"_gbk;
   for (const std::string call :
        {R"(copydbftoxls(chr(3)+"一月.XLSX","pay"))", R"(copydbftoxls(chr(3)+chr(5)+"一月.XLSX","pay"))"}) {
     delete_file(context.files, xlsx);
@@ -53,7 +53,7 @@ TEST_F(WorkbookExport, ClearsOnlyTwoRowsOrMoreAndCutsALongStemBetweenCharacters)
   EXPECT_EQ(WorkbookTarget::parse("a.xls>b>5+2").rows_to_clear, 2u);
 
   const std::string kept(30, 'a');
-  const Path long_named = program_folder / (kept + "月.xls"_gbk);
+  const Path long_named = data_folder / (kept + "月.xls"_gbk);
   ASSERT_TRUE(copydbftoxls(context, long_named.text(), pay, {.offer_to_open = false}));
   EXPECT_EQ(read_with_xlrd(long_named).at(0), "[" + kept + "]");
 }

@@ -1,13 +1,39 @@
+#include <algorithm>
+
 #include "platform/files/file_operations.h"
-#include "scripts/script_test.h"
+#include "platform/files/process.h"
+#include "platform/table/table_store.h"
+#include "platform/text/chars.h"
+#include "support/core/core_test.h"
 #include "support/table/readers.h"
+#include "support/table/tables.h"
 
 namespace quarn {
 namespace {
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 
-using PayrollExampleTest = ScriptTest;
+// The example runs as its README says: copied into a data folder, with the program folder elsewhere.
+class PayrollExampleTest : public CoreTest {
+ protected:
+  // The screen log between its first and its last line, with paths relative to the data folder.
+  std::string run_example() {
+    for (const FileInfo& file : context.files.list(Path::from_native(QUARN_EXAMPLES) / "payroll")) {
+      write_file(context.files, data_folder / file.path.name(), contents(file.path));
+    }
+    const ProgramResult result = run_program(
+        {.arguments = {QUARN_DRIVE, "--data", "data", "--key", "编号", "--name", "姓名", "script", "data/月结.prg"},
+         .folder = data_folder.parent(),
+         .environment = {"QUARN_HOME=" + program_folder.native()}});
+    EXPECT_EQ(result.status, 0) << result.output;
+    const std::string log = replace_all(replace_all(result.output, data_folder.native() + "/", ""), "\r\n", "\n");
+    const std::size_t start = log.find('\n') + 1;
+    return log.substr(start, log.find("程序月结.prg于时间2") - start);
+  }
+
+  Table stored(std::string_view name) { return context.tables.read(data_folder / (to_gbk(name) + ".dbf")); }
+};
 
 constexpr std::string_view kLog = R"log(清空文件:工资.dbf
 取在职人员
@@ -63,22 +89,21 @@ constexpr std::string_view kLog = R"log(清空文件:工资.dbf
 部门实发.xls 复制至  存档/三月实发.xls
 )log";
 
-TEST_F(PayrollExampleTest, GivesExactTablesAndLog) {
-  for (const FileInfo& file : context.files.list(Path::from_native(QUARN_EXAMPLES) / "payroll")) {
-    write_file(context.files, program_folder / file.path.name(), contents(file.path));
-  }
-  settings.jbxx_key = "编号"_gbk;
-  settings.jbxx_recordname = "姓名"_gbk;
-
-  EXPECT_EQ(run(to_utf8(contents(program_folder / "月结.prg"_gbk))), kLog);
-  EXPECT_THAT(host.messages, ElementsAre("报告:全部过程程序t执行完毕"));
+TEST_F(PayrollExampleTest, GivesExactTablesAndLogAndChangesOnlyTheDataFolder) {
+  EXPECT_EQ(run_example(), kLog);
   EXPECT_THAT(rows_of(stored("工资")), ElementsAre("0001|张三|财务|5200.00|800.00|6000.00|0.00|6000.00",
                                                    "0002|李四|车间|4100.50|864.30|4964.80|700.10|4264.70",
                                                    "0003|王五|车间|2300.00|180.00|2480.00|480.00|2000.00"));
   EXPECT_THAT(cells_of(stored("借款"), "余额"), ElementsAre("200.10", "420.00", "0.00", "420.00"));
   EXPECT_EQ(text_of(stored("存档/三月汇总")), "财务|6000.00|0.00|6000.00; 车间|7444.80|1180.10|6264.70");
-  EXPECT_THAT(read_with_xlrd(program_folder / "存档/三月实发.xls"_gbk),
+  EXPECT_THAT(read_with_xlrd(data_folder / "存档/三月实发.xls"_gbk),
               ElementsAre("[部门实发]", "'部门'|'个数_NUM'|'实发额'", "'财务'|1.0|6000.0", "'车间'|2.0|6264.7"));
+  // The program folder gets the program's own files alone.
+  std::vector<std::string> own;
+  for (const FileInfo& file : context.files.list(program_folder)) {
+    if (file.path.has_extension("dbf") || file.path.has_extension("xls")) own.push_back(file.path.name());
+  }
+  EXPECT_THAT(own, IsEmpty());
 }
 
 }  // namespace

@@ -10,6 +10,7 @@ namespace {
 using testing::ElementsAre;
 using testing::EndsWith;
 using testing::HasSubstr;
+using testing::Not;
 
 using ScriptRunnerTest = ScriptTest;
 
@@ -26,8 +27,28 @@ TEST_F(ScriptRunnerTest, AnErrorAsksWhetherToGoOn) {
   host.answers = {Answer::No, Answer::No, Answer::Yes};
   EXPECT_EQ(run("if(bad)\n*甲\nelse\n*乙\nendif\n文件操作\n*丙\nx=1+'a'\n*丁"), "丙\n");
   EXPECT_THAT(host.questions[1], HasSubstr("源文件名"));
-  EXPECT_THAT(host.questions[2], EndsWith("\r代码段为:\rx=1+'a'\n是否中止执行？"));
+  EXPECT_THAT(host.questions[2], EndsWith("\r代码段为:\rx=1+'a'\r脚本第8行:x=1+'a'\n是否中止执行？"));
   EXPECT_THAT(host.messages, ElementsAre("请调试有关程序"));
+}
+
+TEST_F(ScriptRunnerTest, AFailureNamesTheLineOfTheScript) {
+  const std::string comment_and_loop = "*注释开始\n说明\n*注释结束\n枚举开始(甲,\n乙)\n*甲\n";
+  host.answers = {Answer::No, Answer::Yes};
+  run(comment_and_loop + "if({{1+'a'}})\nendif\n枚举结束");
+  ASSERT_EQ(host.questions.size(), 2u);
+  EXPECT_THAT(host.questions[0], EndsWith("\r脚本第7行:if({{1+'a'}})\n是否中止执行？"));
+  EXPECT_THAT(host.questions[0], Not(HasSubstr("代码段为:\rif({{")));
+  EXPECT_EQ(host.questions[1], host.questions[0]);
+
+  host.answers = {Answer::Yes};
+  const std::string definition = "段内自定义([*条件.在职]=状态=\"在职\")\n";
+  run(definition + comment_and_loop + "do 无此函数\n枚举结束");
+  EXPECT_THAT(host.questions.back(), EndsWith("\r脚本第8行:do 无此函数\n是否中止执行？"));
+
+  host.answers = {Answer::No};
+  run(comment_and_loop + "乱 写\n枚举结束");
+  EXPECT_THAT(to_utf8(contents(compiler_error_file(context))), HasSubstr("行出错:"));
+  EXPECT_THAT(to_utf8(contents(compiler_error_file(context))), HasSubstr("\r\n脚本第7行:乱 写\r\n"));
 }
 
 TEST_F(ScriptRunnerTest, ABadLineIsListedBeforeAnythingRuns) {

@@ -2,7 +2,6 @@
 
 #include <ranges>
 
-#include "core/settings/settings.h"
 #include "core/tables/table_access.h"
 #include "core/text/set_references.h"
 #include "engine/failure.h"
@@ -76,9 +75,7 @@ bool names_stored_table(std::string_view text) {
 }
 
 Path operand_path(Context& context, std::string_view text) {
-  const std::string name = replace_all(without_marks(text), "?", "");
-  const Path& data_folder = context.settings.jbxx_dir;
-  return context.tables.locate(name.starts_with('~') || data_folder.empty() ? name : (data_folder / name).text());
+  return context.tables.locate(replace_all(without_marks(text), "?", ""));
 }
 
 std::string operand_name(Context& context, std::string_view text) {

@@ -1,8 +1,9 @@
 // The one way to the disk, so that a test can fail or stop any single call.
 //
-// Every call takes paths as users write them: a relative path starts in the working folder, and each component is
-// looked up in its exact spelling first, then ignoring case. Failures are thrown as Error, with a text that names the
-// file. Whole-file conveniences are in file_operations.h; a user's file is written with replace.h.
+// Every call takes paths as users write them: a relative path is taken by resolve_user_name (user_names.h), in the
+// working folder or the data folder, and each component is looked up in its exact spelling first, then ignoring case.
+// Failures are thrown as Error, with a text that names the file. Whole-file conveniences are in file_operations.h; a
+// user's file is written with replace.h.
 #pragma once
 
 #include <cstdint>
@@ -81,6 +82,10 @@ class FileSystem {
 
   // How the calls that follow look paths up. Returns the previous rule.
   virtual Spelling set_spelling(Spelling spelling) = 0;
+  // Where the calls that follow take relative names that are not the program's own: in *folder while it is not empty,
+  // else in the working folder. Null for the working folder alone. The folder must outlive the setting. Returns the
+  // previous one.
+  virtual const Path* set_data_folder(const Path* folder) = 0;
 
   // The lock against other processes, for the lock table; null when one of them holds the file.
   virtual std::unique_ptr<SystemLock> try_system_lock(const Path& path, bool exclusive) = 0;
@@ -90,7 +95,7 @@ class FileSystem {
   LockTable locks_{*this};
 };
 
-// The real disk.
+// The real disk. The working folder is the program folder, where the program's own relative names are taken.
 std::unique_ptr<FileSystem> make_disk_file_system(const Path& working_folder);
 
 }  // namespace quarn

@@ -28,7 +28,8 @@ bool matches_mask(std::string_view mask, std::string_view name) {
 
 std::vector<FileInfo> find_files(FileSystem& files, const Path& pattern) {
   const std::string mask = pattern.name();
-  std::vector<FileInfo> entries = readable_entries(files, pattern.parent());
+  // The folder of a bare name is where the file system takes that name, which may be the data folder.
+  std::vector<FileInfo> entries = readable_entries(files, files.locate(pattern).parent());
   std::erase_if(entries, [&](const auto& entry) { return !entry.is_file() || !matches_mask(mask, entry.path.name()); });
   return entries;
 }

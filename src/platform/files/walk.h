@@ -13,7 +13,8 @@ bool has_wildcards(std::string_view name);
 // Ignores case. "*.*" matches every name, and a final "." means "no extension".
 bool matches_mask(std::string_view mask, std::string_view name);
 
-// The files, not the folders, that match the last component of pattern, as in "data/*.dbf".
+// The files, not the folders, that match the last component of pattern, as in "data/*.dbf". A relative pattern is
+// sought where the file system takes a file of that name.
 std::vector<FileInfo> find_files(FileSystem& files, const Path& pattern);
 // Linked folders are left out.
 std::vector<FileInfo> subfolders(FileSystem& files, const Path& folder);

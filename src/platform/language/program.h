@@ -1,6 +1,7 @@
 // A compiled text of the procedure language: main statements, then functions and procedures.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -25,8 +26,9 @@ class Program {
   explicit Program(std::string_view source = {});
 
   const std::vector<CompileError>& errors() const;
-  // The content of an error file: each bad line, its number and what is wrong with it.
-  std::string error_listing() const;
+  // The content of an error file: each bad line, its number and what is wrong with it, then the line that place gives
+  // for that number, when it gives one.
+  std::string error_listing(const std::function<std::string(std::size_t line)>& place = {}) const;
 
  private:
   friend class Interpreter;

@@ -3,6 +3,7 @@
 #include "platform/files/file_error.h"
 #include "platform/files/file_operations.h"
 #include "platform/files/replace.h"
+#include "platform/files/user_names.h"
 #include "platform/table/table_file.h"
 #include "platform/table/table_layout.h"
 #include "platform/table/table_writer.h"
@@ -25,7 +26,8 @@ TableStore::TableStore(FileSystem& files, Path program_folder)
     : files_(files), program_folder_(files.locate(program_folder)) {}
 
 Path TableStore::locate(std::string_view name) const {
-  const Path path = files_.locate(program_folder_ / Path::from_text(trim(name)).with_default_extension("dbf"));
+  const Path named = Path::from_text(trim(name)).with_default_extension("dbf");
+  const Path path = files_.locate(is_program_file_name(named) ? program_folder_ / named : named);
   const MemoryTable* kept = find_in_memory(path);
   return kept ? kept->path : path;
 }

@@ -41,8 +41,9 @@ class TableStore {
  public:
   TableStore(FileSystem& files, Path program_folder);
 
-  // The full path of the table that a user, formula or script names: relative to the program folder, with ".dbf" when
-  // it has no extension, and spelled as on disk when it exists.
+  // The full path of the table that a user, formula or script names, with ".dbf" when it has no extension, and spelled
+  // as on disk when it exists. A relative name is taken as the file system takes it (resolve_user_name), a "~" one in
+  // this store's program folder.
   Path locate(std::string_view name) const;
   // The name for which locate() gives path again: its text, with a final "." when it has no extension.
   static std::string name_of(const Path& path);

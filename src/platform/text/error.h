@@ -43,6 +43,9 @@ class Error : public std::exception {
   // The statement or expression that was running, when there was one.
   const std::string& statement() const { return statement_; }
   void set_statement(std::string statement) { statement_ = std::move(statement); }
+  // The line, from 1, of the program that a run was given whose statement was running then; 0 when unknown.
+  std::size_t line() const { return line_; }
+  void set_line(std::size_t line) { line_ = line; }
   // The text in UTF-8, for developers.
   const char* what() const noexcept override { return utf8_.c_str(); }
 
@@ -50,6 +53,7 @@ class Error : public std::exception {
   ErrorCode code_;
   std::string text_;
   std::string statement_;
+  std::size_t line_ = 0;
   std::string utf8_;
 };
 

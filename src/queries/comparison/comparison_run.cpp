@@ -45,8 +45,7 @@ std::optional<Table> evaluate_compared_set(Engine& engine, std::string_view text
   if (written.empty()) return std::nullopt;
   if (is_record_set(written)) {
     if (auto table = evaluate_record_set(engine, written)) return table;
-  } else if (const Path file = context.tables.locate((context.settings.jbxx_dir / written).text());
-             context.tables.exists(file)) {
+  } else if (const Path file = context.tables.locate(written); context.tables.exists(file)) {
     if (auto readable = checkdbfeditform(context, TableStore::name_of(file))) return readable->table;
     context.host.message("文件"_gbk + file.text() + "可能正在使用，请关闭该文件"_gbk);
     return std::nullopt;

@@ -132,7 +132,9 @@ bool loops_are_paired(const ScriptLines& lines) {
   return open == 0;
 }
 
-void replace_line(ScriptLines& lines, std::size_t index, const ScriptLines& replacement) {
+// The lines that take its place come from the same line of the script.
+void replace_line(ScriptLines& lines, std::size_t index, ScriptLines replacement) {
+  for (ScriptLine& line : replacement) line.number = lines[index].number;
   lines.insert(lines.erase(lines.begin() + index), replacement.begin(), replacement.end());
 }
 

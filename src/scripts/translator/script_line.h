@@ -42,6 +42,7 @@ struct ScriptLine {
   Kind kind;
   SlottedText content;
   std::string head;
+  std::size_t number = 0;  // of the line in the user's script that it comes from, counted from 1; 0 for none
 };
 
 using ScriptLines = std::vector<ScriptLine>;

@@ -22,6 +22,7 @@ std::string with_bare_line_ends(std::string_view script) {
   return text;
 }
 
+// Keeps the count of lines: the line on which a block ends is joined to the one before it, and empty lines follow.
 std::string without_comment_blocks(std::string_view text) {
   const std::string opening = "\r*注释开始"_gbk;
   const std::string closing = "\r*注释结束"_gbk;
@@ -31,7 +32,12 @@ std::string without_comment_blocks(std::string_view text) {
     kept += text.substr(0, start);
     const std::size_t end = start == kNotFound ? kNotFound : find_text(text, closing, start);
     if (end == kNotFound) return kept;
+    const auto lines = std::ranges::count(text.substr(start, end + closing.size() - start), '\r');
     text.remove_prefix(end + closing.size());
+    const std::size_t rest_of_line = std::min(text.find('\r'), text.size());
+    kept += text.substr(0, rest_of_line);
+    kept.append(lines, '\r');
+    text.remove_prefix(rest_of_line);
   }
 }
 
@@ -64,26 +70,31 @@ std::string take_loop_items(Engine& engine, std::string_view& text) {
   return items;
 }
 
-void add_line(ScriptLines& lines, std::string_view line) {
+void add_line(ScriptLines& lines, std::string_view line, std::size_t number) {
   if (begins_with(line, "枚举结束"_gbk)) {
-    lines.push_back({Kind::LoopEnd});
+    lines.push_back({Kind::LoopEnd, {}, {}, number});
   } else if (begins_with(line, "终止运行记录"_gbk)) {
-    lines.push_back({Kind::Statement, {"终止运行记录()"_gbk}});
+    lines.push_back({Kind::Statement, {"终止运行记录()"_gbk}, {}, number});
   } else if (line.starts_with('*')) {
     const std::string_view remark = line.substr(0, find_text(line, "&&")).substr(1);
-    if (!remark.empty()) lines.push_back({Kind::Remark, {std::string(remark)}});
+    if (!remark.empty()) lines.push_back({Kind::Remark, {std::string(remark)}, {}, number});
   } else if (!is_blank(line)) {
-    lines.push_back({Kind::Statement, {std::string(line)}});
+    lines.push_back({Kind::Statement, {std::string(line)}, {}, number});
   }
 }
 
-// Every line of text ends in a CR.
+// Every line of text ends in a CR. Each is numbered by its place in text, from 0.
 ScriptLines classified_lines(Engine& engine, std::string_view text) {
   ScriptLines lines;
-  while (!text.empty()) {
-    if (text.starts_with("枚举开始("_gbk)) lines.push_back({Kind::LoopStart, {take_loop_items(engine, text)}});
+  for (std::size_t number = 0; !text.empty(); ++number) {
+    const std::size_t first = number;
+    if (text.starts_with("枚举开始("_gbk)) {
+      const std::string_view head = text;
+      lines.push_back({Kind::LoopStart, {take_loop_items(engine, text)}, {}, first});
+      number += std::ranges::count(head.substr(0, head.size() - text.size()), '\r');
+    }
     const std::string_view line = text.substr(0, text.find('\r'));
-    add_line(lines, line);
+    add_line(lines, line, first);
     text.remove_prefix(std::min(line.size() + 1, text.size()));
   }
   return lines;
@@ -106,7 +117,11 @@ void close_open_blocks(ScriptLines& lines) {
 
 ScriptLines read_script_lines(Engine& engine, std::string_view script) {
   const std::string text = up_to_script_end(without_comment_blocks(with_bare_line_ends(script)));
-  ScriptLines lines = classified_lines(engine, or_fail(macroanalyze(engine.host(), text, ScriptUses::Expand)).text);
+  const AnalyzedScript analyzed = or_fail(macroanalyze(engine.host(), text, ScriptUses::Expand));
+  ScriptLines lines = classified_lines(engine, analyzed.text);
+  for (ScriptLine& line : lines) {
+    line.number = line.number < analyzed.line_numbers.size() ? analyzed.line_numbers[line.number] : 0;
+  }
   close_open_blocks(lines);
   return lines;
 }

@@ -46,11 +46,16 @@ std::string code_of(ScriptLine line) {
   }
 }
 
-std::string program_of(Engine& engine, ScriptLines lines, ScriptRun run) {
+GeneratedProgram program_of(Engine& engine, ScriptLines lines, ScriptRun run) {
   expand_loops(engine, lines, run);
   std::vector<std::string> program = prologue();
-  for (ScriptLine& line : lines) program.push_back(code_of(std::move(line)));
-  return join(program, kCrLf) + kCrLf;
+  std::vector<std::size_t> origins(program.size(), 0);
+  for (ScriptLine& line : lines) {
+    const std::size_t number = line.number;
+    program.push_back(code_of(std::move(line)));
+    origins.resize(origins.size() + split(program.back(), kCrLf).size(), number);
+  }
+  return {join(program, kCrLf) + kCrLf, std::move(origins)};
 }
 
 ScriptLines lines_to_detect(ScriptLines lines, std::span<const std::string> prefixes) {
@@ -64,12 +69,22 @@ ScriptLines lines_to_detect(ScriptLines lines, std::span<const std::string> pref
 
 }  // namespace
 
-std::optional<std::string> translate_script(Engine& engine, std::string_view script) {
+std::size_t GeneratedProgram::script_line(std::size_t program_line) const {
+  return program_line >= 1 && program_line <= script_lines.size() ? script_lines[program_line - 1] : 0;
+}
+
+std::string script_line_text(std::string_view script, std::size_t number) {
+  const std::string text = replace_all(script, "\n", "");
+  const std::vector<std::string_view> lines = split(text, "\r");
+  return number >= 1 && number <= lines.size() ? std::string(lines[number - 1]) : "";
+}
+
+std::optional<GeneratedProgram> translate_script(Engine& engine, std::string_view script) {
   return result_of(engine, [&] { return program_of(engine, read_script_lines(engine, script), ScriptRun::Execution); });
 }
 
-std::optional<std::string> translate_for_detection(Engine& engine, std::string_view script,
-                                                   std::span<const std::string> prefixes) {
+std::optional<GeneratedProgram> translate_for_detection(Engine& engine, std::string_view script,
+                                                        std::span<const std::string> prefixes) {
   return result_of(engine, [&] {
     return program_of(engine, lines_to_detect(read_script_lines(engine, script), prefixes), ScriptRun::Detection);
   });

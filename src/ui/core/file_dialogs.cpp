@@ -35,14 +35,24 @@ QStringList name_filters(std::string_view filter) {
   return filters;
 }
 
+bool is_usable_folder(Context& context, const Path& folder) {
+  return !folder.empty() && folder_exists(context.files, folder);
+}
+
+// The folder given, else the data folder, where the user's files are, else the program folder.
+Path start_folder(Context& context, const Path& folder) {
+  if (is_usable_folder(context, folder)) return context.files.locate(folder);
+  if (is_usable_folder(context, context.settings.jbxx_dir)) return context.files.locate(context.settings.jbxx_dir);
+  return context.folders.program;
+}
+
 class FileChooser : public QFileDialog {
  public:
   FileChooser(Context& context, std::string_view title, const Path& folder)
       : QFileDialog(front_window(), to_qt(title)) {
     // A desktop's own dialog would match masks by case, and insist on a file that exists.
     setOptions(DontUseNativeDialog | DontConfirmOverwrite | HideNameFilterDetails);
-    const bool usable = !folder.empty() && folder_exists(context.files, folder);
-    setDirectory(path_to_qt(usable ? context.files.locate(folder) : context.folders.program));
+    setDirectory(path_to_qt(start_folder(context, folder)));
     lay_out();
   }
 

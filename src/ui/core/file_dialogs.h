@@ -12,7 +12,8 @@ namespace quarn {
 // Opening accepts a name that does not exist yet, and saving asks nothing about one that does: the caller decides.
 enum class FileUse { Open, Save };
 
-// A filter is pairs of a description and its masks, such as "数据表(*.dbf):*.dbf,*.ry;所有文件(*.*):*.*".
+// A filter is pairs of a description and its masks, such as "数据表(*.dbf):*.dbf,*.ry;所有文件(*.*):*.*". The dialog
+// starts in folder, or, when that is not an existing folder, in the data folder, else in the program folder.
 Path GetFileName(Context& context, std::string_view filter, std::string_view title, FileUse use = FileUse::Open,
                  const Path& folder = {});
 std::vector<Path> get_file_names(Context& context, std::string_view filter, std::string_view title,

@@ -21,7 +21,7 @@ TEST_F(FileRenamingTest, ATableMovesWithItsCompanionsIntoANewFolder) {
 }
 
 TEST_F(FileRenamingTest, EveryOutcomeEndsALogLine) {
-  write_file(context.files, program_folder / "a", "text");
+  write_file(context.files, data_folder / "a", "text");
   const std::tuple<const char*, const char*, const char*> cases[] = {
       {"file_rename('a', 'b', 1)", "b", "源文件[a]复制至[b]"},
       {"file_rename('a', 'B')", "", "源文件[a]未能改名（移动）为[B]，因为目标文件早已经存在！！"},
@@ -33,7 +33,7 @@ TEST_F(FileRenamingTest, EveryOutcomeEndsALogLine) {
     EXPECT_EQ(eval(call), result);
     EXPECT_EQ(std::exchange(host.log, ""), std::string("时间:2024.03.15 09:30:00") + record + "\r\n");
   }
-  EXPECT_EQ(contents(program_folder / "c"), "text");
+  EXPECT_EQ(contents(data_folder / "c"), "text");
 }
 
 TEST_F(FileRenamingTest, AListIsRenamedLineByLine) {

@@ -33,7 +33,7 @@ class TableAccessTest : public CoreTest {
     return text_of(context.tables.read(context.tables.locate(eval(call))));
   }
 
-  const Path file = program_folder / "pay.dbf";
+  const Path file = data_folder / "pay.dbf";
   OneEditor editor;
 };
 
@@ -59,7 +59,7 @@ TEST_F(TableAccessTest, AHeldTableComesFromItsEditorOrNotAtAll) {
 
 TEST_F(TableAccessTest, CanonicalNames) {
   EXPECT_EQ(eval("justfulldbfname('PAY')"), file.native());
-  EXPECT_EQ(eval("justfulldbfname('x.')"), program_folder.native() + "/x.");
+  EXPECT_EQ(eval("justfulldbfname('x.')"), data_folder.native() + "/x.");
   EXPECT_EQ(eval("justfulldbfname('x', 1)"), "x.");
   EXPECT_EQ(eval("justfulldbfname('')"), "");
 }

@@ -19,27 +19,27 @@ class TableRoutinesTest : public CoreTest {
 
   void execute(std::string_view statements) { context.interpreter.execute(to_gbk(statements)); }
 
-  const Path file = program_folder / "x.dbf";
+  const Path file = data_folder / "x.dbf";
 };
 
 TEST_F(TableRoutinesTest, TheAccessoryFileHidesTheTail) {
   append_to_file(context.files, file, "tail");
   EXPECT_EQ(fhreadaccessory(context, "x"), "\x1Atail");
   EXPECT_TRUE(fhwriteaccessory(context, "x", ""));
-  EXPECT_EQ(contents(program_folder / "x.dbf.quarnacc"), "");
+  EXPECT_EQ(contents(data_folder / "x.dbf.quarnacc"), "");
   EXPECT_EQ(fhreadaccessory(context, "x.dbf"), "");
   EXPECT_EQ(fhreadaccessory(context, "missing"), "");
   EXPECT_FALSE(fhwriteaccessory(context, "no/folder/x", "text"));
 }
 
 TEST_F(TableRoutinesTest, AMovedTableTakesOverTheAccessoryFileAndAFailedMoveDestroysNothing) {
-  context.tables.write(program_folder / "y.dbf", make_table("M M", {"old"}), {.accessory = "kept"});
+  context.tables.write(data_folder / "y.dbf", make_table("M M", {"old"}), {.accessory = "kept"});
   EXPECT_FALSE(renamedbffpt(context, "missing", "y"));
-  EXPECT_EQ(text_of(context.tables.read(program_folder / "y.dbf")), "old");
+  EXPECT_EQ(text_of(context.tables.read(data_folder / "y.dbf")), "old");
   EXPECT_TRUE(renamedbffpt(context, "x", "X.DBF"));
   EXPECT_TRUE(renamedbffpt(context, "x", "y"));
   EXPECT_TRUE(copydbffpt(context, "y", "z"));
-  EXPECT_EQ(text_of(context.tables.read(program_folder / "z.dbf")), "a|1; b|2");
+  EXPECT_EQ(text_of(context.tables.read(data_folder / "z.dbf")), "a|1; b|2");
   EXPECT_EQ(fhreadaccessory(context, "z"), "kept");
   EXPECT_FALSE(context.tables.exists(file));
 }
@@ -107,7 +107,7 @@ TEST_F(TableRoutinesTest, CleaningUpSparesUnregisteredHeldAndOtherListsNames) {
 
   EXPECT_THAT(context.temp_names.lssjk2015list, ElementsAre(held));
   EXPECT_FALSE(exists(in_memory));
-  EXPECT_EQ(context.files.list(program_folder).size(), 1u);
+  EXPECT_EQ(context.files.list(program_folder).size(), 0u);
   EXPECT_TRUE(exists(held) && exists(unregistered) && exists(of_window));
 }
 

@@ -112,6 +112,19 @@ TEST_F(Programs, HandlerGoesOnRetriesOrAborts) {
   EXPECT_EQ(output_of("?works('f()')\nfunc f\n?missing", answering(ErrorAction::Abort)), "F|");
 }
 
+TEST_F(Programs, AnErrorCarriesTheLineOfTheRunProgramsStatement) {
+  const std::string source =
+      "x=0\nfor i=1 to 2\n?i\ny=1+'a'\nendfor\ndo while x<1\nx='a'\nenddo\ndo p\ndo case\ncase 1+'a'\nendcase\n"
+      "proc p\n?missing";
+  std::vector<std::size_t> lines;
+  output_of(source, {.on_error = [&](const Error& error) {
+                       lines.push_back(error.line());
+                       return ErrorAction::GoOn;
+                     }});
+  // In p the line is that of the statement that called it.
+  EXPECT_THAT(lines, ElementsAre(4, 4, 6, 9, 11));
+}
+
 TEST_F(Programs, EscapeStopsAnEndlessLoop) {
   escape_pressed = true;
   int asked = 0;

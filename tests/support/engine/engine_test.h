@@ -12,8 +12,8 @@
 
 namespace quarn {
 
-// The element key is BH. The data folder is the program folder, so that a name means the same in <<name>> and in
-// tj("name", …).
+// The element key is BH. The data folder is the program folder, so that tests can name by program_folder the files
+// that relative names reach.
 class EngineTest : public CoreTest {
  protected:
   EngineTest();

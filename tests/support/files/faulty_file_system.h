@@ -44,6 +44,7 @@ class FaultyFileSystem final : public FileSystem {
   void set_modified(const Path& path, DateTime time) override;
   void set_times(const Path& path, std::int64_t accessed_nanoseconds, std::int64_t modified_nanoseconds) override;
   Spelling set_spelling(Spelling spelling) override { return real_.set_spelling(spelling); }
+  const Path* set_data_folder(const Path* folder) override { return real_.set_data_folder(folder); }
   void sync_folder(const Path& folder) override;
   std::unique_ptr<SystemLock> try_system_lock(const Path& path, bool exclusive) override;
 

@@ -1,3 +1,4 @@
+#include <QDir>
 #include <QFileDialog>
 
 #include "platform/language/interpreter.h"
@@ -8,6 +9,7 @@
 #include "ui/core/select_list.h"
 #include "ui/core/sheet_list.h"
 #include "ui/core/text_viewer.h"
+#include "ui/widgets/text_adapter.h"
 #include "ui/widgets/widgets.h"
 
 namespace quarn {
@@ -39,6 +41,18 @@ TEST_F(GenericWindowsTest, TheOpenDialogAcceptsANewNameAndRemembersItsFolder) {
   choose_file(data_folder / "新.dbf"_gbk);
   EXPECT_EQ(chosen, data_folder / "新.dbf"_gbk);
   EXPECT_EQ(context().settings.jbxx_predir, data_folder);
+}
+
+TEST_F(GenericWindowsTest, WithoutItsLastFolderADialogStartsInTheDataFolder) {
+  const auto starts_in = [&](const Path& folder) {
+    act([&] { predirgetfile(context(), "全部:*.*"_gbk, "t", FileUse::Save); });
+    EXPECT_EQ(dynamic_cast<QFileDialog&>(front()).directory(), QDir(path_to_qt(folder)));
+    press("Esc");
+  };
+  context().settings.jbxx_predir = data_folder / "gone";
+  starts_in(data_folder);
+  context().settings.jbxx_predir = program_folder;
+  starts_in(program_folder);
 }
 
 TEST_F(GenericWindowsTest, ThePickerMovesItemsBothWays) {

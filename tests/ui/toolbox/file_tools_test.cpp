@@ -1,4 +1,7 @@
 #include <QAbstractItemView>
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
 #include <QLineEdit>
 
 #include "platform/files/file_operations.h"
@@ -7,6 +10,7 @@
 #include "support/table/tables.h"
 #include "ui/editor/editor_window.h"
 #include "ui/editor/table_editors.h"
+#include "ui/widgets/text_adapter.h"
 #include "ui/widgets/widgets.h"
 
 namespace quarn {
@@ -50,7 +54,9 @@ TEST_F(FileTools, AProjectIsBackedUpAndRestored) {
   ASSERT_EQ(context().settings.jb_bkf.size(), 2);
   EXPECT_THAT(context().settings.jb_bkf[0].archives, EndsWith(archive.text()));
 
+  context().settings.jbxx_predir = program_folder;
   menu({"工具箱", "解包文件"});
+  EXPECT_EQ(qobject_cast<QFileDialog*>(QApplication::activeModalWidget())->directory(), QDir(path_to_qt(data_folder)));
   choose_file(archive);
   fill("sought", "一月");
   click("find");

@@ -15,6 +15,7 @@
 #include "platform/files/disk/system_locks.h"
 #include "platform/files/file_error.h"
 #include "platform/files/file_system.h"
+#include "platform/files/user_names.h"
 #include "platform/text/chars.h"
 
 namespace quarn {
@@ -76,12 +77,10 @@ class DiskFileSystem final : public FileSystem {
   explicit DiskFileSystem(const Path& working_folder)
       : working_folder_(Path::from_native(std::filesystem::absolute(working_folder.native()))) {}
 
-  Path locate(const Path& path) override {
-    return can_name_file(path) ? look_up(working_folder_ / path, spelling_) : path;
-  }
+  Path locate(const Path& path) override { return can_name_file(path) ? look_up(absolute(path), spelling_) : path; }
 
   Path real_path(const Path& path) override {
-    return can_name_file(path) ? look_up_through_links(working_folder_ / path, spelling_) : path;
+    return can_name_file(path) ? look_up_through_links(absolute(path), spelling_) : path;
   }
 
   std::optional<FileInfo> info(const Path& path) override {
@@ -181,10 +180,17 @@ class DiskFileSystem final : public FileSystem {
     return locate(path);
   }
 
+  const Path* set_data_folder(const Path* folder) override { return std::exchange(data_folder_, folder); }
+
+  Path absolute(const Path& path) const {
+    return resolve_user_name(path, working_folder_, data_folder_ ? *data_folder_ : Path());
+  }
+
   // Keeps the spelling of the last component.
   Path locate_folder_only(const Path& path) { return locate_valid(path).parent().native_child(path.native_name()); }
 
   Path working_folder_;
+  const Path* data_folder_ = nullptr;
   Spelling spelling_ = Spelling::Lenient;
   SystemLocks system_locks_;
 };

@@ -13,11 +13,15 @@
 
 namespace quarn::language {
 
+struct Routine;
+
 // What holds for the statements that are running now.
 struct RunState {
   Scope* scope;
   const RunOptions* options = nullptr;
   bool handling_errors = false;
+  const Routine* main = nullptr;  // of the program that the run was given
+  std::size_t line = 0;           // of main's statement that is running, which the run's errors carry
 };
 
 struct Machine {

@@ -29,6 +29,8 @@ Flow Activation::run(const Block& block) {
 }
 
 Flow Activation::run(const Statement& statement) {
+  // One compiled while it runs stands where its line stood.
+  if (statement.line != 0) line_ = statement.line;
   return std::visit([&](const auto& action) { return run(statement.text, action); }, statement.action);
 }
 
@@ -70,6 +72,7 @@ Flow Activation::run(const std::string&, const Choice& choice) {
   for (const Branch& branch : choice.branches) {
     bool taken = true;
     const auto decide = [&] { taken = branch.condition->evaluate(machine_).logical(); };
+    line_ = branch.line;
     if (branch.condition && !attempt(branch.text, decide)) break;
     if (taken) return run(branch.body);
   }
@@ -110,8 +113,14 @@ Flow Activation::run(const std::string& text, const ScanLoop& loop) {
 
 template <typename GoesOn>
 Flow Activation::repeat(const std::string& head, const Block& body, GoesOn goes_on) {
-  bool again = false;
-  while (attempt(head, [&] { again = goes_on(); }) && again) {
+  const std::size_t head_line = line_;
+  // The head runs again after the body, whose statements stand on other lines.
+  const auto goes_on_at_head = [&] {
+    line_ = head_line;
+    bool again = false;
+    return attempt(head, [&] { again = goes_on(); }) && again;
+  };
+  while (goes_on_at_head()) {
     const Flow flow = run(body);
     if (flow == Flow::Return) return flow;
     if (flow == Flow::Exit) break;
@@ -121,13 +130,17 @@ Flow Activation::repeat(const std::string& head, const Block& body, GoesOn goes_
 
 template <typename Step>
 bool Activation::attempt(const std::string& text, Step step) {
+  if (&routine_ == machine_.run.main) machine_.run.line = line_;
   for (;;) {
     poll_escape();
     try {
       step();
       return true;
     } catch (Error& error) {
-      if (error.statement().empty() || machine_.run.handling_errors) error.set_statement(text);
+      if (error.statement().empty() || machine_.run.handling_errors) {
+        error.set_statement(text);
+        error.set_line(machine_.run.line);
+      }
       if (!machine_.run.handling_errors) throw;
       const ErrorAction action = machine_.run.options->on_error(error);
       if (action == ErrorAction::Abort) throw Aborted();

@@ -39,6 +39,7 @@ class Activation {
   const Routine& routine_;
   std::vector<SharedVariable> arguments_;
   Value result_ = true;
+  std::size_t line_ = 0;  // of the statement that is running
 };
 
 }  // namespace quarn::language

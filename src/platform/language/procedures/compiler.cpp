@@ -120,7 +120,7 @@ class Compiler {
 
   // A branch with a bad condition is always taken, and raises that error in place of its body.
   Branch branch(const SourceLine& head, std::initializer_list<Keyword> enders, Nesting nesting) {
-    Branch result{.text = head.text, .body = block(enders, nesting)};
+    Branch result{.text = head.text, .line = head.number, .body = block(enders, nesting)};
     Clause clause(head.text);
     const Keyword keyword = clause.keyword();
     try {
@@ -150,7 +150,7 @@ class Compiler {
   Statement guarded(const SourceLine& line, Make make) {
     try {
       Action action = make();
-      return {line.text, std::move(action)};
+      return {line.text, std::move(action), line.number};
     } catch (const Error& error) {
       return failure(line, error);
     }
@@ -158,7 +158,7 @@ class Compiler {
 
   Statement failure(const SourceLine& line, const Error& error) {
     list_error(line, error);
-    return {line.text, Failure{error}};
+    return {line.text, Failure{error}, line.number};
   }
 
   void list_error(const SourceLine& line, const Error& error) {

@@ -73,14 +73,14 @@ std::shared_ptr<const Routine> find_routine(const Machine& machine, const std::s
 Value call_routine(const Setting& caller, const Routine& routine, std::vector<SharedVariable> arguments) {
   Machine& machine = caller.machine;
   if (caller.caller == Caller::Statement) return run_in_frame(machine, routine, std::move(arguments));
-  const RunGuard guard(machine, {&caller.scope, machine.run.options});
+  const RunGuard guard(machine, {&caller.scope, machine.run.options, false, machine.run.main, machine.run.line});
   const PlaceKeeper place(caller.scope);
   return run_in_frame(machine, routine, std::move(arguments));
 }
 
 Value run_program(Machine& machine, std::shared_ptr<const CompiledCode> code, const RunOptions& options) {
   Scope scope;
-  const RunGuard guard(machine, {&scope, &options, options.on_error != nullptr}, code);
+  const RunGuard guard(machine, {&scope, &options, options.on_error != nullptr, &code->main}, code);
   machine.statements_until_poll = 0;
   std::vector<SharedVariable> arguments;
   for (const Value& argument : options.arguments) arguments.push_back(std::make_shared<Variable>(argument));
@@ -88,7 +88,7 @@ Value run_program(Machine& machine, std::shared_ptr<const CompiledCode> code, co
 }
 
 void run_in_place(Machine& machine, const CompiledCode& code) {
-  const RunGuard guard(machine, {machine.run.scope, machine.run.options});
+  const RunGuard guard(machine, {machine.run.scope, machine.run.options, false, machine.run.main, machine.run.line});
   Activation(machine, code.main, {}).run();
 }
 

@@ -107,6 +107,7 @@ struct Failure {
 
 struct Branch {
   std::string text;
+  std::size_t line = 0;              // of its head
   std::optional<Operand> condition;  // none for else and otherwise
   Block body;
 };
@@ -140,6 +141,7 @@ using Action = std::variant<Assignment, Evaluation, Declaration, Release, Parame
 struct Statement {
   std::string text;
   Action action;
+  std::size_t line = 0;  // in the program text, from 1; 0 for one compiled while it runs
 };
 
 struct Routine {
