@@ -5,9 +5,11 @@
 #include "editor/files/saving.h"
 #include "editor/files/table_choice.h"
 #include "editor/input/cell_moves.h"
+#include "platform/files/file_operations.h"
 #include "platform/table/table_store.h"
 #include "support/editor/editor_test.h"
 #include "support/files/faulty_file_system.h"
+#include "support/table/foreign_tables.h"
 
 namespace quarn {
 namespace {
@@ -54,6 +56,24 @@ TEST_F(EditorFilesTest, WhatIsSavedIsFoundAgainInTheFilesOwnVersion) {
     EXPECT_EQ(context.tables.header(file).version_byte, version_byte);
     close(again);
   }
+}
+
+// Its memo file changes kind with it, and the old one goes.
+TEST_F(EditorFilesTest, ADbase4TableIsSavedInTheStandardVersion) {
+  const TableFileBytes old = dbase4_table({{"张三", std::string(600, 'm') + "\x1A"}, {"李四", "短"}}, 1024);
+  write_file(context.files, data_folder / "t.dbf", old.table);
+  write_file(context.files, data_folder / "t.dbt", old.memo);
+  Document& table = open(data_folder / "t.dbf");
+  ASSERT_TRUE(type(table, 1, "姓名", "王五"));
+  ASSERT_TRUE(savefile(table, {}));
+  ASSERT_TRUE(type(table, 1, "姓名", "赵六"));
+  ASSERT_TRUE(savefile(table, {}));
+  close(table);
+
+  EXPECT_EQ(context.tables.header(data_folder / "t.dbf").version_byte, 0x30);
+  EXPECT_TRUE(file_exists(context.files, data_folder / "t.fpt"));
+  EXPECT_FALSE(file_exists(context.files, data_folder / "t.dbt"));
+  EXPECT_EQ(text_of(context.tables.read(data_folder / "t.dbf")), "张三|" + std::string(600, 'm') + "\x1A; 赵六|短");
 }
 
 TEST_F(EditorFilesTest, ASaveThatFailsAtAnyCallSaysSoAndStaysChanged) {

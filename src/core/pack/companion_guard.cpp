@@ -52,7 +52,7 @@ bool CompanionGuard::is_companion(const Path& file, const Path& table) const {
            (equal_ignoring_case(companion.name(), file.name()) && !file_exists(context_.files, companion));
   };
   return is_file(accessory_path(table)) ||
-         (header->has_memos() && is_file(memo_path(context_.files, table, memo_format(header->version()))));
+         (header->has_memos() && is_file(memo_path(context_.files, table, header->memo_format())));
 }
 
 }  // namespace quarn

@@ -60,7 +60,7 @@ std::vector<MemoFormat> memo_formats_of(FileSystem& files, const Path& table) {
   try {
     const TableHeader header = read_layout(*files.open_read(table)).header;
     if (!header.has_memos()) return {};
-    return {memo_format(header.version())};
+    return {header.memo_format()};
   } catch (const Error& error) {
     if (error.code() != ErrorCode::NotATable && error.code() != ErrorCode::DamagedFile) throw;
     return {MemoFormat::Fpt, MemoFormat::Dbt};

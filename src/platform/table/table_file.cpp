@@ -41,7 +41,7 @@ Table TableFile::read(Row limit) const {
     const auto file = files_.open_read(path_);
     const TableLayout layout = read_layout(*file);
     const auto memo =
-        layout.header.has_memos() ? find_memo_file(files_, path_, memo_format(layout.header.version())) : std::nullopt;
+        layout.header.has_memos() ? find_memo_file(files_, path_, layout.header.memo_format()) : std::nullopt;
     if (!memo) return read_records(*file, layout, nullptr, limit);
     if (limit < layout.header.row_count) return read_records(*file, layout, files_.open_read(*memo).get(), limit);
     // One read of the whole memo file is much quicker than one for each text.

@@ -17,7 +17,10 @@ struct TableHeader {
   std::size_t record_size = 0;  // with the deletion mark
   std::vector<Field> fields;
 
+  // The version in which the table is written back.
   TableVersion version() const { return version_of_byte(version_byte); }
+  // The kind of memo file that the table has now.
+  MemoFormat memo_format() const { return stored_memo_format(version_byte); }
   bool has_memos() const;
   // Where the end mark stands, and after it any tail.
   std::uint64_t records_end() const { return header_size + std::uint64_t{record_size} * row_count; }

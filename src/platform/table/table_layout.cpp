@@ -91,7 +91,7 @@ Field decode_field(std::string_view entry, int width) {
 void add_fields(TableLayout& layout, const std::vector<std::string_view>& entries) {
   const bool long_texts = record_size_of(entries, true) == layout.header.record_size;
   if (record_size_of(entries, long_texts) > layout.header.record_size) throw_not_a_table();
-  const bool has_flags = layout.header.version() == TableVersion::Standard;
+  const bool has_flags = has_field_flags(layout.header.version_byte);
   std::size_t offset = 1;
   std::size_t next_bit = 0;
   for (const std::string_view entry : entries) {

@@ -66,7 +66,7 @@ class ColumnLoader {
 Table read_records(Reader& file, const TableLayout& layout, Reader* memo_file, Row limit) {
   const TableHeader& header = layout.header;
   const Row rows = std::min(limit, header.row_count);
-  MemoReader memo_reader(memo_file, memo_format(header.version()));
+  MemoReader memo_reader(memo_file, header.memo_format());
   ColumnLoader marks(Field::text("", 1), {.offset = 0, .width = 1}, layout.flags, rows);
   std::vector<ColumnLoader> loaders;
   for (std::size_t index = 0; index < header.fields.size(); ++index) {

@@ -4,6 +4,7 @@
 #include "platform/files/process.h"
 #include "platform/table/table_store.h"
 #include "support/files/temp_folder.h"
+#include "support/table/foreign_tables.h"
 #include "support/table/tables.h"
 
 namespace quarn {
@@ -16,6 +17,15 @@ print(hex(table.header.dbversion), *(f"{field.name}:{field.type}" for field in t
 for mark, records in (("", table.records), ("*", table.deleted)):
     for record in records:
         print(mark + "|".join("" if value is None else str(value) for value in record.values()))
+)";
+
+// The same, without what a dBASE IV memo may have behind its text, which dbfread reads along with it.
+constexpr const char* kPrintDbase4WithDbfread = R"(
+import dbfread
+table = dbfread.DBF("t.dbf")
+print(hex(table.header.dbversion), *(f"{field.name}:{field.type}" for field in table.fields))
+for record in table.records:
+    print("|".join("" if value is None else str(value).rstrip("\x1a\x00") for value in record.values()))
 )";
 
 class OtherPrograms : public testing::Test {
@@ -54,6 +64,19 @@ TEST_F(OtherPrograms, DbfreadReadsEveryVersion) {
     store.write(path, table, {version});
     EXPECT_EQ(run({"/usr/bin/python3", "-c", kPrintWithDbfread}), printed);
   }
+}
+
+TEST_F(OtherPrograms, ADbase4TableIsWrittenBackInTheStandardVersionWithItsMemos) {
+  const std::string memo = "第一行\r\n" + std::string(700, 'x') + "誠";
+  const TableFileBytes old = dbase4_table({{"张東", memo}, {"李四", ""}, {"王五", "短\x1A备注"}});
+  folder.write("t.dbf", old.table);
+  folder.write("t.dbt", old.memo);
+  const std::string records = "张東|" + memo + "\n李四|\n王五|短\x1A备注\n";
+  EXPECT_EQ(run({"/usr/bin/python3", "-c", kPrintDbase4WithDbfread}), "0x8b 姓名:C 备注:M\n" + records);
+
+  store.rewrite(path, store.read(path));
+  EXPECT_THAT(folder.names(), testing::ElementsAre("t.dbf", "t.fpt"));
+  EXPECT_EQ(run({"/usr/bin/python3", "-c", kPrintWithDbfread}), "0x30 姓名:C 备注:M\n" + records);
 }
 
 TEST_F(OtherPrograms, GdalTablesGoBothWays) {

@@ -115,6 +115,36 @@ TEST_F(TableStoreTest, RewritingKeepsTheVersionAndWhatWasInTheTail) {
   EXPECT_EQ(text_of(store.read_first(a, 1)), "|0");
 }
 
+// Only dBASE III and 2.x tables stay as they are; those of other versions and programs go over to the standard one.
+TEST_F(TableStoreTest, RewritingKeepsOnlyTheDbase3And2xVersions) {
+  struct Case {
+    TableVersion written;
+    std::uint8_t first_byte;
+    std::uint8_t rewritten;
+    std::vector<std::string> files;
+  };
+  const Table plain = make_table("N N(1)", {"1"});
+  const Case cases[] = {
+      {TableVersion::Dbase3, 0x83, 0x83, {"a.dbf", "a.dbt"}},  {TableVersion::Version2, 0xF5, 0xF5, {"a.dbf", "a.fpt"}},
+      {TableVersion::Standard, 0x30, 0x30, {"a.dbf", "a.fpt"}}, {TableVersion::Standard, 0x31, 0x30, {"a.dbf", "a.fpt"}},
+      {TableVersion::Dbase3, 0x8B, 0x30, {"a.dbf", "a.fpt"}},  {TableVersion::Dbase3, 0xCB, 0x30, {"a.dbf", "a.fpt"}},
+      {TableVersion::Dbase3, 0xFB, 0x30, {"a.dbf", "a.fpt"}},  {TableVersion::Dbase3, 0x03, 0x03, {"a.dbf"}},
+      {TableVersion::Dbase3, 0x04, 0x30, {"a.dbf"}},           {TableVersion::Dbase3, 0x43, 0x30, {"a.dbf"}},
+      {TableVersion::Dbase3, 0x02, 0x30, {"a.dbf"}}};
+  for (const Case& each : cases) {
+    const Table& table = each.files.size() > 1 ? one : plain;
+    store.remove(a);
+    store.write(a, table, {each.written});
+    std::string bytes = folder.read("a.dbf");
+    bytes[0] = static_cast<char>(each.first_byte);
+    folder.write("a.dbf", bytes);
+    store.rewrite(a, store.read(a));
+    EXPECT_EQ(store.header(a).version_byte, each.rewritten) << int{each.first_byte};
+    EXPECT_EQ(folder.names(), each.files) << int{each.first_byte};
+    EXPECT_EQ(store.read(a), table) << int{each.first_byte};
+  }
+}
+
 TEST_F(TableStoreTest, LocksAndPermissionsAreHonoured) {
   store.write(a, one);
   FileLock window = folder.files().locks().acquire(a, Access::Window);
