@@ -46,9 +46,11 @@ TEST_F(InsertPasteTest, HiddenColumnsGoAlongWithACutButNotWithACopy) {
 }
 
 TEST_F(InsertPasteTest, ARefusedCutLeavesItsSource) {
-  Document& source = open("A C(1), N N(3)", {"a|1", "b|100"});
-  Document& target = open("A C(1), N N(2)", {"a|0"}, {.expofduplicatewheninput = "A"});
-  mark_rows(source, {0});
+  Document& source = open("A C(1), N N(3), D C(10)", {"a|1|", "b|100|", "c|1|2024.13.01"});
+  Document& target = open("A C(1), N N(2), D D", {"a|0|"}, {.expofduplicatewheninput = "A"});
+  mark_rows(source, {2});
+  paste(source, CopyKind::Cut, target, InsertAt::After, 0);
+  mark_rows(source, {2, 0});
   paste(source, CopyKind::Cut, target, InsertAt::After, 0);
   mark_rows(source, {0, 1});
   paste(source, CopyKind::Cut, target, InsertAt::After, 0);
@@ -57,19 +59,19 @@ TEST_F(InsertPasteTest, ARefusedCutLeavesItsSource) {
   target.set_filter({.form = FilterForm::Duplicates, .grouping = Rows{0}});
   paste(source, CopyKind::Cut, target, InsertAt::After, 0);
 
-  EXPECT_THAT(host.messages, ElementsAre(HasSubstr("有值a重复"), HasSubstr("溢出"), HasSubstr("不可被隐藏"),
-                                         HasSubstr("检测重复状态")));
-  EXPECT_EQ(held(source), "a|1; b|100");
-  EXPECT_EQ(held(target), "a|0");
+  EXPECT_THAT(host.messages, ElementsAre("数据类型不匹配:D", HasSubstr("有值a重复"), HasSubstr("溢出"),
+                                         HasSubstr("不可被隐藏"), HasSubstr("检测重复状态")));
+  EXPECT_EQ(held(source), "a|1|; b|100|; c|1|2024.13.01");
+  EXPECT_EQ(held(target), "a|0|");
 }
 
 TEST_F(InsertPasteTest, CopiedCellsThatDoNotFitAreCountedInOneMessage) {
-  Document& source = open("A C(1), N N(3)", {"a|1", "b|100", "c|200"});
-  Document& rows = open("A C(1), N N(2)", {"z|5", "y|6"});
+  Document& source = open("A C(1), N N(3), D C(10)", {"a|1|", "b|100|2024.13.01", "c|200|2024.01.31"});
+  Document& rows = open("A C(1), N N(2), D D", {"z|5|", "y|6|"});
   mark_rows(source, {0, 1, 2});
   paste(source, CopyKind::Copy, rows, InsertAt::Before, 1);
-  EXPECT_EQ(shown(rows), "z|5; a|1; b|0; c|0; y|6");
-  EXPECT_THAT(host.messages, ElementsAre("注意:有2个单元格因长度不够或类型不符未能粘贴,首先是第3行“N”"));
+  EXPECT_EQ(shown(rows), "z|5|; a|1|; b|0|; c|0|2024.01.31; y|6|");
+  EXPECT_THAT(host.messages, ElementsAre("注意:有3个单元格因长度不够或类型不符未能粘贴,首先是第3行“N”"));
 
   Document& columns = open("A C(1), N N(2)", {"a|5", "b|7", "c|8"});
   markcolumn(source, 1);

@@ -108,6 +108,17 @@ TEST_F(TextPasteTest, ACutBlockIsBlankedOnlyWhenItsOwnTextIsPasted) {
   EXPECT_EQ(shown(other), "x; y");
 }
 
+TEST_F(TextPasteTest, ACutLeavesTheValuesThatFindNoPlaceWhereTheyArePasted) {
+  Document& list = open("A N(8), C N(1)", {"12345|1", "2|2", "3|3"});
+  Document& other = open("B N(5,1)", {"7.0"});
+  mark_block(list, 0, 0, 2, 1);
+  host.answers = {Answer::Yes};
+  paste(other, 0, 0, copy(list, CopyKind::Cut));
+  EXPECT_EQ(shown(other), "7.0; 2.0; 3.0");
+  EXPECT_THAT(host.messages, ElementsAre("注意:有1个单元格因长度不够或类型不符未能粘贴,首先是第1行“B”"));
+  EXPECT_EQ(shown(list), "12345|1; 0|2; 0|3");
+}
+
 TEST_F(TextPasteTest, RowsAddedOutsideTheRelationEndTheLinkToTheMaster) {
   Document& master = open("A C(2)", {"a"});
   Document& child = open("A C(2)", {"a"});

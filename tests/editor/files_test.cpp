@@ -165,6 +165,28 @@ TEST_F(EditorFilesTest, AReadOnlyTableIsSavedOnlyUnderANewName) {
   EXPECT_TRUE(context.tables.exists(data_folder / "a2.del"));
 }
 
+TEST_F(EditorFilesTest, AReadOnlyTableOfDeletedElementsIsSavedAsAnOrdinaryTable) {
+  use_element_fields();
+  store("a.ry", make_table("姓名 C(8), 编号 C(6)", {"张三|1"}));
+  const Path file = store("a.del", make_table("删除时间 C(19), 删除原因 C(30), 姓名 C(8), 编号 C(6)", {"||李四|2"}));
+  context.files.set_permissions(file, 0444);
+  Document& table = open(file);
+  ASSERT_TRUE(table.file.fileisreadonly);
+  enter_text(table, "x");
+  std::string asked;
+  const AskFileName ask = [&](std::string_view filter, std::string_view title) {
+    asked = std::string(title) + " " + std::string(filter);
+    return data_folder / "b";
+  };
+  EXPECT_TRUE(save_changes(table, ask));
+  EXPECT_EQ(asked, "另存为数据表文件 数据表(*.dbf):*.dbf;所有文件(*.*):*.*"_gbk);
+  EXPECT_EQ(table.file.editpredbf, data_folder / "b.dbf");
+  EXPECT_FALSE(table.kind.dbfisryjbxx);
+  EXPECT_EQ(text_of(context.tables.read(data_folder / "b.dbf", &table.file.editfp2)), "x||李四|2");
+  EXPECT_FALSE(context.tables.exists(data_folder / "b.ry"));
+  EXPECT_FALSE(context.tables.exists(data_folder / "b.del"));
+}
+
 TEST_F(EditorFilesTest, ATemporaryTableGoesWithItsEditorUnlessTheRunMayStillNameIt) {
   const Path file = store("a.dbf", make_table("A N(1)", {"1"}));
   const Table records = make_table("B N(1)", {"2"});

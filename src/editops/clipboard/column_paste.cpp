@@ -7,6 +7,7 @@
 #include "editops/bulk_edits.h"
 #include "editops/column_structure.h"
 #include "editor/formulas/auto_formulas.h"
+#include "editor/input/cell_text.h"
 #include "editor/view_export.h"
 #include "engine/evaluation.h"
 #include "platform/table/key_index.h"
@@ -119,7 +120,8 @@ class ColumnPaste {
       target_.write_cells([&](Table& table) {
         for (Row row = 0; row < partners.size(); ++row) {
           if (partners[row] == kNoRow) continue;
-          if (!store_if_fits(table, target_.view().record_at(row), column.field, values.value(partners[row]))) {
+          const std::optional<Value> value = pasted_value(table.field(column.field), values.value(partners[row]));
+          if (!value || !store_if_fits(table, target_.view().record_at(row), column.field, *value)) {
             unfit_.add(row + 1, position, column.name);
           }
         }

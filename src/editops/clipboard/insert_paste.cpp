@@ -11,6 +11,7 @@
 #include "editops/marks/marking.h"
 #include "editops/rows/duplicate_test.h"
 #include "editor/formulas/auto_formulas.h"
+#include "editor/input/cell_text.h"
 #include "editor/view_export.h"
 #include "platform/text/gbk.h"
 
@@ -56,6 +57,29 @@ void deletemarkhide(Document& source) {
   clearmarkblock(source);
 }
 
+// The union that adds the rows reads any text as a value of the field, a made-up one where it spells none. Blanks such
+// texts of pasted, the rows to follow rows_above, and counts them in unfit; without unfit, as for a cut that would
+// lose them, false after a message.
+bool blank_unreadable_texts(const Document& target, Table& pasted, Row rows_above, UnfitCells* unfit) {
+  const Table& table = target.table();
+  for (std::size_t index = 0; index < table.column_count(); ++index) {
+    const Field& field = table.field(index);
+    const std::optional<std::size_t> partner = pasted.find(field.name);
+    const bool reads_text = field.value_type() != ValueType::Text;
+    if (!partner || !reads_text || pasted.field(*partner).value_type() != ValueType::Text) continue;
+    for (Row record = 0; record < pasted.row_count(); ++record) {
+      if (pasted_value(field, pasted.value(record, *partner))) continue;
+      if (!unfit) {
+        target.context().host.message("数据类型不匹配:"_gbk + field.name);
+        return false;
+      }
+      pasted.clear(record, *partner);
+      unfit->add(rows_above + record + 1, target.gridexistfieldnumber(field.name).value_or(index), field.name);
+    }
+  }
+  return true;
+}
+
 bool insert_rows(Document& target, Document& source, InsertAt where) {
   const bool both_element_tables = source.kind.dbfisryjbxx && target.kind.dbfisryjbxx;
   if (&source == &target && both_element_tables) return false;
@@ -74,7 +98,9 @@ bool insert_rows(Document& target, Document& source, InsertAt where) {
   // A cut takes the rows out of their source, so it would lose the values that do not fit: it is refused instead.
   UnfitCells unfit;
   UnfitCells* const blanked = moves ? nullptr : &unfit;
-  if (apprecordsautocompute(target, savetodbf(source, what), rows_above, before, neighbour, blanked) == kNoRow) {
+  Table pasted = savetodbf(source, what);
+  if (!blank_unreadable_texts(target, pasted, rows_above, blanked)) return false;
+  if (apprecordsautocompute(target, pasted, rows_above, before, neighbour, blanked) == kNoRow) {
     return false;
   }
 

@@ -28,13 +28,6 @@ std::string fraction(std::size_t done, std::size_t total) {
   return std::to_string(done + 1) + "/" + std::to_string(total);
 }
 
-// Spreadsheets copy cells as they show them: numbers with separators between the thousands, logicals as words.
-std::string as_typed(ValueType type, std::string_view text) {
-  if (type == ValueType::Number) return replace_all(text, ",", "");
-  const bool is_word = equal_ignoring_case(text, "true") || equal_ignoring_case(text, "false");
-  return std::string(type == ValueType::Logical && is_word ? text.substr(0, 1) : text);
-}
-
 // False when the text spells no value that the field can hold. A text is cut to the field's width.
 bool store_text(Table& table, Row row, std::size_t column, std::string_view text) {
   const Field& field = table.field(column);
@@ -43,7 +36,7 @@ bool store_text(Table& table, Row row, std::size_t column, std::string_view text
     return true;
   }
   if (is_blank(text)) return true;
-  const std::optional<Value> value = parse_cell_text(field, as_typed(field.value_type(), text));
+  const std::optional<Value> value = pasted_value(field, Value(text));
   return value && store_if_fits(table, row, column, *value);
 }
 
@@ -64,8 +57,9 @@ class TextPaste {
   void run() {
     if (targets_.empty()) return;
     const Table staged = stage();
-    if (!test_expofduplicate(document_, staged, records_once_cut())) return;
-    take_block_from_source();
+    const KeptCells kept = cells_that_stay(staged.row_count());
+    if (!test_expofduplicate(document_, staged, records_once_cut(kept))) return;
+    take_block_from_source(kept);
 
     const Row added = add_missing_rows(staged.row_count());
     const RowSpan rows{first_row_, std::min(staged.row_count(), document_.view().row_count() - first_row_)};
@@ -100,15 +94,34 @@ class TextPaste {
     return copied.copyorcut == CopyKind::Cut && ClipboardText(copied.cut_text) == text_;
   }
 
-  Table records_once_cut() const {
+  // The cells of a cut block whose values find no place here, of the given number of rows of text, so that the cut
+  // leaves them where they are: those that the target cannot take, and those beyond its columns or its rows.
+  KeptCells cells_that_stay(Row rows) const {
+    KeptCells kept;
+    if (!moves_block()) return kept;
+    const Row present = document_.view().row_count() - first_row_;
+    const Row landing = view_may_grow() ? rows : std::min(rows, present);
+    const Rows records = marked_shown_records(*block_source_);
+    const std::vector<std::size_t> columns = marked_shown_columns(*block_source_);
+    for (Row row = 0; row < records.size(); ++row) {
+      for (std::size_t column = 0; column < columns.size(); ++column) {
+        if (row >= landing || column >= targets_.size() || unstaged_.contains({row, column})) {
+          kept.insert({records[row], columns[column]});
+        }
+      }
+    }
+    return kept;
+  }
+
+  Table records_once_cut(const KeptCells& kept) const {
     Table records = document_.table();
-    if (block_source_ == &document_ && moves_block()) blank_marked_cells(document_, records);
+    if (block_source_ == &document_ && moves_block()) blank_marked_cells(document_, records, kept);
     return records;
   }
 
-  void take_block_from_source() {
+  void take_block_from_source(const KeptCells& kept) {
     if (!block_source_) return;
-    if (moves_block()) clearcolumn(*block_source_, FillKind::Blank);
+    if (moves_block()) clear_cut_block(*block_source_, kept);
     clearmarkblock(*block_source_);
   }
 
@@ -182,8 +195,8 @@ class TextPaste {
   const ClipboardText& text_;
   EditProgress progress_;
   const Row first_row_;
-  std::vector<std::size_t> targets_;  // the column that each of the text's goes into
-  Document* block_source_ = nullptr;  // the editor whose block is on the internal clipboard
+  std::vector<std::size_t> targets_;                // the column that each of the text's goes into
+  Document* block_source_ = nullptr;                // the editor whose block is on the internal clipboard
   std::set<std::pair<Row, std::size_t>> unstaged_;  // the staged cells that could not take their text
   UnfitCells unfit_;                                // the cells that keep their value for that reason
 };

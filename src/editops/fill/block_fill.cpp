@@ -130,9 +130,13 @@ void fill(Table& table, std::size_t field, const Rows& records, FillKind kind, c
   }
 }
 
-}  // namespace
+Rows without_kept(const Rows& records, std::size_t position, const KeptCells& kept) {
+  Rows left = records;
+  std::erase_if(left, [&](Row record) { return kept.contains({record, position}); });
+  return left;
+}
 
-void clearcolumn(Document& document, FillKind kind) {
+void fill_marks(Document& document, FillKind kind, const KeptCells& kept) {
   const std::vector<std::size_t> marked = marked_bound_columns(document);
   if (!confirm_fill(document, marked, kind)) return;
   std::vector<std::size_t> columns;
@@ -151,7 +155,8 @@ void clearcolumn(Document& document, FillKind kind) {
     for (const std::size_t position : columns) {
       const GridColumn& column = document.column(position);
       const Refuse refuse = [&](Row record) { unfit.add(document.view().row_of(record) + 1, position, column.name); };
-      fill(table, column.field, records, kind, refuse);
+      const Rows filled = without_kept(records, position, kept);
+      if (!filled.empty()) fill(table, column.field, filled, kind, refuse);
     }
   });
   document.edit.xmdmneedreindex = true;
@@ -160,10 +165,17 @@ void clearcolumn(Document& document, FillKind kind) {
   if (unfit.count() > 0) document.context().host.message(unfit.report("填充"_gbk));
 }
 
-void blank_marked_cells(const Document& document, Table& records) {
+}  // namespace
+
+void clearcolumn(Document& document, FillKind kind) { fill_marks(document, kind, {}); }
+
+void clear_cut_block(Document& document, const KeptCells& kept) { fill_marks(document, FillKind::Blank, kept); }
+
+void blank_marked_cells(const Document& document, Table& records, const KeptCells& kept) {
   const Rows marked = records_to_fill(document);
   for (const std::size_t position : marked_bound_columns(document)) {
-    if (may_fill(document, position)) blank(records, document.column(position).field, marked);
+    if (!may_fill(document, position)) continue;
+    blank(records, document.column(position).field, without_kept(marked, position, kept));
   }
 }
 

@@ -86,7 +86,7 @@ Path element_save_name(const Document& document, const AskFileName& ask_name) {
   if (!document.file.needs_new_name()) return document.file.editpredbf;
   Context& context = document.context();
   const Path name =
-      ask_first_name(context, ask_name, "基本元素数据表(*.ry):*.ry"_gbk, "另存为基本元素数据表"_gbk, "ry");
+      ask_first_name(document, ask_name, "基本元素数据表(*.ry):*.ry"_gbk, "另存为基本元素数据表"_gbk, "ry");
   if (name.empty() || !context.tables.exists(name)) return name;
   context.host.message("已存在此文件,不可存储"_gbk);
   return {};

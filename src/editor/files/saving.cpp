@@ -23,12 +23,11 @@ Path save_name(const Document& document, const AskFileName& ask_name) {
   if (!document.file.needs_new_name()) return document.file.editpredbf;
   Context& context = document.context();
   const Path name =
-      ask_first_name(context, ask_name, "数据表(*.dbf):*.dbf;所有文件(*.*):*.*"_gbk, "另存为数据表文件"_gbk, "dbf");
+      ask_first_name(document, ask_name, "数据表(*.dbf):*.dbf;所有文件(*.*):*.*"_gbk, "另存为数据表文件"_gbk, "dbf");
   if (name.has_extension("ry")) {
     context.host.message("对不起,不允许另存为基本元素数据表"_gbk);
     return {};
   }
-  if (!name.empty() && refuses_own_file(document, name)) return {};
   return name;
 }
 
@@ -48,6 +47,8 @@ bool save_ordinary_table(Document& document, const AskFileName& ask_name) {
   if (target.empty()) return false;
   const std::optional<Table> records = records_to_save(document, target);
   if (!records || !write_document(document, *records, target)) return false;
+  // A deleted-element table saved under a new name is an ordinary table from then on, unless it is named as one.
+  if (document.kind.dbfisryjbxx) document.kind.dbfisryjbxx = target.has_extension("del");
 
   Context& context = document.context();
   const Settings& settings = context.settings;
@@ -66,7 +67,9 @@ bool savefile(Document& document, const AskFileName& ask_name) {
 
 bool save_changes(Document& document, const AskFileName& ask_name) {
   if (!commit_cell(document)) return false;
-  if (!document.kind.dbfisryjbxx) return save_ordinary_table(document, ask_name);
+  // Deleted elements have no table of their own to go to under a new name, so they are saved as an ordinary table.
+  const bool deleted_elements_renamed = document.file.needs_new_name() && document.file.editpredbf.has_extension("del");
+  if (!document.kind.dbfisryjbxx || deleted_elements_renamed) return save_ordinary_table(document, ask_name);
   return savejbxx(document, ask_name);
 }
 

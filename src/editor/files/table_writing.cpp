@@ -11,11 +11,13 @@
 
 namespace quarn {
 
-Path ask_first_name(Context& context, const AskFileName& ask_name, std::string_view filter, std::string_view title,
-                    std::string_view extension) {
+Path ask_first_name(const Document& document, const AskFileName& ask_name, std::string_view filter,
+                    std::string_view title, std::string_view extension) {
+  Context& context = document.context();
   const Path typed = ask_name(filter, title);
   if (typed.empty()) return {};
   const Path file = context.tables.locate(TableStore::name_of(typed.with_default_extension(extension)));
+  if (refuses_own_file(document, file)) return {};
   return chkfilename(context, file).file;
 }
 

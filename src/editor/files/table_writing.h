@@ -11,9 +11,10 @@
 
 namespace quarn {
 
-// The name for a table's first save, with the extension when it is typed without one. Empty when the user gives up.
-Path ask_first_name(Context& context, const AskFileName& ask_name, std::string_view filter, std::string_view title,
-                    std::string_view extension);
+// The name for a table's first save, with the extension when it is typed without one. Empty when the user gives up, or
+// names the file of a read-only document, which is refused before any question about overwriting it.
+Path ask_first_name(const Document& document, const AskFileName& ask_name, std::string_view filter,
+                    std::string_view title, std::string_view extension);
 
 // The undeleted records in the order in which they are saved. Nothing, after a message, when there is no column.
 std::optional<Table> records_to_save(const Document& document, const Path& target);

@@ -41,4 +41,16 @@ std::optional<Value> parse_cell_text(const Field& field, std::string_view text) 
   return unless_empty(digits.empty() ? DateTime::parse(text) : DateTime(digits));
 }
 
+std::string as_typed(ValueType type, std::string_view text) {
+  if (type == ValueType::Number) return replace_all(text, ",", "");
+  const bool is_word = equal_ignoring_case(text, "true") || equal_ignoring_case(text, "false");
+  return std::string(type == ValueType::Logical && is_word ? text.substr(0, 1) : text);
+}
+
+std::optional<Value> pasted_value(const Field& field, const Value& value) {
+  const ValueType type = field.value_type();
+  if (!value.is_text() || type == ValueType::Text) return value;
+  return parse_cell_text(field, as_typed(type, value.text()));
+}
+
 }  // namespace quarn

@@ -101,6 +101,51 @@ TEST_F(EditingJourney, AnotherTablesRecordsAndColumnsComeInThroughDialogs) {
   EXPECT_EQ(shown(), "a|1; b|2");
 }
 
+TEST_F(EditingJourney, InsertPastedTextsThatSpellNoValueAreCountedAndTheirCutIsRefused) {
+  const Path source = open("A C(6), D C(10)", {"abc|2024.13.01"});
+  const Path target = open("A N(5,1), D D", {"9.0|2024.02.01"});
+  open(source);
+  click_on(selector(0));
+  press("Ctrl+X");
+  open(target);
+  choose_at(cell(0, "A"), {"有源插入粘贴于当前行（列）之后"});
+  expect_message("数据类型不匹配:A");
+  EXPECT_EQ(shown(), "9.0|2024.02.01");
+
+  open(source);
+  EXPECT_EQ(shown(), "abc|2024.13.01");
+  press("Ctrl+C");
+  open(target);
+  choose_at(cell(0, "A"), {"有源插入粘贴于当前行（列）之后"});
+  expect_message("注意:有2个单元格因长度不够或类型不符未能粘贴,首先是第2行“A”");
+  EXPECT_EQ(shown(), "9.0|2024.02.01; 0.0|");
+
+  open("K C(1), A C(8)", {"a|abc", "b|7"});
+  click_on(header("A"));
+  choose_at(cell(0, "A"), {"复制"});
+  open("K C(1), A N(5,1)", {"a|1.0", "b|2.0"});
+  choose_at(cell(0, "K"), {"有源插入粘贴于当前行（列）之后"});
+  fill("Combo1", "K");
+  fill("Combo2", "K");
+  click("确认");
+  answer("字段:A 已存在,是否覆盖此字段中数据?", Answer::Yes);
+  expect_message("注意:有1个单元格因长度不够或类型不符未能粘贴,首先是第1行“A”");
+  EXPECT_EQ(shown(), "a|1.0; b|7.0");
+}
+
+TEST_F(EditingJourney, ACutBlockKeepsTheValuesThatItsPasteCannotPlace) {
+  const Path source = open("A N(8)", {"12345", "2"});
+  click_on(cell(0, "A"));
+  click_on(cell(1, "A"), Qt::ShiftModifier);
+  press("Ctrl+X");
+  open("B N(5,1)", {"7.0", "8.0"});
+  choose_at(cell(0, "B"), {"无源粘贴"});
+  expect_message("注意:有1个单元格因长度不够或类型不符未能粘贴,首先是第1行“B”");
+  EXPECT_EQ(shown(), "7.0; 2.0");
+  open(source);
+  EXPECT_EQ(shown(), "12345; 0");
+}
+
 TEST_F(EditingJourney, OperationsComposeOnASortedFilteredViewWithHiddenAndAddedColumns) {
   const Path file =
       open("名 C(4), 密 C(2), 额 N(4)", {"甲1|s1|10", "乙2|s2|20", "丙3|s3|30", "丁4|s4|40", "戊5|s5|50"});

@@ -177,9 +177,8 @@ TEST_F(TableFileJourney, ReadOnlyFileOffersANewNameForItsChangesAndTableInUseOpe
   close_editor();
   answer("已经修改", Answer::Yes);
   choose_file(file);
-  answer("已存在相同的文件名", Answer::Yes);
   expect_message("无法被存储为文件名");
-  EXPECT_TRUE(is_open("EDITDBFFORM")) << "its own file is refused, and the window stays";
+  EXPECT_TRUE(is_open("EDITDBFFORM")) << "its own file is refused before any question, and the window stays";
   close_editor();
   answer("已经修改", Answer::Yes);
   choose_file(data_folder / "b");
@@ -197,6 +196,24 @@ TEST_F(TableFileJourney, ReadOnlyFileOffersANewNameForItsChangesAndTableInUseOpe
   answer("已经修改", Answer::No);
   EXPECT_FALSE(is_open("EDITDBFFORM"));
   EXPECT_EQ(text_of(stored(file)), "100");
+}
+
+TEST_F(TableFileJourney, AChangedReadOnlyTableOfDeletedElementsIsSavedAsAnOrdinaryTable) {
+  use_element_fields();
+  store("a.ry", make_table("姓名 C(8), 编号 C(6)", {"张三|1"}));
+  const Path file = store("a.del", make_table("删除时间 C(19), 删除原因 C(30), 姓名 C(8), 编号 C(6)", {"||李四|2"}));
+  std::filesystem::permissions(file.text(), std::filesystem::perms::owner_read);
+  open(file);
+  expect_message("无法保存");
+  type("x");
+  close_editor();
+  answer("已经修改", Answer::Yes);
+  choose_file(data_folder / "b");
+  EXPECT_FALSE(is_open("EDITDBFFORM"));
+  EXPECT_EQ(text_of(stored(data_folder / "b.dbf")), "x||李四|2");
+  EXPECT_FALSE(std::filesystem::exists((data_folder / "b.ry").text()));
+  EXPECT_FALSE(std::filesystem::exists((data_folder / "b.del").text()));
+  EXPECT_EQ(text_of(stored(file)), "||李四|2");
 }
 
 TEST_F(TableFileJourney, FailedSaveKeepsTheWindowOpenAndChanged) {
