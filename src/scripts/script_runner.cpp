@@ -79,25 +79,38 @@ struct ProgramRun {
   std::function<void(std::string_view)> print;
 };
 
-void run_program(Context& context, const Program& program, const ProgramRun& run, const ScriptPlaces& places) {
+// The line of the program at whose statement the run was stopped, by whatever road; 0 when it went to its end or
+// stopped outside the program's lines.
+std::size_t run_program(Context& context, const Program& program, const ProgramRun& run, const ScriptPlaces& places) {
   const auto on_error = [&](const Error& error) {
     errmanage(context, error, "mpr_doprogram", OnError::Ask, places(error.line()));
     return ErrorAction::GoOn;
+  };
+  // A command stops the run by clearing executeready, and then either returns or aborts.
+  std::size_t stopped_at = 0;
+  const auto after_statement = [&](std::size_t line) {
+    if (stopped_at == 0 && !context.executeready) stopped_at = line;
   };
   context.executeready = true;
   context.host.wait_message(run.wait_message);
   const InterruptibleRun interruptible(context, run.kind);
   try {
-    context.interpreter.run(program, {.on_error = on_error, .print = run.print});
+    context.interpreter.run(program, {.on_error = on_error, .print = run.print, .after_statement = after_statement});
   } catch (const Aborted&) {
     context.executeready = false;
   }
+  return stopped_at;
 }
 
 enum class Outcome { NotTranslated, Stopped, Finished };
 
+struct RunEnd {
+  Outcome outcome;
+  std::string stopped_at;  // the place in the user's script of a stopped run, when known
+};
+
 template <typename Translate>
-Outcome translate_and_run(Engine& engine, std::string_view script, Translate translate, const ProgramRun& run) {
+RunEnd translate_and_run(Engine& engine, std::string_view script, Translate translate, const ProgramRun& run) {
   Context& context = engine.context();
   const RunCleanUp clean_up(context);
   GeneratedProgram generated;
@@ -109,9 +122,10 @@ Outcome translate_and_run(Engine& engine, std::string_view script, Translate tra
     program = compiled(context, generated.text, places);
   });
   context.executeready = false;
-  if (!translated) return Outcome::NotTranslated;
-  if (program) run_program(context, *program, run, places);
-  return context.executeready ? Outcome::Finished : Outcome::Stopped;
+  if (!translated) return {Outcome::NotTranslated, ""};
+  const std::size_t stopped_at = program ? run_program(context, *program, run, places) : 0;
+  if (context.executeready) return {Outcome::Finished, ""};
+  return {Outcome::Stopped, places(stopped_at)};
 }
 
 void report_success(Context& context, const std::string& name, const DateTime& start, RunExtent extent) {
@@ -132,11 +146,13 @@ bool mpr_doprogram(Engine& engine, std::string_view script, std::string_view nam
   context.host.wait_message("正在编译程序文件"_gbk + std::string(name) + ",请耐心等待"_gbk);
   const ProgramRun run{ScriptRun::Execution, title + "正在运行....(按ESC键中止运行.)"_gbk,
                        [&](std::string_view output) { text_to_screen(context, output); }};
-  const Outcome outcome = translate_and_run(
+  const RunEnd end = translate_and_run(
       engine, script, [&] { return translate_script(engine, script); }, run);
-  if (outcome == Outcome::Finished) report_success(context, std::string(name), start, extent);
-  if (outcome == Outcome::Stopped) context.host.message("请调试有关程序"_gbk);
-  return outcome == Outcome::Finished;
+  if (end.outcome == Outcome::Finished) report_success(context, std::string(name), start, extent);
+  if (end.outcome == Outcome::Stopped) {
+    context.host.message("请调试有关程序"_gbk + (end.stopped_at.empty() ? "" : "\n" + end.stopped_at));
+  }
+  return end.outcome == Outcome::Finished;
 }
 
 std::optional<std::vector<std::string>> mpr_doprogram(Engine& engine, std::string_view script,
@@ -148,7 +164,7 @@ std::optional<std::vector<std::string>> mpr_doprogram(Engine& engine, std::strin
   };
   const ProgramRun run{ScriptRun::Detection, "本程序正在检测相关数据....(按ESC键停止检测.)"_gbk, collect};
   const auto translate = [&] { return translate_for_detection(engine, script, prefixes); };
-  if (translate_and_run(engine, script, translate, run) != Outcome::Finished) return std::nullopt;
+  if (translate_and_run(engine, script, translate, run).outcome != Outcome::Finished) return std::nullopt;
   return lines;
 }
 

@@ -28,7 +28,7 @@ TEST_F(ScriptRunnerTest, AnErrorAsksWhetherToGoOn) {
   EXPECT_EQ(run("if(bad)\n*甲\nelse\n*乙\nendif\n文件操作\n*丙\nx=1+'a'\n*丁"), "丙\n");
   EXPECT_THAT(host.questions[1], HasSubstr("源文件名"));
   EXPECT_THAT(host.questions[2], EndsWith("\r代码段为:\rx=1+'a'\r脚本第8行:x=1+'a'\n是否中止执行？"));
-  EXPECT_THAT(host.messages, ElementsAre("请调试有关程序"));
+  EXPECT_THAT(host.messages, ElementsAre("请调试有关程序\n脚本第8行:x=1+'a'"));
 }
 
 TEST_F(ScriptRunnerTest, AFailureNamesTheLineOfTheScript) {
@@ -49,6 +49,24 @@ TEST_F(ScriptRunnerTest, AFailureNamesTheLineOfTheScript) {
   run(comment_and_loop + "乱 写\n枚举结束");
   EXPECT_THAT(to_utf8(contents(compiler_error_file(context))), HasSubstr("行出错:"));
   EXPECT_THAT(to_utf8(contents(compiler_error_file(context))), HasSubstr("\r\n脚本第7行:乱 写\r\n"));
+}
+
+TEST_F(ScriptRunnerTest, ACommandThatStopsTheRunNamesTheLineOfTheScript) {
+  store("x", "BH C(1), X N(4)", {"a|1"});
+  // Aborts at once.
+  EXPECT_THAT(run("*甲\n*\n数据表名称=[x]\n计算范围=[]\n数据表与计算范围中所含表的关联字段表达式=[]\n"
+                  "若有重复的记录只处理第一个=否\n计算公式=[x=<<无此表.dbf>>.(x*2)]\n"
+                  "数据表与计算公式中所含表的关联字段表达式=[]\n生成文件=[]\n表字段计算\n*乙"),
+              Not(HasSubstr("乙")));
+  ASSERT_EQ(host.messages.size(), 2u);
+  EXPECT_THAT(host.messages[0], HasSubstr("tj0不存在文件:"));
+  EXPECT_EQ(host.messages[1], "请调试有关程序\n脚本第10行:表字段计算");
+
+  // Reports and lets the rest run.
+  EXPECT_EQ(run("*甲\ncopydbftoxls('o.xlsx','无此表')\n*乙\nx=1"), "甲\n乙\n");
+  ASSERT_EQ(host.messages.size(), 2u);
+  EXPECT_THAT(host.messages[0], HasSubstr("不能形成"));
+  EXPECT_EQ(host.messages[1], "请调试有关程序\n脚本第2行:copydbftoxls('o.xlsx','无此表')");
 }
 
 TEST_F(ScriptRunnerTest, ABadLineIsListedBeforeAnythingRuns) {
@@ -73,7 +91,7 @@ TEST_F(ScriptRunnerTest, EscapeAndPauseStopOnlyWhenConfirmed) {
   host.answers = {Answer::Yes, Answer::No};
   EXPECT_EQ(run("暂停执行程序('一')\n*甲\n暂停执行程序('二')\n*乙"), "甲\n");
   EXPECT_EQ(host.questions.back(), "二\n\n是否继续执行程序?");
-  EXPECT_THAT(host.messages, ElementsAre("请调试有关程序"));
+  EXPECT_THAT(host.messages, ElementsAre("请调试有关程序\n脚本第3行:暂停执行程序('二')"));
 }
 
 TEST_F(ScriptRunnerTest, KeyVariablesLastForTheRunAndAreSeenByFormulas) {

@@ -85,6 +85,14 @@ SettingVariables::SettingVariables(Context& context) {
                             data_folder_settings_by_name(context.settings), run_state_by_name(context)}) {
     for (const NamedSetting& setting : group) variables_.emplace(setting.name, setting);
   }
+  // A relative data folder that a formula or a script sets stands in the program folder, so that the names joined to
+  // it and the names taken in it reach the same files.
+  NamedSetting& data_folder = variables_.at("jbxx_dir");
+  data_folder.set = [&context, set = std::move(data_folder.set)](const Variable& content) {
+    set(content);
+    Path& folder = context.settings.jbxx_dir;
+    if (!folder.empty() && !folder.is_absolute()) folder = context.folders.program / folder;
+  };
 }
 
 std::optional<Variable> SettingVariables::get(std::string_view name) const {

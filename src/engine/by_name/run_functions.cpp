@@ -11,6 +11,7 @@
 #include "engine/runs/run_table.h"
 #include "engine/sets/group_totals.h"
 #include "engine/string_lists.h"
+#include "platform/files/file_system.h"
 #include "platform/language/interpreter.h"
 #include "platform/language/registry.h"
 #include "platform/table/table_store.h"
@@ -137,7 +138,7 @@ bool sjkfz_by_name(Engine& engine, Call& call) {
 // saveformulareplacejljlist(text, @counter, folder)
 std::string stored_sets_by_name(Engine& engine, Call& call) {
   int counter = static_cast<int>(number_argument(call, 1));
-  const Path folder = engine.context().folders.program / call.text(2);
+  const Path folder = engine.context().files.locate(Path::from_text(call.text(2)));
   std::string text = saveformulareplacejljlist(engine, call.text(0), counter, folder);
   call.assign(1, Value(counter));
   return text;

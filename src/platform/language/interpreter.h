@@ -30,6 +30,9 @@ struct RunOptions {
   std::function<bool()> on_escape;
   // Takes the output of each ?, ??, display and list statement in place of the surroundings.
   std::function<void(std::string_view)> print;
+  // Told the line, from 1, of the main program's statement that was running whenever a statement has ended, by any
+  // way, Aborted too; it must not throw.
+  std::function<void(std::size_t)> after_statement;
   // For the program's parameters statement.
   std::vector<Value> arguments;
 };

@@ -13,6 +13,21 @@ namespace {
 
 constexpr int kStatementsPerPoll = 2000;
 
+// However a statement ends, tells the run whose options ask for it.
+class StatementEnd {
+ public:
+  explicit StatementEnd(const Machine& machine) : machine_(machine) {}
+  StatementEnd(const StatementEnd&) = delete;
+  StatementEnd& operator=(const StatementEnd&) = delete;
+  ~StatementEnd() {
+    const RunOptions* options = machine_.run.options;
+    if (options && options->after_statement) options->after_statement(machine_.run.line);
+  }
+
+ private:
+  const Machine& machine_;
+};
+
 }  // namespace
 
 Value Activation::run() {
@@ -131,6 +146,7 @@ Flow Activation::repeat(const std::string& head, const Block& body, GoesOn goes_
 template <typename Step>
 bool Activation::attempt(const std::string& text, Step step) {
   if (&routine_ == machine_.run.main) machine_.run.line = line_;
+  const StatementEnd end(machine_);
   for (;;) {
     poll_escape();
     try {
