@@ -53,6 +53,7 @@ std::optional<ListTable> strtosjk(Engine& engine, const Table& table, std::strin
     const bool packs = mode.columns == ListColumns::PackedMemo;
     const ComputedList computed =
         compute_list(engine, table, list, packs ? TextWidth::Rule::KeepExisting : TextWidth::Rule::GrowExisting);
+    if (mode.every_item && computed.left_out > 0) throw Failed();
     ListTable result = output_columns(computed, mode);
     if (mode.sort_number) put_column(result.table, sort_numbers(computed));
     if (result.table.column_count() == 0) throw Failed();

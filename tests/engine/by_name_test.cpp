@@ -51,6 +51,12 @@ TEST_F(EngineByName, TjFailsOnAConditionWithoutAValue) {
   }
   EXPECT_EQ(after("tj('t','x>5 and x/0>1','u')", "u"), "");
   EXPECT_EQ(take_messages(), "");
+
+  // A text template whose part cannot be computed would be another text: the condition fails and changes nothing.
+  EXPECT_EQ(after(R"(r=tj('t',['x'="x{{iif(x/0>1,'A','')}}"],chr(17)+'x=0'))"), "b|1; a|2; *c|3; a|4");
+  EXPECT_EQ(variable("r"), "F");
+  EXPECT_THAT(take_messages(), testing::EndsWith("表达式[\"x\",iif(x/0>1,'A','')]运行生成出错"));
+  EXPECT_EQ(after(R"(r=tj('t',['x2'="x{{x}}"],chr(17)+'x=0'))"), "b|1; a|0; *c|3; a|4");
 }
 
 TEST_F(EngineByName, TjHandsBackTheCopyThatItWorkedOn) {

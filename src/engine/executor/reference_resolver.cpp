@@ -47,7 +47,8 @@ Table with_room_for_items(Table records, std::string_view list) {
   return records;
 }
 
-// A list is computed in a scope of its own, so the editor's row numbers go with it as a field.
+// A list is computed in a scope of its own, so the editor's row numbers go with it as a field. A text with a part
+// that cannot be computed would be another text, so it fails as a whole.
 std::optional<ListTable> template_texts(const RelatedScope& scope, std::string list) {
   Table records = with_room_for_items(scope.table(), list);
   const Table* row_numbers = scope.linking().positiondbf2;
@@ -55,7 +56,8 @@ std::optional<ListTable> template_texts(const RelatedScope& scope, std::string l
     put_column(records, row_numbers->column(0).renamed(kRowNumberField));
     list = replace_all(list, kRowNumber, kRowNumberField);
   }
-  return strtosjk(scope.engine(), records, list, {ListColumns::PackedMemo, kTemplateField});
+  return strtosjk(scope.engine(), records, list,
+                  {.columns = ListColumns::PackedMemo, .joined_name = kTemplateField, .every_item = true});
 }
 
 }  // namespace

@@ -52,7 +52,10 @@ class ListComputer {
     if (is_quoted(text) && !contains(text, "{{")) item.literal = text.substr(1, text.size() - 2);
 
     const Target target = target_of(text, std::to_string(position));
-    if (target.expression && !compute(target)) return;
+    if (target.expression && !compute(target)) {
+      ++result_.left_out;
+      return;
+    }
     item.column = target.column;
     item.expression = trim(target.expression.value_or(target.column));
     if (by_appearance) {

@@ -25,6 +25,7 @@ struct ListItem {
 struct ComputedList {
   Table table;  // all fields, then the computed items
   std::vector<ListItem> items;
+  std::size_t left_out = 0;  // the items that could not be computed
 };
 
 // An item that cannot be computed is reported and left out. Fails when the list has items, but none of them is left.
