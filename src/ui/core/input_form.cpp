@@ -85,6 +85,7 @@ void InputForm::set_up_line(const InputRequest& request) {
 
 void InputForm::set_up_text(const InputRequest& request) {
   text_->set_read_only(request.shape == InputShape::ReadOnlyText);
+  text_->setTabChangesFocus(!request.types_tabs);
   set_font_size(text_, shell_.context.settings.jb_inputformfontsize);
   add_hot_key(this, "Ctrl+F", [this] { inputformlookfor(); });
   on_event(find_, QEvent::FocusOut, [this] { set_stepping(false); });

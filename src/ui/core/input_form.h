@@ -36,6 +36,8 @@ struct InputRequest {
   std::string mask;
   // Of a line: its text becomes a whole number within the range.
   std::optional<NumberRange> range;
+  // Of a text whose TABs mean something, as a separator: Tab types one instead of moving to the buttons.
+  bool types_tabs = false;
   int width = 0;
   int height = 0;
   std::optional<QPoint> position;  // on the screen

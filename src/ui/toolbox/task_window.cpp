@@ -242,7 +242,8 @@ void TaskWindow::batchinputtask() {
                          .explanation = "每行格式：[日期|]事项[|标签词]\n日期格式:yyyy.mm.dd或yyyy.mm\n"
                                         "每行一个事项，多个事项之间换行。其中分隔符|可用制表符代替\n\n"
                                         "例:\n2018.01|参加烹调生活培训班\n2018.02.05|参加智能气功培训班|健身"_gbk,
-                         .ok_caption = "确认"_gbk});
+                         .ok_caption = "确认"_gbk,
+                         .types_tabs = true});
   if (!lines) return;
   reminder_.batchinputtask(*lines);
   refresh();
@@ -263,7 +264,8 @@ void TaskWindow::inputtaskkey() {
            "注意：事务组名称不可超过128个半角字符,分隔符“|”可用制表符代替。"
            "每个事务组可设置一个标签词，作为事务组名称的前缀用#联结\n"_gbk,
        .value = context_.settings.jb_taskkey,
-       .ok_caption = "确认"_gbk});
+       .ok_caption = "确认"_gbk,
+       .types_tabs = true});
   set_task_definitions(context_, definitions.value_or(context_.settings.jb_taskkey));
   list_label_words();
 }

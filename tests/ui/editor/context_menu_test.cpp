@@ -342,6 +342,28 @@ TEST_F(ContextMenu, AHeaderTypesItsFieldIntoTheFormulaBuilder) {
   EXPECT_EQ(text_in("Edit1"), "A<<" + to_utf8(other.text()) + ">>.B");
 }
 
+// The click leaves the builder's box with the keys, its caret after the name, whichever editor the header is in.
+TEST_F(ContextMenu, KeysTypedAfterAHeaderClickGoIntoTheFormulaBuilder) {
+  const Path other = open("奖金 N(3)", {"1"});
+  EditorWindow& other_window = editor();
+  open_payroll();
+  run_bar(header("工资"), {"公式设置与计算"});
+  click("编缉公式");
+  click_on(header("工资"));
+  type("=1");
+  EXPECT_EQ(text_in("Edit1"), "工资=1");
+  click_on(header("工资"));
+  EXPECT_EQ(text_in("Edit1"), "工资=1工资");
+  press("Ctrl+A");
+  type("部门=");
+  EXPECT_EQ(text_in("Edit1"), "部门=");
+
+  act([&] { shell().windows.show(other_window); });
+  click_on(header("奖金"));
+  type("+1");
+  EXPECT_EQ(text_in("Edit1"), "部门=<<" + to_utf8(other.text()) + ">>.奖金+1");
+}
+
 TEST_F(ContextMenu, TotalsOpenInAnEditorOfTheirOwn) {
   open_payroll();
   run_bar(header("部门"), {"可见共3个记录的汇总查询", "光标所在列"});

@@ -102,6 +102,28 @@ TEST_F(DeskTools, ABatchOfTasksIsDatedLineByLine) {
                                              "2024.03.15 00:00:04  c", "2024.03.15 00:00:05  d"));
 }
 
+// Both boxes say that a TAB may stand for the bar, so Tab types one there and the text goes on.
+TEST_F(DeskTools, TabTypesTheBarOfABatchAndOfTheTaskGroups) {
+  set_clock(DateTime::parse("2024.03.15 10:00:00"));
+  menu({"工具箱", "即时记录"});
+  right_click(find("insert"));
+  choose({"批量录入任务记录"});
+  type("2018.02.05\t参加培训\t健身\n买米\t家\n");
+  click("确认");
+  const std::vector<Task>& tasks = context().settings.jb_task;
+  ASSERT_EQ(tasks.size(), 3);
+  EXPECT_EQ(tasks[0].due.date(), Date::parse("2018.02.05"));
+  EXPECT_EQ(to_utf8(tasks[0].text), "健身\x01参加培训");
+  EXPECT_EQ(tasks[1].due.date(), Date::parse("2024.03.15"));
+  EXPECT_EQ(to_utf8(tasks[1].text), "家\x01买米");
+
+  click("标签词事务组设置");
+  fill("Edit1", "吃饭步骤\t1刷卡\t2拿饭");
+  click("确认");
+  EXPECT_EQ(to_utf8(context().settings.jb_taskkey), "吃饭步骤|1刷卡|2拿饭");
+  expect_message("提醒：事务组:吃饭步骤");
+}
+
 TEST_F(DeskTools, TheReminderTakesAFontSizeADoubleClickAndALastEditAtExit) {
   const DateTime due = DateTime::parse("2999.01.01 00:00:03");
   context().settings.jb_task = {{due, "first", 1, "first"}, {due, "second", 1, "second"}};

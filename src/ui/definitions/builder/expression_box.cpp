@@ -50,6 +50,9 @@ void ExpressionBox::insertedit1value(std::string_view text, AfterInsertion after
   replace_selection(text);
   remove_highlight();
   hide_floating();
+  // The text may come from another window, such as a table editor whose column header was clicked: the keys typed
+  // next must still come here.
+  activateWindow();
   setFocus();
   if (after == AfterInsertion::Assist) handle_change();
 }
