@@ -53,6 +53,11 @@ TEST_F(CalculatorOnTables, EachEnterRunsATermOnce) {
   type("\nfhappenddata('q',1,1)\n");
   EXPECT_EQ(text_of(stored(q)), "1; 1");
   EXPECT_EQ(text_in("status"), "共1个数字相加");
+  // A term that fails as it runs tells it once, and the sum is not valid.
+  type("\ntj('missing','.t.',chr(17)+'金额=金额+1') 5\n");
+  expect_message("不存在文件");
+  EXPECT_EQ(text_in("result_type"), "结果非法无效");
+  EXPECT_EQ(text_in("status"), "共2个数字相加");
 }
 
 TEST_F(DeskTools, TheDecimalsSpinnerShowsEachStepAndKeepsItsLabel) {
