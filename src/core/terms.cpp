@@ -5,6 +5,7 @@
 
 #include "core/text/identifiers.h"
 #include "core/text/scanning.h"
+#include "platform/language/expression.h"
 #include "platform/language/interpreter.h"
 #include "platform/text/gbk.h"
 
@@ -48,17 +49,46 @@ std::string with_plus_signs(std::string_view text) {
   return result;
 }
 
+struct Evaluated {
+  Value value;
+  bool may_change_something = false;
+};
+
+std::optional<Evaluated> evaluated(Interpreter& interpreter, std::string_view term) {
+  try {
+    const BoundExpression bound = interpreter.bind(term);
+    return Evaluated{bound.value(), bound.dependencies().side_effects};
+  } catch (const Error&) {
+    return std::nullopt;
+  }
+}
+
+// A literal of several pieces, such as a text with a line break in it, is bracketed so that it adds up as one term.
+std::string as_term(const Value& value) {
+  const std::string literal = to_literal(value);
+  const bool one_piece = !value.is_text() || literal.size() == value.text().size() + 2;
+  return one_piece ? literal : "(" + literal + ")";
+}
+
 }  // namespace
 
 Terms tranaandpofcomputenumber(Context& context, std::string_view text) {
   const std::string candidates = with_plus_signs(text);
-  Terms terms;
+  std::vector<std::string> written;
+  std::vector<std::string> values;
+  bool changes_something = false;
   for (const std::string_view term : split_top_level(candidates, "+")) {
-    if (term.empty() || !context.interpreter.try_evaluate(term)) continue;
-    if (terms.count++ > 0) terms.expression += '+';
-    terms.expression += term;
+    if (term.empty()) continue;
+    const std::optional<Evaluated> result = evaluated(context.interpreter, term);
+    if (!result) continue;
+    written.emplace_back(term);
+    values.push_back(as_term(result->value));
+    changes_something = changes_something || result->may_change_something;
   }
-  return terms;
+  // Terms that change nothing may be evaluated again, and then read as one text: "1 2=3" is (1+2)=3. A term that may
+  // change something must not run twice, and the terms written after it must keep what they saw, so then every term
+  // stands for the value it had.
+  return {join(changes_something ? values : written, "+"), written.size()};
 }
 
 std::optional<Decimal> sum_of_selection(Context& context, std::string_view text) {

@@ -12,11 +12,13 @@
 namespace quarn {
 
 struct Terms {
-  std::string expression;  // the terms joined by "+"
+  // The terms joined by "+"; when one of them may change something, their values as literals, so that evaluating
+  // this runs nothing again.
+  std::string expression;
   std::size_t count = 0;
 };
 
-// Splits text at blanks, line ends and "+", and keeps the terms that can be evaluated.
+// Splits text at blanks, line ends and "+", and keeps the terms that can be evaluated. Each term is evaluated once.
 Terms tranaandpofcomputenumber(Context& context, std::string_view text);
 
 // The sum of the terms of a selection in the screen log; nothing when they do not add up to a number. The user did

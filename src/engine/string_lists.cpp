@@ -12,9 +12,20 @@ namespace {
 
 const std::string kItemField = "_zqlitem";
 
-// An argument that the language alone cannot evaluate may still read record sets.
+bool may_change_something(Interpreter& interpreter, std::string_view expression) {
+  try {
+    return interpreter.bind(expression).dependencies().side_effects;
+  } catch (const Error&) {
+    return false;
+  }
+}
+
+// An argument that the language alone cannot evaluate may still read record sets. One that may change something goes
+// there at once, so that it runs only once.
 std::string listed_text(Engine& engine, std::string_view argument) {
-  const std::optional<Value> plain = engine.context().interpreter.try_evaluate(argument);
+  Interpreter& interpreter = engine.context().interpreter;
+  const std::optional<Value> plain =
+      may_change_something(interpreter, argument) ? std::nullopt : interpreter.try_evaluate(argument);
   if (plain && plain->is_text()) return plain->text();
   const auto values = evaluate_on_rows(engine, Table({Field::memo(kItemField)}, 1), argument, Rows{0});
   return values && values->front().is_text() ? values->front().text() : "";

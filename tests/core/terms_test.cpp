@@ -1,6 +1,9 @@
 #include "core/terms.h"
 
+#include "platform/language/interpreter.h"
+#include "platform/table/table_store.h"
 #include "support/core/core_test.h"
+#include "support/table/tables.h"
 
 namespace quarn {
 namespace {
@@ -20,6 +23,25 @@ TEST_F(TermSplitting, KeepsWhatCanBeEvaluated) {
     EXPECT_EQ(to_utf8(tranaandpofcomputenumber(context, to_gbk(text)).expression), expected) << text;
   }
   EXPECT_EQ(tranaandpofcomputenumber(context, "1 x 2").count, 2U);
+}
+
+// A term that changes something runs when the text is split, and the terms come back as the values that they had then,
+// so that evaluating them runs nothing again.
+TEST_F(TermSplitting, RunsATermThatChangesSomethingOnce) {
+  const Path q = data_folder / "q.dbf";
+  context.tables.write(q, make_table("A N(3)", {"1"}));
+  const auto records = [&] { return text_of(context.tables.read(q)); };
+  const auto split_and_sum = [&](std::string_view text) {
+    const Terms terms = tranaandpofcomputenumber(context, to_gbk(text));
+    return std::to_string(terms.count) + " " + to_utf8(context.interpreter.evaluate(terms.expression).display_text());
+  };
+
+  EXPECT_EQ(split_and_sum("screendisp('a') 'b' nothing screendisp(chr(13)+'c')"), "3 ab\rc");
+  EXPECT_EQ(host.log, "a\rc");
+  EXPECT_EQ(split_and_sum("fhappenddata('q',1,1)"), "1 T");
+  EXPECT_EQ(records(), "1; 1");
+  EXPECT_EQ(eval("tranaandpofcomputenumber(\"screendisp('d') 1\", 0)"), "\"d\"+1");
+  EXPECT_EQ(host.log, "a\rcd");
 }
 
 TEST_F(TermSplitting, ASelectionIsSummedWithoutSettingAnythingOff) {

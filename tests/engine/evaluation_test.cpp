@@ -48,6 +48,15 @@ TEST_F(Evaluation, ReadsRelatedSets) {
   for (const auto& [expression, expected] : cases) EXPECT_EQ(values(expression), expected) << expression;
 }
 
+TEST_F(Evaluation, AStringListRunsItsArgumentOnce) {
+  store("q", "A N(3)", {"1"});
+  EXPECT_EQ(values("字符串列表(iif(fhappenddata('q',1,1),'p,','q'))"), "p;;");
+  EXPECT_EQ(values("字符串列表(fhappenddata('q',1,1))"), ";;");
+  EXPECT_EQ(values("字符串列表(fhappenddata('q',1,1)+'x')"), ";;");
+  EXPECT_EQ(take_messages(), "表达式[fhappenddata('q',1,1)+'x']无法计算\n请检查表达式/字段/字段类型等方面是否有问题");
+  EXPECT_EQ(text_of(stored("q")), "1; 1; 1; 1");
+}
+
 TEST_F(Evaluation, FollowsTheLinking) {
   EXPECT_EQ(values("<<s>>.v", {.keys = "x<=>id"}), "30;11;10");
   EXPECT_EQ(values("<<s>>.v", {.keys = "x+1<=>id*1"}), "11;10;0");

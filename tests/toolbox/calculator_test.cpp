@@ -1,4 +1,5 @@
 #include "support/core/core_test.h"
+#include "support/engine/engine_test.h"
 #include "toolbox/calculator/calculation.h"
 #include "toolbox/calculator/data_tidying.h"
 
@@ -21,6 +22,29 @@ TEST_F(Calculator, SumsTheTermsSinceTheLastEmptyLine) {
   }
   EXPECT_EQ(sent_value_text("12", "5"), "\r\n5");
   EXPECT_EQ(sent_value_text("12*", "5"), "5");
+}
+
+using CalculatorOnTables = EngineTest;
+
+TEST_F(CalculatorOnTables, RunsEachTermOnce) {
+  store("v", "金额 N(8,2)", {"10.00", "20.50"});
+  store("q", "A N(3)", {"1"});
+  const struct {
+    std::string typed, shown, messages;
+  } sums[] = {
+      {"tj('v','.t.',chr(17)+'金额=金额+1')", "T 结果为逻辑型 共1个数字相加", ""},
+      {"fhappenddata('q',1,1)", "T 结果为逻辑型 共1个数字相加", ""},
+      {"1 2=3 tj('v','.t.',chr(17)+'金额=金额+1')", " 结果非法无效 共3个数字相加", ""},
+      {"tj('missing','.t.',chr(17)+'金额=金额+1') 5", " 结果非法无效 共2个数字相加", "tj1不存在文件:missing.dbf"},
+      {"fhappenddata('missing',1,1) 5", "5.00 结果为数字型 共1个数字相加", ""},
+  };
+  for (const auto& [typed, shown, messages] : sums) {
+    const Calculation sum = calculate(context, to_gbk(typed));
+    EXPECT_EQ(to_utf8(sum.result_text(2) + " " + sum.type_caption() + " " + sum.terms_caption()), shown) << typed;
+    EXPECT_EQ(take_messages(), messages) << typed;
+  }
+  EXPECT_EQ(text_of(stored("v")), "12.00; 22.50");
+  EXPECT_EQ(text_of(stored("q")), "1; 1");
 }
 
 TEST_F(Calculator, SummarisesASelection) {

@@ -37,6 +37,10 @@ void Interpreter::set_public(std::string_view name, Variable content) {
 
 void Interpreter::release(std::string_view name) { machine_->variables.release(machine_->variables.symbol(name)); }
 
+BoundExpression Interpreter::bind(std::string_view expression) {
+  return Expression(expression).bind(*this, *machine_->run.scope);
+}
+
 Value Interpreter::evaluate(std::string_view expression) { return evaluate(expression, *machine_->run.scope); }
 
 Value Interpreter::evaluate(std::string_view expression, Scope& scope, Quoting quoting) {

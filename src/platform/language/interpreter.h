@@ -60,6 +60,8 @@ class Interpreter {
   void set_public(std::string_view name, Variable content);
   void release(std::string_view name);
 
+  // Parses and binds in the scope that evaluate sees without one, for one evaluation soon after.
+  BoundExpression bind(std::string_view expression);
   // Parses, binds and evaluates. Without a scope, it sees the tables that the running program has opened.
   Value evaluate(std::string_view expression);
   Value evaluate(std::string_view expression, Scope& scope, Quoting quoting = Quoting::Off);

@@ -40,6 +40,26 @@ TEST_F(DeskTools, TheCalculatorSumsTidiesAndTakesValues) {
   EXPECT_FALSE(is_open("computenumberform"));
 }
 
+using CalculatorOnTables = EditorJourney;
+
+TEST_F(CalculatorOnTables, EachEnterRunsATermOnce) {
+  const Path v = store("v.dbf", make_table("金额 N(8,2)", {"10", "20.5"}));
+  const Path q = store("q.dbf", make_table("A N(3)", {"1"}));
+  press("F1");
+  type("tj('v','.t.',chr(17)+'金额=金额+1')\n");
+  EXPECT_EQ(text_of(stored(v)), "11.00; 21.50");
+  EXPECT_EQ(text_in("result_type"), "结果为逻辑型");
+  EXPECT_EQ(text_in("Text1"), "T");
+  type("\nfhappenddata('q',1,1)\n");
+  EXPECT_EQ(text_of(stored(q)), "1; 1");
+  EXPECT_EQ(text_in("status"), "共1个数字相加");
+  // A term that fails as it runs tells it once, and the sum is not valid.
+  type("\ntj('missing','.t.',chr(17)+'金额=金额+1') 5\n");
+  expect_message("不存在文件");
+  EXPECT_EQ(text_in("result_type"), "结果非法无效");
+  EXPECT_EQ(text_in("status"), "共2个数字相加");
+}
+
 TEST_F(DeskTools, TheDecimalsSpinnerShowsEachStepAndKeepsItsLabel) {
   press("F1");
   type("10/3\n");
