@@ -22,9 +22,11 @@ bool uses_script_names(std::string_view text) {
          contains(text, script_condition_prefix());
 }
 
+std::string_view closing_of(std::string_view name) { return name.ends_with(">>") ? ">>" : "]"; }
+
 std::string with_parameterised_uses_replaced(std::string_view text, const ScriptDefinition& definition) {
-  const std::string_view closer = definition.name.ends_with(">>") ? ">>" : "]";
-  const std::string_view name = std::string_view(definition.name).substr(0, definition.name.size() - closer.size());
+  const std::string_view closer = closing_of(definition.name);
+  const std::string_view name = definition.defined_name();
   const auto [base, formals] = takenamebeforep(name);
   if (formals.empty()) return std::string(text);
 
@@ -106,6 +108,10 @@ std::optional<DefinitionAndRest> split_off_definition(std::string_view text) {
 }
 
 }  // namespace
+
+std::string_view ScriptDefinition::defined_name() const {
+  return std::string_view(name).substr(0, name.size() - closing_of(name).size());
+}
 
 const std::string& script_set_prefix() { return "<<*记录集."_gbk; }
 const std::string& script_condition_prefix() { return "[*条件."_gbk; }

@@ -15,6 +15,9 @@ struct ScriptDefinition {
   std::string name;  // as a use writes it: <<*记录集.name>>, [*条件.name] or [*字段.name]
   std::string text;  // what replaces it
 
+  // The name without its closing, so that its list of formal parameters ends it.
+  std::string_view defined_name() const;
+
   friend bool operator==(const ScriptDefinition&, const ScriptDefinition&) = default;
 };
 

@@ -1,4 +1,5 @@
 #include "editor/dialogs/field_properties.h"
+#include "editor/dialogs/field_usage.h"
 #include "editor/dialogs/option_rules.h"
 #include "editor/input/protection.h"
 #include "support/editor/editor_test.h"
@@ -36,6 +37,14 @@ TEST_F(EditorDialogsTest, AFieldIsOnlyReturnedWhenItChanged) {
 
   table.insert_column(3);
   EXPECT_EQ(FieldProperties(table, 3).result(), Field::text("未命名2"_gbk, 64));
+}
+
+TEST_F(EditorDialogsTest, AConditionDoesNotUseAFieldNamedLikeItsParameter) {
+  Document& table = open("A1 N(8)", {"1"});
+  DefinitionsLibrary library{.conditions = {{"Q(a1)", "a1>0", ",A1,"}}};
+  EXPECT_THAT(places_using_field(table.accessory, library, "A1"), testing::IsEmpty());
+  library.conditions.push_back({"R", "a1>0", ",A1,"});
+  EXPECT_THAT(places_using_field(table.accessory, library, "A1"), ElementsAre("条件定义"_gbk));
 }
 
 TEST(FieldNames, HoldTenBytesOfWholeNameCharacters) {

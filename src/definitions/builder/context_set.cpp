@@ -53,10 +53,11 @@ void ContextSet::inittjfz(const ScriptDefinitions& macrodim, std::string_view le
     rows_.insert(rows_.end(), rows.begin(), rows.end());
   };
   const auto add_script_definitions = [&](std::string_view prefix) {
-    for (const auto& [name, text] : macrodim) {
-      if (!name.starts_with(prefix)) continue;
-      const std::string expression = macroreplace(engine_.host(), macrodim, text);
-      if (checknotexistfield(engine_.definitions(), engine_.host(), expression, table_).empty()) rows_.push_back(name);
+    for (const ScriptDefinition& definition : macrodim) {
+      if (!definition.name.starts_with(prefix)) continue;
+      const std::string expression = macroreplace(engine_.host(), macrodim, definition.text);
+      const FieldNames missing = checknotexistfield(engine_.definitions(), engine_.host(), expression, table_);
+      if (without_formal_parameters(missing, definition.defined_name()).empty()) rows_.push_back(definition.name);
     }
   };
   add_script_definitions(script_field_prefix());

@@ -4,6 +4,7 @@
 
 #include "definitions/library/references.h"
 #include "engine/analysis/used_fields.h"
+#include "engine/library/parameters.h"
 #include "platform/text/gbk.h"
 
 namespace quarn {
@@ -35,6 +36,11 @@ void add_missing_values(DefinitionsLibrary& library, const ValueGrouping& source
   }
 }
 
+// Found again whenever the text or the parameters change, since the parameters are no fields.
+std::string field_range(DefinitionsLibrary& library, Host& host, std::string_view name, std::string_view text) {
+  return field_list_text(definition_fields(library, host, name, text));
+}
+
 }  // namespace
 
 WorkingCopy::WorkingCopy(Engine& engine, DefinitionsLibrary library)
@@ -49,10 +55,10 @@ void WorkingCopy::set_text(const DefinitionName& name, const std::string& text) 
   if (name.kind == DefinitionKind::Set) {
     found_or_added(library_.sets, name).text = text;
   } else {
-    const FieldNames used = distinguishfield(library_, engine_.host(), text, RecordNumberField::Drop);
+    std::string range = field_range(library_, engine_.host(), name.name, text);
     NamedCondition& condition = found_or_added(library_.conditions, name);
     condition.text = text;
-    condition.field_range = field_list_text(used);
+    condition.field_range = std::move(range);
   }
   note_change();
 }
@@ -82,6 +88,10 @@ void WorkingCopy::copy(const DefinitionName& source, const std::string& new_name
 
 void WorkingCopy::rename(const DefinitionName& old, const std::string& new_name) {
   renameoldtonew(library_, old, new_name);
+  if (old.kind == DefinitionKind::Condition && takenamebeforep(old.name).list != takenamebeforep(new_name).list) {
+    NamedCondition& condition = *find_definition(library_.conditions, old.with_name(new_name));
+    condition.field_range = field_range(library_, engine_.host(), new_name, condition.text);
+  }
   report_.note_renamed(old, new_name);
   note_change();
 }

@@ -5,7 +5,6 @@
 #include "definitions/field_choices.h"
 #include "engine/analysis/usable_definitions.h"
 #include "engine/evaluation.h"
-#include "engine/library/parameters.h"
 #include "platform/text/chars.h"
 #include "platform/text/gbk.h"
 
@@ -85,11 +84,8 @@ std::optional<Table> records_without_flag(Engine& engine, const Table& base, con
 
 bool check_fields_for_editing(Engine& engine, const Table& base, const DefinitionName& name) {
   FieldNames missing = checknotexistfield(engine.definitions(), engine.host(), name.reference(), base);
-  // A formal parameter reads like a field, but no record set has to supply it.
-  const std::string_view formals = takenamebeforep(name.name).list;
-  for (const ParameterBinding& parameter : asortpsm1psm2(formals, formals)) {
-    std::erase(missing, upper(trim(parameter.formal)));
-  }
+  // The whole name of a value grouping is its name.
+  if (name.kind != DefinitionKind::ValueGrouping) missing = without_formal_parameters(std::move(missing), name.name);
   if (missing.empty()) return true;
   engine.report("本记录集缺少以下字段:"_gbk + join(missing, ",") + "\n不能打开本"_gbk +
                 (name.is_extended_field() ? "扩展字段名"_gbk : "条件名"_gbk) + "\n\n建议重新选择合适的记录集"_gbk);

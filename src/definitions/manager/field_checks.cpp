@@ -23,6 +23,12 @@ bool has_unequal_parentheses(std::string_view text) {
   return open != 0;
 }
 
+// Under which a computed field is stored, its parameters included; empty for any other reference.
+std::string computed_field_name(std::string_view reference) {
+  const std::optional<ExtendedFieldReference> field = ExtendedFieldReference::parse(reference);
+  return field && field->field.empty() ? field->name + field->actual_values : std::string();
+}
+
 bool refuse(Engine& engine, std::string_view reason) {
   engine.report(reason);
   return false;
@@ -36,8 +42,9 @@ bool check_rule_condition(Engine& engine, const Table& base, std::string_view co
   return refuse(engine, std::string(trim(condition)) + "\n对不起,该条件无法被解析"_gbk);
 }
 
-bool check_rule_fields(Engine& engine, const Table& base, std::string_view condition) {
-  const FieldNames missing = checknotexistfield(engine.definitions(), engine.host(), condition, base);
+bool check_rule_fields(Engine& engine, const Table& base, std::string_view reference, std::string_view condition) {
+  const FieldNames missing = without_formal_parameters(
+      checknotexistfield(engine.definitions(), engine.host(), condition, base), computed_field_name(reference));
   return missing.empty() || refuse(engine, "字段"_gbk + join(missing, ",") + "在编缉扩展字段所依据的表中找不到"_gbk);
 }
 

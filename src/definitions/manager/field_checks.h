@@ -12,8 +12,8 @@ namespace quarn {
 
 // Whether the condition of a grouping can be evaluated on base. An empty one can.
 bool check_rule_condition(Engine& engine, const Table& base, std::string_view condition);
-// Whether base has every field that the condition uses.
-bool check_rule_fields(Engine& engine, const Table& base, std::string_view condition);
+// Whether base has every field that the condition of the grouping with that reference uses.
+bool check_rule_fields(Engine& engine, const Table& base, std::string_view reference, std::string_view condition);
 
 // The type letter of a custom field's value, found on a blank record of base; empty when it cannot be computed.
 std::string custom_field_type(Engine& engine, const Table& base, std::string_view expression,

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/text/identifiers.h"
+#include "engine/analysis/used_fields.h"
 #include "platform/text/chars.h"
 #include "platform/text/gbk.h"
 
@@ -15,6 +16,9 @@ std::vector<std::string> places_using_field(const Accessory& accessory, const De
     return std::ranges::any_of(entries, [&](const auto& entry) { return (mentions(entry.*texts) || ...); });
   };
   const auto groups_field = [&](const ValueGrouping& grouping) { return trim(grouping.field) == field; };
+  const auto condition_reads_field = [&](const NamedCondition& condition) {
+    return mentions(field_list_text(condition_fields(condition)));
+  };
   const auto computes_with_field = [&](const ComputedField& computed) {
     return any_mentions(computed.rules, &ComputedField::Rule::condition) ||
            (computed.custom && mentions(computed.custom->expression));
@@ -39,7 +43,7 @@ std::vector<std::string> places_using_field(const Accessory& accessory, const De
       {"字段型分组定义"_gbk, std::ranges::any_of(library.value_groupings, groups_field)},
       {"条件型分组定义"_gbk, std::ranges::any_of(library.computed_fields, computes_with_field)},
       {"记录集定义"_gbk, any_mentions(library.sets, &NamedSet::text)},
-      {"条件定义"_gbk, any_mentions(library.conditions, &NamedCondition::field_range)},
+      {"条件定义"_gbk, std::ranges::any_of(library.conditions, condition_reads_field)},
   };
   std::vector<std::string> names;
   for (const auto& [name, used] : places) {

@@ -39,7 +39,7 @@ std::vector<ListedDefinition> list_conditions(const DefinitionsLibrary& library,
                                               std::string_view search) {
   std::vector<ListedDefinition> listed;
   for (const NamedCondition& condition : library.conditions) {
-    const bool usable = !is_blank(condition.field_range) && all_among(field_list_names(condition.field_range), fields);
+    const bool usable = !is_blank(condition.field_range) && all_among(condition_fields(condition), fields);
     listed.push_back({condition.reference(), usable, search.empty() || contains(condition.text, search)});
   }
   return listed;
@@ -64,11 +64,11 @@ std::vector<ListedDefinition> list_value_groupings(const DefinitionsLibrary& lib
 
 std::vector<ListedDefinition> list_computed_fields(DefinitionsLibrary& library, Host& host, const FieldNames& fields,
                                                    std::string_view search) {
-  const auto fits_fields = [&](std::string_view expression) {
-    return all_among(distinguishfield(library, host, expression, RecordNumberField::Drop), fields);
-  };
   std::vector<ListedDefinition> listed;
   for (const ComputedField& field : library.computed_fields) {
+    const auto fits_fields = [&](std::string_view expression) {
+      return all_among(definition_fields(library, host, field.name, expression), fields);
+    };
     const std::vector<std::string_view> expressions = expressions_of(field);
     listed.push_back(
         {field.reference(), std::ranges::all_of(expressions, fits_fields), any_contains(expressions, search)});

@@ -145,6 +145,20 @@ FieldNames distinguishfield(DefinitionsLibrary& library, Host& host, std::string
   return names;
 }
 
+FieldNames definition_fields(DefinitionsLibrary& library, Host& host, std::string_view defined_name,
+                             std::string_view text) {
+  return without_formal_parameters(distinguishfield(library, host, text, RecordNumberField::Drop), defined_name);
+}
+
+FieldNames without_formal_parameters(FieldNames names, std::string_view defined_name) {
+  std::erase_if(names, [&](const std::string& name) { return is_formal_parameter(defined_name, name); });
+  return names;
+}
+
+FieldNames condition_fields(const NamedCondition& condition) {
+  return without_formal_parameters(field_list_names(condition.field_range), condition.name);
+}
+
 FieldNames checknotexistfield(DefinitionsLibrary& library, Host& host, std::string_view expression,
                               const Table& table) {
   FieldNames names = distinguishfield(library, host, expression, RecordNumberField::Drop);

@@ -23,6 +23,15 @@ enum class RecordNumberField { Report, Drop };
 FieldNames distinguishfield(DefinitionsLibrary& library, Host& host, std::string_view expression,
                             RecordNumberField record_number = RecordNumberField::Report);
 
+// The fields that the text of a definition stored under defined_name reads, ____记录号 left out. Its own formal
+// parameters read like fields, but each reference gives their values: they are none.
+FieldNames definition_fields(DefinitionsLibrary& library, Host& host, std::string_view defined_name,
+                             std::string_view text);
+// names without the formal parameters of defined_name.
+FieldNames without_formal_parameters(FieldNames names, std::string_view defined_name);
+// The fields in the stored range of a condition. A range stored by an earlier version may hold its parameters too.
+FieldNames condition_fields(const NamedCondition& condition);
+
 // The fields that the expression reads and the table lacks.
 FieldNames checknotexistfield(DefinitionsLibrary& library, Host& host, std::string_view expression, const Table& table);
 

@@ -155,6 +155,14 @@ std::string replps2instr(std::string_view text, const std::vector<ParameterBindi
   return contains(result, kUnfilledMark) ? empty_marked_sets(result) : result;
 }
 
+bool is_formal_parameter(std::string_view defined_name, std::string_view name) {
+  const std::string_view list = takenamebeforep(defined_name).list;
+  if (list.size() < 2) return false;
+  return std::ranges::any_of(items_of(list), [&](std::string_view formal) {
+    return !is_blank(formal) && equal_ignoring_case(trim(formal), name);
+  });
+}
+
 std::string with_actual_values(std::string_view text, std::string_view defined_name, std::string_view actual_list) {
   return replps2instr(text, asortpsm1psm2(takenamebeforep(defined_name).list, actual_list));
 }

@@ -28,6 +28,9 @@ std::vector<ParameterBinding> asortpsm1psm2(std::string_view formal_list, std::s
 // not count. A formal without a value stays, and the record set that holds it gets the condition (.f.).
 std::string replps2instr(std::string_view text, const std::vector<ParameterBinding>& bindings);
 
+// Whether name is one of the formal parameters that defined_name ends in, in any case and without its blanks.
+bool is_formal_parameter(std::string_view defined_name, std::string_view name);
+
 // The text of a definition with the stored name defined_name, for a reference with that list of actual values.
 std::string with_actual_values(std::string_view text, std::string_view defined_name, std::string_view actual_list);
 

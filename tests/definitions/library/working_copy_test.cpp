@@ -106,6 +106,14 @@ TEST_F(LibraryEditing, ANewConditionsParametersWorkWhateverTheCaseOfItsName) {
   copy.set_text(*name, "XM=q and BM=p");
   EXPECT_EQ(copy.text(*name), "XM=q and BM=p");
   EXPECT_EQ(text_of(*evaluate_record_set(engine, "<<a>>([条件.P2(\"A\",\"王五\")])"_gbk)), "王五|A");
+
+  // Its parameters are no fields, unless a rename takes them from it.
+  const auto range = [&] { return copy.library().conditions.front().field_range; };
+  EXPECT_EQ(range(), ",XM,BM,");
+  copy.rename(*name, "P3");
+  EXPECT_EQ(range(), ",XM,Q,BM,P,");
+  copy.rename({kCondition, "P3"}, "P3(q, P )");
+  EXPECT_EQ(range(), ",XM,BM,");
   EXPECT_EQ(take_messages(), "");
 }
 

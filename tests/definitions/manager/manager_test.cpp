@@ -48,6 +48,21 @@ TEST_F(DefinitionsManager, MarksWhatDoesNotSuitTheBaseOrTheFilter) {
   EXPECT_THAT(take_messages(), HasSubstr("本记录集缺少以下字段:Y\n不能打开本条件名"));
 }
 
+TEST_F(DefinitionsManager, ParameterisedConditionsSuitABaseWithTheirFields) {
+  store("staff", "姓名 C(4), 部门 C(4)", {"王五|财务"});
+  base.set_text("<<staff>>");
+  const DefinitionName made{DefinitionKind::Condition, "Q3(AA,BB)"};
+  const DefinitionName stored{DefinitionKind::Condition, "Q4(AA)"};
+  copy.set_text(made, "姓名=aA and 部门=Bb"_gbk);
+  // As a library saved before parameters were left out of the field range holds it.
+  copy.add_missing({.conditions = {{stored.name, "姓名=aa"_gbk, ",姓名,AA,"_gbk}}}, DefinitionKind::Condition);
+  EXPECT_EQ(listed(LibraryPage::Conditions), "??[条件.C]??[条件.D(N)][条件.Q3(AA,BB)][条件.Q4(AA)]");
+  for (const DefinitionName& name : {made, stored}) {
+    EXPECT_TRUE(check_fields_for_editing(engine, *base.records(), name)) << to_utf8(name.name);
+  }
+  EXPECT_EQ(take_messages(), "");
+}
+
 TEST_F(DefinitionsManager, EvaluatesTheBaseOnlyAfterAChange) {
   base.set_text("a");
   EXPECT_EQ(base.text(), "<<a.dbf>>");
@@ -66,6 +81,9 @@ TEST_F(DefinitionsManager, ChecksConditionsAndCustomExpressions) {
   EXPECT_EQ(custom_field_type(engine, table, "<<b>>.x/x", "f<=>f"), "N");
   EXPECT_FALSE(check_rule_condition(engine, table, "(x>1"));
   EXPECT_EQ(take_messages(), "左右括号()不相等");
+  EXPECT_TRUE(check_rule_fields(engine, table, "[字段..G(Lo,hi)]"_gbk, "x>lo and x<HI"));
+  EXPECT_FALSE(check_rule_fields(engine, table, "[字段..G]"_gbk, "x>lo"));
+  EXPECT_EQ(take_messages(), "字段LO在编缉扩展字段所依据的表中找不到");
   for (const char* expression : {"x+f", ""}) {
     EXPECT_EQ(custom_field_type(engine, table, expression, ""), "");
     EXPECT_THAT(take_messages(), HasSubstr("注意，不能形成此扩展字段"));

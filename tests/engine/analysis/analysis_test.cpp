@@ -53,9 +53,24 @@ TEST_F(Analysis, ListsUsableDefinitions) {
   EXPECT_THAT(extracttj(library, {}), ElementsAre("[条件.T]"_gbk));
   EXPECT_THAT(extracttj(library, {"AGE"}), ElementsAre("[条件.C]"_gbk, "[条件.T]"_gbk));
   EXPECT_THAT(extractfz(library, host, {"SEX", "AGE", "BH", "RATE"}),
-              ElementsAre("[字段.AGE.H]"_gbk, "[字段.SEX.G]"_gbk, "[字段..X]"_gbk));
+              ElementsAre("[字段.AGE.H]"_gbk, "[字段.SEX.G]"_gbk, "[字段..Y(n)]"_gbk, "[字段..X]"_gbk));
   const std::vector<ListedDefinition> searched = list_computed_fields(library, host, {}, "rate");
   EXPECT_TRUE(!searched[0].found && searched[1].found && !searched[1].usable);
+}
+
+TEST_F(Analysis, ADefinitionsOwnParametersAreNoneOfItsFields) {
+  // They match in any case, but only as whole names.
+  EXPECT_THAT(definition_fields(library, host, "Q3(Aa,bB)", "姓名=aA and 部门=Bb or XAA>AAX or ____记录号>1"_gbk),
+              ElementsAre("姓名"_gbk, "部门"_gbk, "XAA", "AAX"));
+  EXPECT_THAT(definition_fields(library, host, "Q3", "姓名=aA"_gbk), ElementsAre("姓名"_gbk, "AA"));
+
+  // A range stored with the parameters in it is read without them.
+  library.conditions.push_back({"Q3(AA,BB)", "姓名=aA and 部门=Bb"_gbk, ",姓名,AA,部门,BB,"_gbk});
+  library.conditions.push_back({"D(n)", "y>n", ",Y,N,"});
+  EXPECT_THAT(extracttj(library, {"部门"_gbk, "姓名"_gbk}), ElementsAre("[条件.T]"_gbk, "[条件.Q3(AA,BB)]"_gbk));
+  EXPECT_THAT(extracttj(library, {"Y"}), ElementsAre("[条件.T]"_gbk, "[条件.D(n)]"_gbk));
+  EXPECT_THAT(extractfz(library, host, {"AGE"}), ElementsAre("[字段.AGE.H]"_gbk, "[字段..Y(n)]"_gbk));
+  EXPECT_THAT(host.messages, IsEmpty());
 }
 
 TEST_F(Analysis, TriggersAreTheFieldsThatNoFormulaComputes) {

@@ -122,6 +122,25 @@ TEST_F(ManagerJourney, EachKindIsDefinedSavedAndUsedAfterARestart) {
             "李四|财务|900");
 }
 
+TEST_F(ManagerJourney, AParameterisedConditionIsOfferedAndEditedOverABaseWithItsFields) {
+  // Stored before its parameters were left out of the field range.
+  open_manager({.conditions = {{"Q3(AA,BB)", "姓名=aA and 部门=Bb"_gbk, ",姓名,AA,部门,BB,"_gbk}}});
+  fill("Edit2", "staff");
+  click("条件");
+  EXPECT_EQ(listed(), "[条件.Q3(AA,BB)]");
+  click_row(0);
+  click("编缉");
+  fill("Edit1", "部门=Bb");
+  click("好了");
+  pass_messages_before("是否强制退出");
+  answer("是否强制退出", Answer::Yes);
+  EXPECT_EQ(text_in("Edit1"), "部门=Bb");
+  click("确定退出");
+  expect_message("已存");
+  EXPECT_EQ(read_definitions_file(context(), library_file)->conditions.front().field_range, ",部门,"_gbk);
+  EXPECT_EQ(records("<<staff>>([条件.Q3(1,\"财务\")])"), "李四|财务|900");
+}
+
 TEST_F(ManagerJourney, RenamesCopiesDeletesAndReports) {
   open_manager({.sets = {{"A", "<<staff>>"}, {"USER", "<<记录集.A>>"_gbk}}});
   click("删除");

@@ -116,7 +116,7 @@ class ConditionGroupingEditor : public FieldDialog {
   }
 
   void build_condition() {
-    if (!check_rule_fields(shell_.engine, base_, condition_->value())) return;
+    if (!check_rule_fields(shell_.engine, base_, reference_, condition_->value())) return;
     const BuilderResult built = jljtj(shell_, {.mode = BuilderMode::Condition,
                                                .text = condition_->value(),
                                                .source = base_,
