@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/tables/temp_names.h"
+#include "editor/input/saved_conditions.h"
 #include "editor/open_documents.h"
 #include "editor/view_export.h"
 #include "platform/table/table_store.h"
@@ -229,6 +230,8 @@ Table Document::snapshot(SnapshotRows rows) {
 Table Document::visible_records() const { return savetodbf(*this, {.rows = ExportedRows::Shown}); }
 
 Table Document::current_record() const { return current_row_export(*this, ShownCount::Omit); }
+
+std::string Document::at_current_row(std::string_view text) const { return replgw_nextval(*this, text); }
 
 void Document::show_picture(std::string_view picture, std::string_view title) {
   if (edit.permittoshowpicture) notify(&DocumentListener::picture_requested, picture, title);

@@ -139,6 +139,7 @@ class Document final : public OpenEditor, public CurrentEditor {
   Path edited_file() const override { return file.editpredbf; }
   Table visible_records() const override;
   Table current_record() const override;
+  std::string at_current_row(std::string_view text) const override;
   void show_picture(std::string_view picture, std::string_view title) override;
 
   // Plain state. Whoever changes what the window shows of it calls set_changed or notify.

@@ -45,8 +45,8 @@ class AssignmentRun {
   // Resolves the condition into rows_, and gives the formulas.
   std::string resolve() {
     const std::string condition = options_.rows ? "" : options_.condition;
-    const std::string both =
-        prepare_set_text(scope_.engine(), condition + std::string(kPartSeparator) + options_.formulas);
+    const std::string both = prepare_set_text(
+        scope_.engine(), condition + std::string(kPartSeparator) + options_.formulas, scope_.linking());
     const std::size_t boundary = both.find(kPartSeparator);
     ReferenceResolver resolver(scope_);
     rows_.condition = resolver.resolve(std::string_view(both).substr(0, boundary), condition_keys());

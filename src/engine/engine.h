@@ -29,6 +29,9 @@ class CurrentEditor {
   virtual Table visible_records() const = 0;
   // <<记录集.__当前编缉数据表之当前记录>>: one record, with its row number in _____r_e_c.
   virtual Table current_record() const = 0;
+  // text rewritten so that, evaluated on current_record() or on a copy of it, what it reads of other records it reads
+  // in the rows shown, counting from the current one.
+  virtual std::string at_current_row(std::string_view text) const { return std::string(text); }
   // Shows a picture file beside the editor, for 显示图片. An editor without a window shows nothing.
   virtual void show_picture(std::string_view /*file*/, std::string_view /*title*/) {}
 };

@@ -11,7 +11,8 @@ namespace quarn {
 namespace {
 
 std::string resolved(RelatedScope& scope, std::string_view text) {
-  return ReferenceResolver(scope).resolve(prepare_set_text(scope.engine(), text), scope.linking().keys);
+  return ReferenceResolver(scope).resolve(prepare_set_text(scope.engine(), text, scope.linking()),
+                                          scope.linking().keys);
 }
 
 Rows selection(Engine& engine, const Table& table, std::string_view condition, const Linking& linking, Repeats repeats,

@@ -20,6 +20,9 @@ struct Linking {
   const Table* positiondbf2 = nullptr;
   // What messages call the table.
   std::string table_name;
+  // The table is a copy of the current record of the editor in front: what an expression reads of other records it
+  // reads in the rows that the editor shows (CurrentEditor::at_current_row).
+  bool current_row = false;
 };
 
 }  // namespace quarn

@@ -2,12 +2,14 @@
 #include "editor/input/cell_text.h"
 #include "editor/input/protection.h"
 #include "editor/input/saved_conditions.h"
+#include "engine/record_sets.h"
 #include "support/editor/editor_test.h"
 
 namespace quarn {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::StartsWith;
 
@@ -128,7 +130,8 @@ TEST_F(InputTest, ConditionsWarnOrRefuseByTheirTriggerFields) {
                                                   {.condition = "A+B>9", .trigger_fields = "b", .refuse_input = true}};
   Document& table = open("A N(2), B N(2)", {"1|1"}, {.econdix = conditions});
   EXPECT_TRUE(type(table, 0, "A", "9"));
-  EXPECT_THAT(host.messages, ElementsAre("检测到第1记录符合条件:large"));
+  EXPECT_THAT(host.messages,
+              ElementsAre("检测到第1记录符合条件:large", StartsWith("tjerrhandle出错代码段:nothing>0\n")));
 
   host.answers = {Answer::No};
   move(table, 0, "B");
@@ -159,6 +162,53 @@ TEST_F(InputTest, AConditionReadsThePreviousRowOfTheSameElement) {
   type(table, 1, "A", "3");
   EXPECT_THAT(host.messages, ElementsAre("检测到第2记录符合条件:falls", "检测到第2记录符合条件:falls"));
   EXPECT_EQ(replgw_nextval(table, "'" + falls + "'"), "'" + falls + "'");
+}
+
+TEST_F(InputTest, AConditionThatCannotBeEvaluatedLetsInputThroughAndIsToldOnce) {
+  Document& table = open("A N(2)", {"1", "2"}, {.econdix = {{.condition = "1/0>0", .refuse_input = true}}});
+  EXPECT_TRUE(type(table, 0, "A", "3"));
+  EXPECT_TRUE(type(table, 1, "A", "4"));
+  EXPECT_TRUE(type(table, 0, "A", "5"));
+  EXPECT_EQ(shown(table), "5; 4");
+  ASSERT_EQ(host.messages.size(), 1);
+  EXPECT_THAT(host.messages[0], StartsWith("tjerrhandle出错代码段:1/0>0\n"));
+  EXPECT_THAT(host.messages[0], HasSubstr("出错原因:"));
+
+  table.accessory.econdix[0].condition = "A/0>0";
+  EXPECT_TRUE(type(table, 1, "A", "6"));
+  EXPECT_TRUE(type(table, 1, "A", "7"));
+  ASSERT_EQ(host.messages.size(), 2) << "a changed condition is told anew";
+  EXPECT_THAT(host.messages[1], StartsWith("tjerrhandle出错代码段:A/0>0\n"));
+}
+
+// Shown in another order than stored, so that the row before the second is the second record.
+TEST_F(InputTest, EveryTestOnTheCurrentRowReadsTheRowShownBeforeIt) {
+  const std::string before = "相隔N个记录后的字段表达式值(A,-1)"_gbk;
+  const std::string current = "<<记录集.__当前编缉数据表之当前记录>>"_gbk;
+  struct Road {
+    std::string name;
+    Accessory settings;
+  };
+  const Road roads[] = {
+      {"condition", {.econdix = {{.condition = before + ">A", .refuse_input = true}}}},
+      {"formula",
+       {.efx = {formula(FormulaTrigger::CurrentRecord, "B=相隔N个记录后的字段表达式值(A,-1)")},
+        .econdix = {{.condition = "B>A", .refuse_input = true}}}},
+      {"current record", {.econdix = {{.condition = current + ".(" + before + ")>A", .refuse_input = true}}}},
+      {"duplicates", {.expofduplicatewheninput = "A," + before}},
+  };
+  for (Road road : roads) {
+    road.settings.options.set(EditOption::NoDeletingRows);
+    Document& table = open("A N(2), B N(2)", {"5", "1"}, road.settings);
+    table.set_order({1, 0});
+    EXPECT_FALSE(type(table, 1, "A", "0")) << road.name;
+  }
+
+  Document& table = open("A N(2)", {"5", "1"});
+  table.set_order({1, 0});
+  move(table, 1, "A");
+  const AsCurrentEditor acting(table);
+  EXPECT_EQ(text_of(evaluate_record_set(engine, current + "(" + before + "<A)").value()), "5|2");
 }
 
 }  // namespace

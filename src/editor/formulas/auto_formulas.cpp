@@ -68,14 +68,17 @@ PlanRun run_on_document(Document& document, RowSpan rows, Announce announce = An
 }
 
 // row_number is what ____记录号 stands for, and offset shifts the link to record sets that are related by number.
-PlanRun run_on_table(Document& document, Table& table, const std::string& row_number, Row offset) {
-  return PlanRun(document, [&document, &table, row_number, offset](std::size_t index) {
+// current_row says that table is a copy of the current row.
+PlanRun run_on_table(Document& document, Table& table, const std::string& row_number, Row offset,
+                     bool current_row = false) {
+  return PlanRun(document, [&document, &table, row_number, offset, current_row](std::size_t index) {
     const PlanItem& item = document.plan[index];
     const AsCurrentEditor acting(document);
     const std::string text =
         reploutsidejlh(item.text, item.trigger == FormulaTrigger::AllRecords ? "recno()" : row_number);
-    assign_formulas(document.engine(), table,
-                    {.formulas = text, .linking = {.keys = item.key_pair, .record_offset = offset}});
+    assign_formulas(
+        document.engine(), table,
+        {.formulas = text, .linking = {.keys = item.key_pair, .record_offset = offset, .current_row = current_row}});
   });
 }
 
@@ -168,7 +171,7 @@ void run_all_formulas(Document& document, RowSpan rows) { run_on_document(docume
 
 Table preview_current_row(Document& document, std::size_t column) {
   Table preview = current_row_export(document);
-  PlanRun run = run_on_table(document, preview, std::to_string(document.current_row() + 1), 0);
+  PlanRun run = run_on_table(document, preview, std::to_string(document.current_row() + 1), 0, true);
   run.bar([&](const PlanItem& item) {
     return is_blank(item.target) || !may_follow_change_of(item, document.column(column).name);
   });

@@ -1,14 +1,15 @@
 #include "editor/input/input_checks.h"
 
 #include <algorithm>
+#include <set>
 
 #include "core/host.h"
 #include "core/settings/settings.h"
 #include "core/text/display_text.h"
 #include "core/text/lists.h"
 #include "editor/formulas/auto_formulas.h"
+#include "editor/input/cell_text.h"
 #include "editor/input/protection.h"
-#include "editor/input/saved_conditions.h"
 #include "editor/open_documents.h"
 #include "editor/row_insertion.h"
 #include "engine/analysis/record_number.h"
@@ -38,6 +39,23 @@ bool lists_field(std::string_view list, std::string_view field) {
   return std::ranges::any_of(strtodim(list),
                              [&](const std::string& item) { return equal_ignoring_case(trim(item), trim(field)); });
 }
+
+// The conditions that could not be evaluated, each told once while the document is open. A condition that the user has
+// changed since is another.
+class FailedConditions : public DocumentListener {
+ public:
+  explicit FailedConditions(Document& document) : host_(document.context().host) {}
+
+  void report(const SavedCondition& condition, const std::vector<std::string>& messages) {
+    if (messages.empty() || !told_.insert(condition.condition + kKeyPairMark + condition.key_pair).second) return;
+    host_.message(join(messages, "\n"));
+  }
+
+ private:
+  static constexpr char kKeyPairMark = '\1';
+  Host& host_;
+  std::set<std::string> told_;
+};
 
 class CellCheck {
  public:
@@ -131,7 +149,7 @@ class CellCheck {
 
   // The value that the expression will have in this row, if another shown row has it too.
   std::optional<Value> repeated_value(const Table& preview, const std::string& expression) const {
-    const auto own = evaluate_on_rows(document_.engine(), preview, expression, preview.all_rows());
+    const auto own = evaluate_on_rows(document_.engine(), preview, expression, preview.all_rows(), preview_linking({}));
     if (!own) return std::nullopt;
     return another_row_has(expression, own->front()) ? std::optional(own->front()) : std::nullopt;
   }
@@ -146,8 +164,9 @@ class CellCheck {
     return values && occurs_elsewhere(value, *values, view.all_rows(), document_.current_row());
   }
 
+  // A cell left empty is not checked; a typed 0 or F is a value like any other.
   CheckOutcome check_conditions(const Table& preview) {
-    if (value_.empty()) return CheckOutcome::Passed;
+    if (is_blank(cell_text(document_, cell_))) return CheckOutcome::Passed;
     for (const SavedCondition& condition : accessory().econdix) {
       if (!is_due(condition) || !holds(condition, preview)) continue;
       const std::string note(trim(condition.note));
@@ -168,12 +187,19 @@ class CellCheck {
            lists_field(condition.trigger_fields, column_.name);
   }
 
-  // A condition that cannot be evaluated is passed over: it must not keep the user from typing.
+  // A condition that cannot be evaluated must not keep the user from typing: it is passed over, and the user is told
+  // why the first time.
   bool holds(const SavedCondition& condition, const Table& preview) const {
-    const CapturedMessages silence(document_.engine());
-    const std::string text = reploutsidejlh(replgw_nextval(document_, condition.condition), row_number_);
-    const std::optional<Rows> rows = select_rows(document_.engine(), preview, text, {.keys = condition.key_pair});
+    const CapturedMessages failures(document_.engine());
+    const std::optional<Rows> rows =
+        select_rows(document_.engine(), preview, reploutsidejlh(condition.condition, row_number_),
+                    preview_linking(condition.key_pair));
+    if (!rows) document_.attachment<FailedConditions>().report(condition, failures.texts());
     return rows && !rows->empty();
+  }
+
+  Linking preview_linking(const std::string& key_pair) const {
+    return {.keys = key_pair, .table_name = document_.file.editpredbf.text(), .current_row = true};
   }
 
   CheckOutcome refuse(const std::string& problem, const std::string& offer_to_delete) {

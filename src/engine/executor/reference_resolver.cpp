@@ -217,7 +217,8 @@ Column ReferenceResolver::computed_column(Operand& set, std::string_view express
     context.executeready = false;
     throw Aborted();
   }
-  const auto values = compute_column(engine_, *set.table, expression, {.table_name = set.name});
+  const auto values =
+      compute_column(engine_, *set.table, expression, {.table_name = set.name, .current_row = set.current_row});
   if (!values) fail(engine_, "表达式["_gbk + unmask_set_brackets(expression) + "]无法形成"_gbk);
   return values->renamed(kComputedField);
 }

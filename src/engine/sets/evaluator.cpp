@@ -223,10 +223,11 @@ Table evaluate_chain(Engine& engine, std::string_view chain) { return Evaluator(
 
 Operand restricted(Engine& engine, Operand operand, std::string_view condition) {
   if (condition.empty() || operand.ignores_condition || !operand.table) return operand;
-  const Linking linking{.single_record = operand.single_record, .table_name = operand.name};
+  const Linking linking{
+      .single_record = operand.single_record, .table_name = operand.name, .current_row = operand.current_row};
   const auto rows = select_rows(engine, *operand.table, condition.substr(1, condition.size() - 2), linking);
   if (!rows) return {.name = operand.name};
-  return {.table = operand.table->pick(*rows), .name = operand.name};
+  return {.table = operand.table->pick(*rows), .name = operand.name, .current_row = operand.current_row};
 }
 
 }  // namespace quarn

@@ -59,6 +59,7 @@ Operand named_operand(Engine& engine, std::string_view text) {
     operand.table = blank_records(name);
   } else if (const auto set = editor_set_named(name); set && editor) {
     operand.table = set == EditorSet::VisibleRecords ? editor->visible_records() : editor->current_record();
+    operand.current_row = set == EditorSet::CurrentRecord;
   } else {
     const Path file = operand_path(engine.context(), name);
     operand.ignores_condition = contains(name, "?");

@@ -24,6 +24,8 @@ struct Operand {
   std::string name;
   bool single_record = false;
   bool ignores_condition = false;
+  // It is the current record of the editor in front.
+  bool current_row = false;
 };
 
 // The operand for a text between brackets that holds no others: a table's name, "?" + name, n + "?" or nothing.

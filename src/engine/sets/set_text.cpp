@@ -86,6 +86,11 @@ std::string prepare_set_text(Engine& engine, std::string_view text) {
   return join_conditions(prepared);
 }
 
+std::string prepare_set_text(Engine& engine, std::string_view text, const Linking& linking) {
+  const CurrentEditor* editor = linking.current_row ? engine.current_editor() : nullptr;
+  return prepare_set_text(engine, editor ? editor->at_current_row(text) : std::string(text));
+}
+
 OperandText operand_at(std::string_view text, std::size_t at) {
   std::size_t close = at;
   for (int depth = 1; depth > 0;) {

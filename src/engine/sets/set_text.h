@@ -5,12 +5,15 @@
 #include <string_view>
 
 #include "engine/engine.h"
+#include "engine/linking.h"
 
 namespace quarn {
 
 // text with all definitions applied, conditions in a row joined by AND, and the brackets of record sets and of
 // evaluated operands turned into kSetOpenMask and kSetCloseMask. Preparing a text again changes nothing.
 std::string prepare_set_text(Engine& engine, std::string_view text);
+// The same for a text that is to be evaluated on a table related to its record sets by linking.
+std::string prepare_set_text(Engine& engine, std::string_view text, const Linking& linking);
 
 // text with "_主文件所在路径\" standing for folder.
 std::string with_main_folder(std::string_view text, const Path& folder);

@@ -111,6 +111,31 @@ TEST_F(GridJourney, RefusedInputHoldsTheCellAndTheWindowUntilItIsCorrected) {
   EXPECT_TRUE(menu_enabled({"数据/过程", "保存"}));
 }
 
+TEST_F(GridJourney, AConditionThatCannotBeEvaluatedIsToldOnceAndKeepsWhatIsTyped) {
+  open("工资 N(6), 备注 C(4)", {"100", "200"}, {.econdix = {{.condition = "1/0>0", .refuse_input = true}}});
+  type("300\n");
+  EXPECT_THAT(box_text(), HasSubstr("1/0>0"));
+  expect_message("tjerrhandle出错代码段:");
+  type_into(1, "工资", "400\n");
+  type_into(0, "工资", "500\n");
+  type_into(1, "备注", "x");
+  press("Up");
+  EXPECT_EQ(box_text(), "");
+  EXPECT_EQ(shown(), "500|; 400|x");
+}
+
+TEST_F(GridJourney, AConditionOnThePreviousRowRefusesInput) {
+  open("A N(2)", {"1", "5"},
+       {.econdix = {{.condition = "相隔N个记录后的字段表达式值(A,-1)>A"_gbk, .refuse_input = true}}});
+  type_into(1, "A", "0\n");
+  answer("不能被输入", Answer::No);
+  EXPECT_EQ(current_cell(), "1:A");
+  EXPECT_FALSE(menu_enabled({"数据/过程", "保存"}));
+  type("3");
+  press("Up");
+  EXPECT_EQ(shown(), "1; 3");
+}
+
 // Types while a move is under way, as a user does who is quicker than the formulas.
 class QuickTypist : public EditorFeature {
  public:
