@@ -94,6 +94,18 @@ TEST_F(ScriptRunnerTest, EscapeAndPauseStopOnlyWhenConfirmed) {
   EXPECT_THAT(host.messages, ElementsAre("请调试有关程序\n脚本第3行:暂停执行程序('二')"));
 }
 
+TEST_F(ScriptRunnerTest, AnEscapeDuringACommandNamesItsLine) {
+  // A command that may take long is followed by a poll, before the loop head or the next line runs.
+  context.interpreter.functions().add("escape", [&] { ++host.escapes; }).with_side_effects();
+  for (const auto& [script, line] : {std::pair{"枚举开始(=(3))\n*甲\nescape()\n枚举结束", "脚本第3行:escape()"},
+                                     {"for i=1 to 3\nescape()\nendfor", "脚本第2行:escape()"},
+                                     {"escape()\n*乙", "脚本第1行:escape()"}}) {
+    host.answers = {Answer::Yes};
+    EXPECT_THAT(run(script), Not(HasSubstr("乙")));
+    EXPECT_THAT(host.messages, ElementsAre("请调试有关程序\n" + std::string(line))) << script;
+  }
+}
+
 TEST_F(ScriptRunnerTest, KeyVariablesLastForTheRunAndAreSeenByFormulas) {
   store("a", "BH C(2), X N(4)", {"01|1", "02|2"});
   run("step=10\n数据表名称=[a]\n计算范围=[x<step/5]\n数据表与计算范围中所含表的关联字段表达式=[]\n"
