@@ -160,10 +160,8 @@ TEST_F(ScriptEditor, EscapeOnABoxThatEveryPassShowsStopsTheRun) {
   command("★★运行过程程序至程序结束");
   answer("将要变动如下数据表:", Answer::Yes);
   ASSERT_THAT(box_text(), HasSubstr("不存在文件:"));
-  screenshot(::testing::TempDir() + "escape_box.png");
   press("Esc");
   ASSERT_EQ(box_text(), "是否中断执行");
-  screenshot(::testing::TempDir() + "escape_question.png");
   answer("是否中断执行", Answer::Yes);
   expect_message("请调试有关程序\n脚本第10行:表字段计算");
   EXPECT_THAT(log(), HasSubstr("****本程序执行被中断"));
