@@ -36,9 +36,11 @@ class CoreSurroundings final : public Surroundings {
 
 struct Core::State {
   State(FileSystem& files, Host& host, const Folders& folders)
-      : tables(files, folders.program), spreadsheets(files), context{files,       files.locks(), tables,   spreadsheets,
-                                                                     interpreter, host,          settings, log,
-                                                                     temp_names,  folders} {}
+      : tables(files, folders.program),
+        spreadsheets(files),
+        run_host(host, context),
+        context{files, files.locks(), tables, spreadsheets, interpreter, run_host, settings, log, temp_names, folders} {
+  }
 
   Settings settings;
   ScreenLog log;
@@ -47,6 +49,7 @@ struct Core::State {
   SpreadsheetProgram spreadsheets;
   CoreSurroundings surroundings{context};
   Interpreter interpreter{surroundings};
+  RunHost run_host;
   Context context;
   SettingVariables variables{context};
   // Where the file system took users' names before this core, as when a test runs a second one on the same disk.

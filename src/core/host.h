@@ -27,7 +27,11 @@ class Host {
 
   // Shows a message box and waits until it is closed.
   virtual void message(std::string_view text, Icon icon = Icon::None, std::string_view title = {}) = 0;
+  // On a question, Escape answers Cancel, or No where there is no Cancel.
   virtual Answer ask(const Question& question) = 0;
+  // Whether the user closed the last message box or question with Escape; asking forgets it. Core's routines see a
+  // Host that asks after every box, so that an Escape there can stop the script that showed it (core/long_run.h).
+  virtual bool take_box_escape() { return false; }
   // Shows a note that needs no answer, in place of the previous one; an empty text removes it.
   virtual void wait_message(std::string_view text) = 0;
   // Shows text that has been added to the screen log. Features call screendisp, not this.

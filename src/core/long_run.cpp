@@ -24,6 +24,8 @@ void report_run_error(Context& context, const Error& error, std::string_view rou
 }
 
 void errmanage(Context& context, const Error& error, std::string_view routine, OnError mode, std::string_view place) {
+  // The user is being told that the run stops, or asked whether it should: Escape on that box is the box's own answer.
+  const InterruptibleRun escape_off(context, ScriptRun::None);
   if (mode == OnError::Ask) {
     const std::string where = place.empty() ? "" : "\r" + std::string(place);
     const std::string text = error.text() + "\r代码段为:\r"_gbk + error.statement() + where + "\n是否中止执行？"_gbk;
@@ -36,7 +38,11 @@ void errmanage(Context& context, const Error& error, std::string_view routine, O
 
 void escmanage060829(Context& context, ScriptRun run) {
   const std::string& activity = run == ScriptRun::Detection ? "检测"_gbk : "执行"_gbk;
-  if (context.host.ask({.text = "是否中断"_gbk + activity}) == Answer::No) return;
+  const Answer answer = [&] {
+    const InterruptibleRun escape_off(context, ScriptRun::None);
+    return context.host.ask({.text = "是否中断"_gbk + activity});
+  }();
+  if (answer != Answer::Yes) return;
   screendisp(context, kCrLf + "****本程序"_gbk + activity + "被中断"_gbk + kCrLf);
   abort_run(context);
 }
@@ -49,5 +55,23 @@ InterruptibleRun::InterruptibleRun(Context& context, ScriptRun run)
     : context_(context), outer_(std::exchange(context.script_run, run)) {}
 
 InterruptibleRun::~InterruptibleRun() { context_.script_run = outer_; }
+
+void RunHost::message(std::string_view text, Icon icon, std::string_view title) {
+  outer_.message(text, icon, title);
+  escaped_in_script();
+}
+
+Answer RunHost::ask(const Question& question) {
+  for (;;) {
+    const Answer answer = outer_.ask(question);
+    if (!escaped_in_script()) return answer;
+  }
+}
+
+bool RunHost::escaped_in_script() {
+  if (!outer_.take_box_escape() || context_.script_run == ScriptRun::None) return false;
+  escmanage060829(context_, context_.script_run);
+  return true;
+}
 
 }  // namespace quarn

@@ -23,6 +23,7 @@ class CapturingHost : public Host {
   void wait_message(std::string_view text) override { outer_.wait_message(text); }
   void show_log_text(std::string_view text) override { outer_.show_log_text(text); }
   bool poll_escape() override { return outer_.poll_escape(); }
+  bool take_box_escape() override { return outer_.take_box_escape(); }
   DateTime now() override { return outer_.now(); }
   bool open_with_desktop(const Path& path) override { return outer_.open_with_desktop(path); }
 

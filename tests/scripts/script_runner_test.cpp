@@ -94,6 +94,57 @@ TEST_F(ScriptRunnerTest, EscapeAndPauseStopOnlyWhenConfirmed) {
   EXPECT_THAT(host.messages, ElementsAre("请调试有关程序\n脚本第3行:暂停执行程序('二')"));
 }
 
+TEST_F(ScriptRunnerTest, EscapeOnABoxOfTheRunIsTheRunsEscape) {
+  const auto missing_table_times = [](int count) {
+    return "枚举开始(=(" + std::to_string(count) +
+           "))\n*\n数据表名称=[无此表]\n计算范围=[]\n数据表与计算范围中所含表的关联字段表达式=[]\n"
+           "若有重复的记录只处理第一个=否\n计算公式=[x=1]\n数据表与计算公式中所含表的关联字段表达式=[]\n生成文件=[]\n"
+           "表字段计算\n*\n枚举结束";
+  };
+  host.escaped_boxes = 1;
+  host.answers = {Answer::Yes};
+  EXPECT_THAT(run(missing_table_times(50)), EndsWith("\n****本程序执行被中断\n"));
+  EXPECT_FALSE(finished);
+  EXPECT_THAT(host.questions, ElementsAre("是否中断执行"));
+  ASSERT_EQ(host.messages.size(), 2u);
+  EXPECT_THAT(host.messages[0], HasSubstr("不存在文件:"));
+  EXPECT_EQ(host.messages[1], "请调试有关程序\n脚本第10行:表字段计算");
+
+  // Escape on the question whether to interrupt answers it No, and the run goes on.
+  host.questions.clear();
+  host.escaped_boxes = 2;
+  run(missing_table_times(3));
+  EXPECT_THAT(host.questions, ElementsAre("是否中断执行"));
+  EXPECT_EQ(host.messages.size(), 4u);
+  EXPECT_TRUE(finished);
+
+  // Escape gives a question no answer: told to go on, the run asks it again.
+  host.questions.clear();
+  host.escaped_boxes = 1;
+  host.answers = {Answer::No, Answer::Yes};
+  EXPECT_EQ(run("暂停执行程序('一')\n*甲"), "甲\n");
+  EXPECT_THAT(host.questions, ElementsAre("一\n\n是否继续执行程序?", "是否中断执行", "一\n\n是否继续执行程序?"));
+  EXPECT_TRUE(finished);
+
+  // The question after an error already asks whether to stop; Escape on it answers No.
+  host.questions.clear();
+  host.escaped_boxes = 1;
+  EXPECT_EQ(run("x=1+'a'\n*甲"), "甲\n");
+  EXPECT_EQ(host.questions.size(), 1u);
+}
+
+TEST_F(ScriptRunnerTest, AnEscapeDuringACommandNamesItsLine) {
+  // A command that may take long is followed by a poll, before the loop head or the next line runs.
+  context.interpreter.functions().add("escape", [&] { ++host.escapes; }).with_side_effects();
+  for (const auto& [script, line] : {std::pair{"枚举开始(=(3))\n*甲\nescape()\n枚举结束", "脚本第3行:escape()"},
+                                     {"for i=1 to 3\nescape()\nendfor", "脚本第2行:escape()"},
+                                     {"escape()\n*乙", "脚本第1行:escape()"}}) {
+    host.answers = {Answer::Yes};
+    EXPECT_THAT(run(script), Not(HasSubstr("乙")));
+    EXPECT_THAT(host.messages, ElementsAre("请调试有关程序\n" + std::string(line))) << script;
+  }
+}
+
 TEST_F(ScriptRunnerTest, KeyVariablesLastForTheRunAndAreSeenByFormulas) {
   store("a", "BH C(2), X N(4)", {"01|1", "02|2"});
   run("step=10\n数据表名称=[a]\n计算范围=[x<step/5]\n数据表与计算范围中所含表的关联字段表达式=[]\n"

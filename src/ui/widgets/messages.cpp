@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
@@ -75,8 +76,40 @@ void keep_title_whole(QMessageBox& box) {
                 grid->columnCount());
 }
 
+QMessageBox::StandardButton escape_button(Buttons buttons) {
+  switch (buttons) {
+    case Buttons::Ok:
+      return QMessageBox::Ok;
+    case Buttons::YesNo:
+      return QMessageBox::No;
+    default:
+      return QMessageBox::Cancel;
+  }
+}
+
+// Sees whether Escape reaches a box or what is inside it.
+class EscapeWatch : public QObject {
+ public:
+  explicit EscapeWatch(const QWidget& box) : box_(box) { qApp->installEventFilter(this); }
+
+  bool seen() const { return seen_; }
+
+  bool eventFilter(QObject* receiver, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress || !static_cast<QKeyEvent*>(event)->matches(QKeySequence::Cancel)) {
+      return false;
+    }
+    auto* widget = qobject_cast<QWidget*>(receiver);
+    seen_ |= widget && (widget == &box_ || box_.isAncestorOf(widget));
+    return false;
+  }
+
+ private:
+  const QWidget& box_;
+  bool seen_ = false;
+};
+
 // text stands in for the question's own, since it may hold what GBK cannot.
-Answer run_box(const QString& text, const Question& question) {
+BoxEnd run_box(const QString& text, const Question& question) {
   // Once the program asks, it is no longer busy.
   if (QLabel* note = wait_note()) note->hide();
   const QString title = question.title.empty() ? QStringLiteral("Quarn") : to_qt(question.title);
@@ -86,11 +119,14 @@ Answer run_box(const QString& text, const Question& question) {
   for (const auto& [answer, button] : kAnswerButtons) {
     if (answer == question.default_answer) box.setDefaultButton(button);
   }
+  box.setEscapeButton(escape_button(question.buttons));
+  const EscapeWatch escape(box);
   const int pressed = box.exec();
+  const bool by_escape = escape.seen() && box.clickedButton() == box.escapeButton();
   for (const auto& [answer, button] : kAnswerButtons) {
-    if (button == pressed) return answer;
+    if (button == pressed) return {answer, by_escape};
   }
-  return question.buttons == Buttons::YesNo ? Answer::No : Answer::Cancel;
+  return {question.buttons == Buttons::YesNo ? Answer::No : Answer::Cancel, by_escape};
 }
 
 Question notice(Icon icon, std::string_view title = {}) {
@@ -140,7 +176,9 @@ void show_message(std::string_view text, Icon icon, std::string_view title) {
   run_box(to_qt(text), notice(icon, title));
 }
 
-Answer show_question(const Question& question) { return run_box(to_qt(question.text), question); }
+Answer show_question(const Question& question) { return show_box(question).answer; }
+
+BoxEnd show_box(const Question& question) { return run_box(to_qt(question.text), question); }
 
 bool ask_yes_no(std::string_view text, Answer default_answer, std::string_view title) {
   const Question question{.text = std::string(text), .default_answer = default_answer, .title = std::string(title)};

@@ -12,6 +12,15 @@ namespace quarn {
 void show_message(std::string_view text, Icon icon = Icon::None, std::string_view title = {});
 // Escape and the close box answer Cancel, or No where there is no Cancel.
 Answer show_question(const Question& question);
+
+// How a box was closed.
+struct BoxEnd {
+  Answer answer;
+  bool by_escape;  // the key, not the close box nor a click
+};
+// A question, or a message when its buttons are Ok.
+BoxEnd show_box(const Question& question);
+
 // A Yes/No question; true for Yes.
 bool ask_yes_no(std::string_view text, Answer default_answer = Answer::Yes, std::string_view title = {});
 // Tells that input was refused, as soon as the current event has been handled.

@@ -6,6 +6,7 @@
 #include <QThread>
 #include <QUrl>
 #include <ctime>
+#include <utility>
 
 #include "ui/widgets/held_keys.h"
 #include "ui/widgets/messages.h"
@@ -60,9 +61,22 @@ void QtHost::set_log_view(LogView view) {
   if (!unshown_log_.empty()) show_log_text(std::exchange(unshown_log_, {}));
 }
 
-void QtHost::message(std::string_view text, Icon icon, std::string_view title) { show_message(text, icon, title); }
+void QtHost::message(std::string_view text, Icon icon, std::string_view title) {
+  box_escaped_ = show_box({.text = std::string(text),
+                           .buttons = Buttons::Ok,
+                           .default_answer = Answer::Ok,
+                           .icon = icon,
+                           .title = std::string(title)})
+                     .by_escape;
+}
 
-Answer QtHost::ask(const Question& question) { return show_question(question); }
+Answer QtHost::ask(const Question& question) {
+  const BoxEnd end = show_box(question);
+  box_escaped_ = end.by_escape;
+  return end.answer;
+}
+
+bool QtHost::take_box_escape() { return std::exchange(box_escaped_, false); }
 
 void QtHost::wait_message(std::string_view text) { show_wait_message(text); }
 

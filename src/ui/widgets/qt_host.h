@@ -18,6 +18,7 @@ class QtHost : public Host {
 
   void message(std::string_view text, Icon icon = Icon::None, std::string_view title = {}) override;
   Answer ask(const Question& question) override;
+  bool take_box_escape() override;
   void wait_message(std::string_view text) override;
   void show_log_text(std::string_view text) override;
   // Drops every key but Escape, every click and every request to close a window; sockets wait until the run is over.
@@ -29,6 +30,7 @@ class QtHost : public Host {
   LogView log_view_;
   std::string unshown_log_;
   QElapsedTimer since_poll_;
+  bool box_escaped_ = false;
 };
 
 }  // namespace quarn

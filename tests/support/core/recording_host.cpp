@@ -2,15 +2,25 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "platform/text/gbk.h"
 
 namespace quarn {
 
-void RecordingHost::message(std::string_view text, Icon, std::string_view) { messages.push_back(to_utf8(text)); }
+void RecordingHost::message(std::string_view text, Icon, std::string_view) {
+  messages.push_back(to_utf8(text));
+  box_escaped_ = closed_with_escape();
+}
 
 Answer RecordingHost::ask(const Question& question) {
   questions.push_back(to_utf8(question.text));
   last_question = question;
+  box_escaped_ = closed_with_escape();
+  if (box_escaped_) {
+    if (question.buttons == Buttons::YesNo) return Answer::No;
+    return question.buttons == Buttons::Ok ? Answer::Ok : Answer::Cancel;
+  }
   if (answers.empty()) {
     ADD_FAILURE() << "unexpected question: " << questions.back();
     return question.default_answer;
@@ -31,6 +41,14 @@ bool RecordingHost::poll_escape() {
   }
   if (escapes == 0) return false;
   --escapes;
+  return true;
+}
+
+bool RecordingHost::take_box_escape() { return std::exchange(box_escaped_, false); }
+
+bool RecordingHost::closed_with_escape() {
+  if (escaped_boxes == 0) return false;
+  --escaped_boxes;
   return true;
 }
 

@@ -18,12 +18,15 @@ class RecordingHost : public Host {
   void wait_message(std::string_view text) override;
   void show_log_text(std::string_view text) override;
   bool poll_escape() override;
+  bool take_box_escape() override;
   DateTime now() override { return clock; }
   bool open_with_desktop(const Path& path) override;
 
   std::deque<Answer> answers;
   int escapes = 0;      // how many of the next polls report Escape
   int quiet_polls = 0;  // how many polls report nothing before those
+  // How many of the next boxes the user closes with Escape. Such a question takes no answer from answers.
+  int escaped_boxes = 0;
   DateTime clock{Date::from_parts(2024, 3, 15), 9, 30, 0};
 
   std::vector<std::string> messages;
@@ -32,6 +35,11 @@ class RecordingHost : public Host {
   std::vector<std::string> wait_messages;
   std::string log;
   std::vector<Path> opened;
+
+ private:
+  bool closed_with_escape();
+
+  bool box_escaped_ = false;
 };
 
 }  // namespace quarn

@@ -11,8 +11,9 @@ using testing::EndsWith;
 using testing::HasSubstr;
 using testing::Not;
 
-std::string calculation(const std::string& remark, const std::string& formulas) {
-  return "\n*" + remark + "\n数据表名称=[$/工资.dbf]\n计算范围=[]\n数据表与计算范围中所含表的关联字段表达式=[]\n" +
+std::string calculation(const std::string& remark, const std::string& formulas, const std::string& table = "工资") {
+  return "\n*" + remark + "\n数据表名称=[$/" + table +
+         ".dbf]\n计算范围=[]\n数据表与计算范围中所含表的关联字段表达式=[]\n" +
          "若有重复的记录只处理第一个=否\n计算公式=[" + formulas +
          "]\n数据表与计算公式中所含表的关联字段表达式=[]\n生成文件=[]\n表字段计算\n*";
 }
@@ -152,6 +153,30 @@ TEST_F(ScriptEditor, RunsToTheCursorAndToTheEndOnceTheChangesAreAgreed) {
   answer("将要变动如下数据表:", Answer::Yes);
   expect_message("执行完毕");
   EXPECT_EQ(payroll(), "01|张三|100.00|30.00|70.00; 02|李四|200.00|0.00|200.00");
+}
+
+TEST_F(ScriptEditor, EscapeOnABoxThatEveryPassShowsStopsTheRun) {
+  open_script("枚举开始(=(50))" + calculation("算", "实发=应发", "无此表") + "\n枚举结束");
+  command("★★运行过程程序至程序结束");
+  answer("将要变动如下数据表:", Answer::Yes);
+  ASSERT_THAT(box_text(), HasSubstr("不存在文件:"));
+  press("Esc");
+  ASSERT_EQ(box_text(), "是否中断执行");
+  answer("是否中断执行", Answer::Yes);
+  expect_message("请调试有关程序\n脚本第10行:表字段计算");
+  EXPECT_THAT(log(), HasSubstr("****本程序执行被中断"));
+  EXPECT_FALSE(file_exists(context().files, file("无此表.dbf")));
+}
+
+TEST_F(ScriptEditor, EscapeOnAQuestionOfTheRunLeavesTheAnswerToTheUser) {
+  open_script("暂停执行程序('一')\n*甲");
+  command("★★运行过程程序至程序结束");
+  if (!box_text().starts_with("一")) answer("将要变动如下数据表:", Answer::Yes);
+  press("Esc");
+  answer("是否中断执行", Answer::No);
+  answer("是否继续执行程序?", Answer::Yes);
+  expect_message("执行完毕");
+  EXPECT_THAT(log(), HasSubstr("\n甲"));
 }
 
 TEST_F(ScriptEditor, BacksUpTheTablesThatWillChange) {

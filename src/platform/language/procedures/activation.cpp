@@ -151,6 +151,8 @@ bool Activation::attempt(const std::string& text, Step step) {
     poll_escape();
     try {
       step();
+      // Escape pressed during a call that may have taken long is heard while its statement is still the one running.
+      if (machine_.statements_until_poll <= 0) poll_escape();
       return true;
     } catch (Error& error) {
       if (error.statement().empty() || machine_.run.handling_errors) {
