@@ -20,6 +20,12 @@ enum class Selecting {
   Once,     // all items act on the records that met it before the first one ran
 };
 
+// What a value that is a number but not finite, such as a quotient by zero, does to an item.
+enum class NonFinite {
+  PassedOver,  // its record keeps the value it had, and the user is told once
+  Fails,       // the item fails, as it would for an error
+};
+
 struct Assignment {
   // Items field=expression between commas. An item without a field is evaluated once, for its effect.
   std::string formulas;
@@ -36,6 +42,7 @@ struct Assignment {
   std::optional<Row> probe;
   // Marks the records that fail the condition as deleted.
   bool delete_others = false;
+  NonFinite non_finite = NonFinite::PassedOver;
   // Asks before it changes the type or width of a column to make a value fit.
   bool ask_before_repair = false;
   // Writes counts, totals and warnings about keys to the screen log.

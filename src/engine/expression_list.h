@@ -26,7 +26,8 @@ struct ListMode {
   ListColumns columns = ListColumns::CountAndItems;
   std::string joined_name;   // the name of the one joined column
   bool sort_number = false;  // adds that as the last column
-  bool every_item = false;   // fails when any item cannot be computed, instead of leaving it out
+  bool every_item = false;   // fails when any item cannot be computed, or is a number but not finite on a record,
+                             // instead of leaving it out
 };
 
 struct ListTable {

@@ -50,12 +50,19 @@ TEST_F(Filters, NarrowWithinTheViewOrWidenIt) {
 
 TEST_F(Filters, AFailingConditionLeavesTheView) {
   filtercondi(numbers, "n>3");
-  // A quotient by zero has no place in an order, so comparing it fails the condition.
-  for (const char* condition : {"missing>1", "n/0>1", "iif(n>4,n/0,1)>0"}) {
+  // A quotient by zero has no place in an order, so comparing it fails the condition; nor is there a date or a text
+  // that it makes, which a template reports with the list it failed in.
+  const std::pair<const char*, std::size_t> failing[] = {{"missing>1", 1},
+                                                         {"n/0>1", 1},
+                                                         {"iif(n>4,n/0,1)>0", 1},
+                                                         {"exp(n*1000)>1", 1},
+                                                         {"ctod('2024.01.01')+n/0>date()", 1},
+                                                         {R"("{{n/(n-5)}}"="x")", 2}};
+  for (const auto& [condition, messages] : failing) {
     SCOPED_TRACE(condition);
     host.messages.clear();
     EXPECT_FALSE(filtercondi(numbers, condition));
-    EXPECT_THAT(host.messages, testing::SizeIs(1));
+    EXPECT_THAT(host.messages, testing::SizeIs(messages));
     EXPECT_EQ(shown(numbers), "4; 5");
   }
   // One that is never reached fails nothing.

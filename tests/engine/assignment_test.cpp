@@ -87,14 +87,25 @@ TEST_F(Assigning, AConditionOrComparisonWithoutAValueFailsTheRun) {
   const std::pair<const char*, const char*> cases[] = {
       {"x/0>1", "其中:x with 1\n 其中condi2是:x/0>1\n"},
       {"相隔N个记录后的字段表达式值(x,-1)/x>0",
-       "其中:x with 1\n 其中condi2是:相隔N个记录后的字段表达式值(x,-1)/x>0\n"}};
+       "其中:x with 1\n 其中condi2是:相隔N个记录后的字段表达式值(x,-1)/x>0\n"},
+      {"ctod('2024.01.01')+x/0<date()", "其中:x with 1\n 其中condi2是:ctod('2024.01.01')+x/0<date()\n"}};
   for (const auto& [condition, names] : cases) {
     EXPECT_EQ(assigned("x=1", {.condition = to_gbk(condition)}), unchanged) << condition;
     EXPECT_FALSE(completed);
     EXPECT_THAT(take_messages(), testing::AllOf(HasSubstr(names), HasSubstr("数值溢出(可能除数为0)"))) << condition;
   }
-  EXPECT_EQ(assigned("x=iif(8/x>1,1,2)"), unchanged);
-  EXPECT_EQ(take_messages(), "表达式[iif(8/x>1,1,2)]无法计算\n请检查表达式/字段/字段类型等方面是否有问题");
+  // Nor is a date or a text made of a quotient by zero, nor a date stored.
+  const std::pair<const char*, const char*> formulas[] = {
+      {"x=iif(8/x>1,1,2)", "表达式[iif(8/x>1,1,2)]无法计算\n请检查表达式/字段/字段类型等方面是否有问题"},
+      {"x=iif(ctod('2024.01.01')+8/x>date(),1,2)",
+       "表达式[iif(ctod('2024.01.01')+8/x>date(),1,2)]无法计算\n请检查表达式/字段/字段类型等方面是否有问题"},
+      {"d=ctod('2024.01.01')+8/x", "表达式[ctod('2024.01.01')+8/x]无法计算\n请检查表达式/字段/字段类型等方面是否有问题"},
+      {R"(x=iif("{{8/x}}"="2",1,2))", "表达式[(8/x)]无法计算\n请检查表达式/字段/字段类型等方面是否有问题 | 表达式[8/x]运行生成出错"}};
+  for (const auto& [formula, message] : formulas) {
+    EXPECT_EQ(assigned(formula), unchanged) << formula;
+    EXPECT_FALSE(completed) << formula;
+    EXPECT_EQ(take_messages(), message) << formula;
+  }
   // A quotient alone is passed over on its records, as ever.
   EXPECT_EQ(assigned("x=max(8/x,1)"), "T C(5), X N(2): a|0; b|2");
   EXPECT_TRUE(completed);

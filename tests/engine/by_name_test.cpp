@@ -59,6 +59,30 @@ TEST_F(EngineByName, TjFailsOnAConditionWithoutAValue) {
   EXPECT_EQ(after(R"(r=tj('t',['x2'="x{{x}}"],chr(17)+'x=0'))"), "b|1; a|0; *c|3; a|4");
 }
 
+TEST_F(EngineByName, TjFailsInEveryModeOnAValueThatIsNotFinite) {
+  // Copying, deleting, assigning, assigning after deleting the others, and assigning with an output file.
+  const char* modes[] = {"'u'", "''", "chr(17)+'x=0'", "chr(2)+chr(17)+'x=0'", "chr(17)+'x=0','','u'"};
+  const std::pair<const char*, const char*> conditions[] = {
+      {"ctod('2024.01.01')+x/0>date()", "出错原因:数值溢出(可能除数为0)\n"},
+      {"ctot('2024.01.01 10:00:00')-exp(x*1000)<datetime()", "出错原因:数值溢出(可能除数为0)\n"},
+      {"gomonth(date(),x/0)>date()", "出错原因:数值溢出(可能除数为0)\n"},
+      {"round(log(x-x),2)<1", "出错原因:数值溢出(可能除数为0),无法比较大小\n"},
+      {R"("{{x/0}}"="x")", "表达式[(x/0)]无法计算\n请检查表达式/字段/字段类型等方面是否有问题 | 表达式[x/0]运行生成出错"},
+      {R"("a{{x/(x-2)}}"="a")", "表达式[\"a\",x/(x-2)]运行生成出错"},
+      {R"("{{ctod('2024.01.01')+x/0}}"="x")", "运行生成出错"}};
+  for (const auto& [condition, message] : conditions) {
+    for (const char* mode : modes) {
+      const std::string call = "r=tj('t',[" + std::string(condition) + "]," + mode + ")";
+      EXPECT_EQ(after(call), "b|1; a|2; *c|3; a|4") << call;
+      EXPECT_EQ(variable("r"), "F") << call;
+      EXPECT_FALSE(context.tables.exists(program_folder / "u.dbf")) << call;
+      const std::string messages = take_messages();
+      EXPECT_THAT(messages, testing::EndsWith(message)) << call;
+      EXPECT_THAT(messages, testing::Not(testing::HasSubstr("ABC"))) << call;
+    }
+  }
+}
+
 TEST_F(EngineByName, TjHandsBackTheCopyThatItWorkedOn) {
   EXPECT_EQ(after("name='t'\ntj(@name,'x>2',chr(17)+'x=77','',' <s>')"), "b|1; a|2; *c|3; a|4");
   EXPECT_EQ(text_of(stored(variable("name"))), "b|1; a|2; *c|3; a|77");

@@ -157,6 +157,8 @@ TEST_F(RecordSets, BadExpressionsGiveTheirMessage) {
        "无法打开文件appunion2:no.dbf\n该文件用空文件代替"},
       {"<<$<<a>>", "none", "记录集表达式非法：括号不配对"},
       {"<<a>>(zz>1)", "none", "tjerrhandle出错代码段:"},
+      {"<<a>>(ctod('2024.01.01')+x/0<date())", "none", "tjerrhandle出错代码段:"},
+      {"<<a>>(\"{{x/(x-1)}}\"=' ')", "none", "表达式[(x/(x-1))]无法计算"},
       {"<<%<<a>>,zz+1>>", "none", "字段“ZZ” 不存在"},
       {std::string(20000, '<') + "a" + std::string(20000, '>'), "none", "记录集表达式非法：嵌套层次太多"}};
   for (const auto& [expression, expected, message] : cases) {

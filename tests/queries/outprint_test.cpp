@@ -97,7 +97,9 @@ TEST_F(Outprint, NeverTouchesATableInUseNorAnnouncesAFailedWrite) {
 
 TEST_F(Outprint, AFailedRunIntoANewTableTellsOnlyItsCause) {
   const std::pair<const char*, const char*> failures[] = {{"<<pay>>(无此字段=1)", "无此字段"},
-                                                          {"<<pay>>(奖金/0>1)", "除数为0"}};
+                                                          {"<<pay>>(奖金/0>1)", "除数为0"},
+                                                          {"<<pay>>(ctod('2024.01.01')+奖金/0>date())", "除数为0"},
+                                                          {R"(<<pay>>("{{奖金/0}}"="x"))", "运行生成出错"}};
   for (const auto& [set, cause] : failures) {
     query.cx_jlj = to_gbk(set);
     for (const bool interactive : {true, false}) {

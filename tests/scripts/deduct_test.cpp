@@ -101,6 +101,8 @@ TEST_F(DeductTest, AFailureChangesNeitherTable) {
   EXPECT_THROW(run_pass(kDeduct, "S(BH)"), Error);
   EXPECT_THROW(run_pass(kDeduct, "S(A)", 1, "none>1"), Error);
   EXPECT_THROW(run_pass(kDeduct, "S@1/0(A)"), Error);
+  EXPECT_THROW(run_pass(kDeduct, "S(A)", 1, "ctod('2024.01.01')+S/0<date()"), Error);
+  EXPECT_THROW(run_pass(kDeduct, "S(A)", 1, "", R"("{{应处理额/0}}"=" ")"), Error);
   EXPECT_THROW(run_pass(kSupplement, "S(A)"), Error);
   context.files.set_permissions(program_folder / "t.dbf", 0444);
   EXPECT_THROW(run_pass(kDeduct, "S(A)"), Error);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/language/evaluation/failures.h"
 #include "platform/text/chars.h"
 #include "platform/text/gbk.h"
 
@@ -67,7 +68,7 @@ Decimal year_month_from_text(std::string_view written) {
 
 Decimal year_month_of(const Value& value) {
   if (value.is_text()) return year_month_from_text(value.text());
-  if (value.is_number()) return year_month_from_number(value.number());
+  if (value.is_number()) return year_month_from_number(language::finite(value.number()));
   return date_as_number(date_from_any_form(value));
 }
 
@@ -76,7 +77,7 @@ Decimal year_month_of(const Value& value) {
 Date date_from_any_form(const Value& value) {
   if (value.is_date()) return value.date();
   if (value.is_date_time()) return value.date_time().date();
-  if (value.is_number()) return date_from_text(number_as_date_text(value.number()));
+  if (value.is_number()) return date_from_text(number_as_date_text(language::finite(value.number())));
   return value.is_text() ? date_from_text(value.text()) : Date();
 }
 

@@ -10,7 +10,7 @@
 namespace quarn {
 
 // The empty date for what cannot be read as one; a missing month or day is the first. The number 2024.1 is October,
-// being 2024.10, while the text '2024.1' is January.
+// being 2024.10, while the text '2024.1' is January. A number that is not finite is the overflow Error.
 Date date_from_any_form(const Value& value);
 // Y, YY and YYYY in the pattern stand for the year, MM and DD for two digits, M and D for as few as needed; case is
 // ignored. An empty pattern gives yyyymmdd.

@@ -141,7 +141,10 @@ bool ItemRun::meets_condition() const {
 
 void ItemRun::write_value(Row row) {
   const Value value = expression_->value();
-  if (value.is_number() && !value.number().finite()) return pass_over_non_finite();
+  if (value.is_number() && !value.number().finite()) {
+    if (options_.non_finite == NonFinite::Fails) give_up();
+    return pass_over_non_finite();
+  }
   try {
     target().set(row, column_, value);
   } catch (const Error& error) {

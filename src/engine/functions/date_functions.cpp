@@ -7,6 +7,7 @@
 
 #include "core/host.h"
 #include "core/text/date_forms.h"
+#include "platform/language/evaluation/failures.h"
 #include "platform/language/registry.h"
 #include "platform/text/chars.h"
 #include "platform/text/gbk.h"
@@ -44,7 +45,7 @@ WrittenParts parts_of_text(std::string_view text) {
 }
 
 WrittenParts parts_of(const Value& value) {
-  if (value.is_number()) return parts_of_number(value.number());
+  if (value.is_number()) return parts_of_number(language::finite(value.number()));
   if (value.is_text()) return parts_of_text(value.text());
   const DateTime time = value.is_date() ? DateTime(value.date()) : value.date_time();
   return {fmt::format("{:04}", time.date().year()), time.date().month(), time.date().day(), time};
@@ -100,7 +101,7 @@ std::string 日期时间字符化(const Value& value, std::optional<std::string_
 }
 
 Value 数字型年月转换为日期型(const Value& year_month) {
-  return year_month.is_number() ? Date::parse(year_month.number().text(2) + ".01") : year_month;
+  return year_month.is_number() ? Date::parse(language::finite(year_month.number()).text(2) + ".01") : year_month;
 }
 
 void register_period_functions(Registry& functions, Host& host) {

@@ -29,7 +29,9 @@ struct ComputedList {
 };
 
 // An item that cannot be computed is reported and left out. Fails when the list has items, but none of them is left.
+// With NonFinite::Fails an item that is a number but not finite on some record cannot be computed.
 ComputedList compute_list(Engine& engine, const Table& table, std::string_view list,
-                          TextWidth::Rule rule = TextWidth::Rule::GrowExisting);
+                          TextWidth::Rule rule = TextWidth::Rule::GrowExisting,
+                          NonFinite non_finite = NonFinite::PassedOver);
 
 }  // namespace quarn

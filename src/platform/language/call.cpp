@@ -11,6 +11,8 @@ const Value& Call::value(std::size_t index) const {
   return index < count() ? arguments_[index].value : omitted;
 }
 
+std::int64_t Call::integer(std::size_t index) const { return language::finite(number(index)).to_int(); }
+
 Date Call::date(std::size_t index) const {
   const Value& given = value(index);
   return given.is_date_time() ? given.date_time().date() : given.date();

@@ -48,7 +48,8 @@ class Call {
   // These throw the type mismatch Error for another type.
   const std::string& text(std::size_t index) const { return value(index).text(); }
   const Decimal& number(std::size_t index) const { return value(index).number(); }
-  std::int64_t integer(std::size_t index) const { return number(index).to_int(); }
+  // The whole part. Throws the overflow Error for a number that is not finite, which has none.
+  std::int64_t integer(std::size_t index) const;
   // Of a date or a date-time.
   Date date(std::size_t index) const;
   DateTime date_time(std::size_t index) const;

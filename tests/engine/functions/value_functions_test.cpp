@@ -1,5 +1,7 @@
 #include "engine/functions/functions_test.h"
 
+#include "platform/text/error.h"
+
 namespace quarn {
 namespace {
 
@@ -60,6 +62,18 @@ TEST_F(ValueFunctions, DatesOfAnyFormAreFormatted) {
                   {"日期时间字符化('2024-5-31')", "2024.05.31"},
                   {"日期时间字符化('202405')", "2024.05.01"},
                   {"日期时间字符化({},'YYYY')", ""}});
+}
+
+TEST_F(ValueFunctions, ANumberThatIsNotFiniteIsNoDate) {
+  for (const char* call : {"相隔时期(1/0,{^2024.01.01},'D')", "截止当前年龄(log(0))", "数字型年月(1/0)",
+                           "数字型年月转换为日期型(1/0)", "日期时间字符化(exp(1000))", "日期格式转换(1/0,'N')",
+                           "某年月偏移N个月后的年月(1/0,1)", "某年月偏移N个月后的年月(2024.01,1/0)"}) {
+    try {
+      ADD_FAILURE() << call << " gave " << eval(call);
+    } catch (const Error& error) {
+      EXPECT_EQ(error.code(), ErrorCode::Overflow) << call;
+    }
+  }
 }
 
 }  // namespace

@@ -91,6 +91,30 @@ TEST_F(Expressions, AQuotientByZeroIsNotFiniteAndCannotBeCompared) {
                  {"min(1/0,1)>0", "error 39"}});
 }
 
+TEST_F(Expressions, ANumberThatIsNotFiniteMakesNoDateWholeNumberOrText) {
+  expect_values({{"{^2024.01.01}+1/0", "error 39"},
+                 {"1/0+{^2024.01.01}", "error 39"},
+                 {"{^2024.01.01}-1/0", "error 39"},
+                 {"{^2024.01.01 10:00:00}+1/0", "error 39"},
+                 {"{^2024.01.01}+exp(1000)", "error 39"},
+                 {"gomonth({^2024.01.01},1/0)", "error 39"},
+                 {"date(2024,1/0,1)", "error 39"},
+                 {"left('abc',1/0)", "error 39"},
+                 {"round(2.5,1/0)", "error 39"},
+                 {"str(1/0)", "error 39"},
+                 {"val(str(log(0)))", "error 39"},
+                 {"padl(1/0,3)", "error 39"},
+                 // Numbers made of it stay not finite, for whatever uses them to meet.
+                 {"round(1/0,2)", "**********"},
+                 {"int(exp(1000))", "**********"},
+                 {"abs(log(0))", "**********"},
+                 {"sqrt(-1)", "error 11"},
+                 // A number that is finite but too wide still gives stars, and one far off an empty date.
+                 {"str(123456,3)", "***"},
+                 {"{^2024.01.01}+1", "2024.01.02"},
+                 {"{^2024.01.01}+10^20", ""}});
+}
+
 TEST_F(Expressions, DamagedTextGivesAnError) {
   for (const char* text : {"", "1+", "(1", "1)", "'a", "[a[b]", "f(1,", "1 2", "a.", "and", "{^2020", "1|2"}) {
     EXPECT_EQ(shown(text), "error 10") << text;

@@ -40,8 +40,10 @@ Decimal evaluate(const Transcendental& function, const Decimal& argument) {
   return Decimal::from_double(result, std::max(kLeastShown, argument.shown()));
 }
 
-// Right-aligned. Decimals that do not fit are given up; stars stand for a whole part that does not.
+// Right-aligned. Decimals that do not fit are given up; stars stand for a whole part that does not. A number that is
+// not finite has no digits to write.
 std::string str(const Decimal& number, std::optional<int> asked_width, std::optional<int> asked_decimals) {
+  finite(number);
   const int width = asked_width.value_or(kDefaultStrWidth);
   if (width < 0 || width > kMaxStrWidth || asked_decimals.value_or(0) < 0) throw bad_argument("str");
   std::string text(width, '*');

@@ -108,13 +108,19 @@ std::string filling(Count size, std::optional<Text> fill) {
   return pad_right(replicate(character, size / character.size()), size);
 }
 
+// What padl and padr pad. A number that is not finite has no digits to show.
+std::string padded_text(const Value& value, Count width) {
+  if (value.is_number()) finite(value.number());
+  return std::string(cut(value.display_text(), width));
+}
+
 std::string padl(const Value& value, Count width, std::optional<Text> fill) {
-  const std::string text(cut(value.display_text(), width));
+  const std::string text = padded_text(value, width);
   return filling(width - text.size(), fill) + text;
 }
 
 std::string padr(const Value& value, Count width, std::optional<Text> fill) {
-  const std::string text(cut(value.display_text(), width));
+  const std::string text = padded_text(value, width);
   return text + filling(width - text.size(), fill);
 }
 

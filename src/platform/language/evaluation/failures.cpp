@@ -36,6 +36,13 @@ Error too_deep() { return {ErrorCode::TooDeep, "嵌套或递归的层数太多"_
 
 Error incomparable_number() { return {ErrorCode::Overflow, "数值溢出(可能除数为0),无法比较大小"_gbk}; }
 
+Error unusable_number() { return {ErrorCode::Overflow, "数值溢出(可能除数为0)"_gbk}; }
+
+const Decimal& finite(const Decimal& number) {
+  if (!number.finite()) throw unusable_number();
+  return number;
+}
+
 void check_text_size(std::size_t size) {
   if (size > kMaxTextSize) throw Error(ErrorCode::TooLarge, "字符串太长"_gbk);
 }

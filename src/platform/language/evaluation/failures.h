@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/text/error.h"
+#include "platform/value/decimal.h"
 
 namespace quarn::language {
 
@@ -21,6 +22,10 @@ Error unknown_alias(std::string_view alias);
 Error too_deep();
 // A number that is not finite, such as a quotient by zero, met in a comparison: it has no place in the order.
 Error incomparable_number();
+// The same number where a whole number, a date or a text is to be made of it: there is none that it stands for.
+Error unusable_number();
+// number itself; throws unusable_number() when it is not finite.
+const Decimal& finite(const Decimal& number);
 
 // Throws before a text of absurd size is made.
 void check_text_size(std::size_t size);

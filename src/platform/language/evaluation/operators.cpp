@@ -12,10 +12,11 @@ bool texts_equal(std::string_view a, std::string_view b, const Comparison& compa
 
 bool is_moment(const Value& value) { return value.is_date() || value.is_date_time(); }
 
-// A date moves by days, a date-time by seconds.
+// A date moves by days, a date-time by seconds. No date lies a distance that is not finite away.
 Value moved(const Value& moment, const Decimal& distance) {
-  if (moment.is_date()) return moment.date().plus_days(distance.to_int());
-  return moment.date_time().plus_seconds(distance.to_int());
+  const std::int64_t whole = finite(distance).to_int();
+  if (moment.is_date()) return moment.date().plus_days(whole);
+  return moment.date_time().plus_seconds(whole);
 }
 
 Value distance_between(const Value& later, const Value& earlier) {
