@@ -22,11 +22,14 @@ namespace {
 constexpr std::string_view kRoutine = "outprint";
 
 OutputFile output_of(Context& context, const QuerySettings& query) {
+  const std::string_view extension = output_style(query) == OutputStyle::CrossTable ? "xls" : "txt";
   std::string name(trim(query.cx_scwjm));
-  if (name.empty()) name = desktoptempfile(context).text();
+  if (name.empty()) {
+    name = (writes_folder(query) ? desktoptempfile(context) : desktop_output_file(context, extension)).text();
+  }
   if (names_screen(name)) name = screen_file_name(context);
   if (writes_folder(query)) return OutputFile(context, name);
-  return OutputFile(context, name, output_style(query) == OutputStyle::CrossTable ? "xls" : "txt");
+  return OutputFile(context, name, extension);
 }
 
 // Whether the records go out just as they are.
