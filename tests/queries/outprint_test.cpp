@@ -52,6 +52,16 @@ TEST_F(Outprint, AnEmptyNameForACrossTableNamesTheFolderWhenThereIsNoDesktop) {
   }
 }
 
+TEST_F(Outprint, TheLogNamesTheWorkbookFormatThatWasWritten) {
+  const std::pair<const char*, const char*> cases[] = {{"a.xls", "(电子表格excel95-2000格式)"},
+                                                       {"a.xlsx", "(电子表格excel2007格式)"}};
+  for (const auto& [name, note] : cases) {
+    host.answers = {Answer::No};
+    run_interactively(name);
+    EXPECT_EQ(take_log(), "记录集:<<pay>>(BH='01')§已输出文件:" + std::string(name) + note) << name;
+  }
+}
+
 TEST_F(Outprint, AsksBeforeReplacingATableAndKeepsItsAccessory) {
   const Path file = store("out", "X N(1)", {"1"});
   fhwriteaccessory(context, "out", "formulas");
