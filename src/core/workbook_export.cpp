@@ -39,8 +39,7 @@ Written write_workbook(Context& context, const WorkbookTarget& target, const She
   const FileLock lock = context.locks.acquire(target.file, Access::Exclusive);
   if (context.spreadsheets.write_open_sheet(target.file, sheet, target.rows_to_clear)) return Written::ToOpenWindow;
 
-  // The name tells other programs what the file holds, whatever format was asked for.
-  if (target.file.has_extension("xlsx")) format = WorkbookFormat::Xlsx;
+  format = written_format(target.file, format);
   if (target.sheet.empty() || !file_exists(context.files, target.file)) {
     write_file(context.files, target.file, workbook_bytes(sheet, format));
   } else if (format == WorkbookFormat::Biff8 || format == WorkbookFormat::Xlsx) {
@@ -64,6 +63,10 @@ void offer_to_open(Context& context, const Path& file) {
 }
 
 }  // namespace
+
+WorkbookFormat written_format(const Path& file, WorkbookFormat format) {
+  return file.has_extension("xlsx") ? WorkbookFormat::Xlsx : format;
+}
 
 WorkbookTarget WorkbookTarget::parse(std::string_view text) {
   const std::vector<std::string_view> pieces = split(text, ">");

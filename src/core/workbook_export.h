@@ -31,6 +31,12 @@ struct WorkbookOptions {
   bool offer_to_open = true;
 };
 
+// The format of a new workbook that copydbftoxls writes under this name when format is asked for: the name tells
+// other programs what the file holds, so one that ends in .xlsx is an Office Open XML workbook.
+WorkbookFormat written_format(const Path& file, WorkbookFormat format);
+// What the logs call an Office Open XML workbook, beside the names of the older formats.
+inline constexpr std::string_view kXlsxFormatName = "excel2007";
+
 // Writes the undeleted records into a new workbook, into a sheet of an existing one, or into the window in which the
 // user has it open. A failure is reported, clears executeready and leaves the file as it was.
 bool copydbftoxls(Context& context, std::string_view target, const Table& content, const WorkbookOptions& options = {});

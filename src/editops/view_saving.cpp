@@ -57,6 +57,11 @@ bool maketpldbf(const Document& document, const ExportRequest& request) {
 
 bool is_workbook(ExportType type) { return type == Workbook || type == Workbook5 || type == Workbook2; }
 
+WorkbookFormat workbook_format(ExportType type) {
+  if (type == Workbook5) return WorkbookFormat::Biff5;
+  return type == Workbook2 ? WorkbookFormat::Biff2 : WorkbookFormat::Biff8;
+}
+
 struct Destination {
   Path file;            // for a folder, the table in it
   std::string sheet;    // what follows a workbook's name, from ">" on
@@ -146,11 +151,9 @@ bool write_records(Document& document, const Table& records, const ExportRequest
     case Version2Table:
       return write_table(TableVersion::Version2);
     case Workbook:
-      return write_workbook(WorkbookFormat::Biff8);
     case Workbook5:
-      return write_workbook(WorkbookFormat::Biff5);
     case Workbook2:
-      return write_workbook(WorkbookFormat::Biff2);
+      return write_workbook(workbook_format(request.type));
     case Folder:
       write_folder(document, records, to.file);
       return true;
@@ -162,11 +165,17 @@ bool write_records(Document& document, const Table& records, const ExportRequest
   }
 }
 
+// What the log calls the format that was written, which for a workbook its name may decide.
+std::string written_type_text(ExportType type, const Path& file) {
+  const bool xlsx = is_workbook(type) && written_format(file, workbook_format(type)) == WorkbookFormat::Xlsx;
+  return xlsx ? std::string(kXlsxFormatName) : description_of(type).log_text;
+}
+
 void announce(const Document& document, const ExportRequest& request, const Destination& to) {
   Context& context = document.context();
   context.host.message("已存为:"_gbk + to.told_as);
   log_event(context, document.file.editpredbf.text() + (request.marked_only ? "块"_gbk : "") + "另存至一个文件"_gbk +
-                         to.told_as + "(" + description_of(request.type).log_text + ")");
+                         to.told_as + "(" + written_type_text(request.type, to.file) + ")");
   remember_folder_of(context, to.file);
 }
 

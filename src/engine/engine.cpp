@@ -4,6 +4,7 @@
 #include "core/host.h"
 #include "engine/by_name/engine_functions.h"
 #include "engine/library/definitions_library.h"
+#include "engine/sets/set_text.h"
 
 namespace quarn {
 namespace {
@@ -44,6 +45,7 @@ Engine::Engine(Context& context)
 
 Engine::~Engine() = default;
 
-void Engine::report(std::string_view message) const { host_->message(message); }
+// Messages quote texts on which the engine is at work, which hold its own marks.
+void Engine::report(std::string_view message) const { host_->message(as_written(message)); }
 
 }  // namespace quarn

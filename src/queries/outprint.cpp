@@ -4,6 +4,7 @@
 #include "core/host.h"
 #include "core/screen_log.h"
 #include "core/text/set_references.h"
+#include "core/workbook_export.h"
 #include "engine/failure.h"
 #include "engine/record_sets.h"
 #include "platform/files/file_operations.h"
@@ -22,11 +23,14 @@ namespace {
 constexpr std::string_view kRoutine = "outprint";
 
 OutputFile output_of(Context& context, const QuerySettings& query) {
+  const std::string_view extension = output_style(query) == OutputStyle::CrossTable ? "xls" : "txt";
   std::string name(trim(query.cx_scwjm));
-  if (name.empty()) name = desktoptempfile(context).text();
+  if (name.empty()) {
+    name = (writes_folder(query) ? desktoptempfile(context) : desktop_output_file(context, extension)).text();
+  }
   if (names_screen(name)) name = screen_file_name(context);
   if (writes_folder(query)) return OutputFile(context, name);
-  return OutputFile(context, name, output_style(query) == OutputStyle::CrossTable ? "xls" : "txt");
+  return OutputFile(context, name, extension);
 }
 
 // Whether the records go out just as they are.
@@ -37,9 +41,11 @@ bool is_ungrouped(const QuerySettings& query) {
   return is_blank(query.cx_fzhzzd + query.cx_sczd + query.cx_hjzd) && print_mode(query) <= PrintMode::FilePerGroup;
 }
 
-const std::string& format_note(OutputKind kind) {
+std::string format_note(OutputKind kind, const Path& file) {
   if (kind == OutputKind::Text) return "(文本格式)"_gbk;
-  return kind == OutputKind::Workbook ? "(电子表格excel95-2000格式)"_gbk : "(标准格式数据表格式)"_gbk;
+  if (kind == OutputKind::Table) return "(标准格式数据表格式)"_gbk;
+  const bool xlsx = written_format(file, WorkbookFormat::Biff8) == WorkbookFormat::Xlsx;
+  return "(电子表格"_gbk + (xlsx ? std::string(kXlsxFormatName) : "excel95-2000") + "格式)"_gbk;
 }
 
 std::string fields_line(const std::string& label, const std::string& fields) {
@@ -143,8 +149,8 @@ class QueryRun {
 
   void report_success(OutputKind kind) const {
     if (is_ungrouped(query_)) {
-      screendisp(context_,
-                 "记录集:"_gbk + query_.cx_jlj + kCrLf + "已输出文件:"_gbk + output_.name() + format_note(kind));
+      screendisp(context_, "记录集:"_gbk + query_.cx_jlj + kCrLf + "已输出文件:"_gbk + output_.name() +
+                               format_note(kind, output_.file()));
       context_.host.message("已输出为"_gbk + output_.name());
     } else if (output_style(query_) == OutputStyle::CrossTable) {
       report_cross_table();

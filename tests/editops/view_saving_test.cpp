@@ -51,11 +51,17 @@ TEST_F(ViewSaving, TablesAndWorkbooksHoldTheViewInTheirVersion) {
   }
   EXPECT_THAT(host.log, HasSubstr("另存至一个文件" + (data_folder / "out5.xls").native() + "(excel5.0/95)\r\n"));
 
+  // Whatever type was chosen, a new workbook named .xlsx is an Office Open XML one, and the log says so.
   const Path xlsx = data_folder / "out.xlsx";
-  host.answers = {Answer::No};
-  EXPECT_TRUE(export_view(staff, {.type = Workbook, .target = xlsx.text()}));
-  EXPECT_THAT(contents(xlsx), StartsWith("PK"));
-  EXPECT_EQ(read_with_xlrd(xlsx).back(), "'张三'|12.5|2020-01-31 00:00:00|'甲,乙'");
+  for (const ExportType type : {Workbook, Workbook5, Workbook2}) {
+    delete_file(context.files, xlsx);
+    host.answers = {Answer::No};
+    host.log.clear();
+    EXPECT_TRUE(export_view(staff, {.type = type, .target = xlsx.text()}));
+    EXPECT_THAT(contents(xlsx), StartsWith("PK"));
+    EXPECT_EQ(read_with_xlrd(xlsx).back(), "'张三'|12.5|2020-01-31 00:00:00|'甲,乙'");
+    EXPECT_THAT(host.log, HasSubstr("另存至一个文件" + xlsx.native() + "(excel2007)\r\n"));
+  }
 }
 
 TEST_F(ViewSaving, EachOtherTypeWritesItsFormat) {

@@ -167,6 +167,22 @@ TEST_F(RecordSets, BadExpressionsGiveTheirMessage) {
   }
 }
 
+// While a text is worked on, its brackets are masked and its evaluated sets are bracketed by control characters;
+// a message shows none of them, but the text as it was written.
+TEST_F(RecordSets, MessagesShowTheTextAsItWasWritten) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"jljtj('<<a>>(x>>)')", "出错原因:语法错误:无法识别“>>”"},
+      {"tj('a','x>>1 and <<b>>.x>1')", " 其中condi2是:x>>1 and ad1.x>1\n"},
+      {"tj('a','.t.',chr(17)+'x=x>>1')", "表达式[x>>1]无法计算"},
+      {"tj(jljtj('<<a>>'),'.t.')", "tj1不存在文件:<<a.dbf>>"}};
+  for (const auto& [call, expected] : cases) {
+    eval(call);
+    const std::string messages = take_messages();
+    EXPECT_THAT(messages, HasSubstr(expected)) << call;
+    EXPECT_EQ(messages.find_first_of("\x17\x18\x19\x1A"), std::string::npos) << call;
+  }
+}
+
 TEST_F(RecordSets, MessagesCanBeCaptured) {
   const CapturedMessages captured(engine);
   EXPECT_EQ(record_set("<<no>>([条件.X])"), "none");

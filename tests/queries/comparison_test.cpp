@@ -1,4 +1,5 @@
 #include "core/screen_log.h"
+#include "platform/files/file_operations.h"
 #include "queries/comparison/comparison_run.h"
 #include "queries/comparison/report_filter.h"
 #include "support/queries/output_test.h"
@@ -117,13 +118,25 @@ TEST_F(ComparisonTest, AReportInTheScreenLogEndsItsLastLine) {
 
 TEST_F(ComparisonTest, AnEmptyNameNamesTheFolderWhenThereIsNoDesktop) {
   comparison.report_file = "";
-  const Path file = context.folders.desktop / "TEMP.txt";
+  const Path file = context.folders.desktop / "TEMP.TXT";
   for (const bool has_desktop : {true, false}) {
     context.folders.has_desktop = has_desktop;
     delete_file(context.files, file);
     write_comparison_report(engine, comparison, {});
-    EXPECT_EQ(take_messages(), has_desktop ? "已形成文件TEMP.txt在桌面上" : "已形成文件" + to_utf8(file.text()));
+    EXPECT_EQ(take_messages(), has_desktop ? "已形成文件TEMP.TXT在桌面上" : "已形成文件" + to_utf8(file.text()));
   }
+
+  // Names are looked up regardless of case, so a report of an earlier version is replaced, and no second one made.
+  delete_file(context.files, file);
+  const Path earlier = context.folders.desktop / "TEMP.txt";
+  write_file(context.files, earlier, "earlier");
+  host.answers = {Answer::Yes};
+  write_comparison_report(engine, comparison, {});
+  EXPECT_EQ(take_messages(), "已形成文件" + to_utf8(earlier.text()));
+  const std::vector<FileInfo> desktop = context.files.list(context.folders.desktop);
+  ASSERT_EQ(desktop.size(), 1);
+  EXPECT_EQ(desktop[0].path, earlier);
+  EXPECT_THAT(contents(earlier), testing::Not("earlier"));
 }
 
 TEST_F(ComparisonTest, FilterLinesMatchWholeCells) {

@@ -35,20 +35,30 @@ TEST_F(Outprint, AnEmptyNameWritesCardsToTheDesktopAndOffersThem) {
   query = {.cx_jlj = "<<one>>", .cx_pagenumber = 2};
   host.answers = {Answer::Yes};
   EXPECT_FALSE(run_interactively(""));
-  EXPECT_EQ(viewed, context.folders.desktop / "TEMP.txt");
+  EXPECT_EQ(viewed, context.folders.desktop / "TEMP.TXT");
   EXPECT_EQ(shown(contents(viewed)), "§记录号:1§[A]: x§[B]: 2.0§§(记录集来源:<<one>>)§");
-  EXPECT_THAT(take_log(), testing::EndsWith("TEMP.txt(文本格式)"));
+  EXPECT_THAT(take_log(), testing::EndsWith("TEMP.TXT(文本格式)"));
 }
 
 TEST_F(Outprint, AnEmptyNameForACrossTableNamesTheFolderWhenThereIsNoDesktop) {
   query.cx_bjfzzd = "XM";
-  const Path file = context.folders.desktop / "TEMP.xls";
+  const Path file = context.folders.desktop / "TEMP.XLS";
   for (const bool has_desktop : {true, false}) {
     context.folders.has_desktop = has_desktop;
     delete_file(context.files, file);
     host.answers = {Answer::No};
     run_interactively("");
-    EXPECT_EQ(take_messages(), has_desktop ? "已输出文件TEMP.xls到桌面上" : "已输出文件" + to_utf8(file.text()));
+    EXPECT_EQ(take_messages(), has_desktop ? "已输出文件TEMP.XLS到桌面上" : "已输出文件" + to_utf8(file.text()));
+  }
+}
+
+TEST_F(Outprint, TheLogNamesTheWorkbookFormatThatWasWritten) {
+  const std::pair<const char*, const char*> cases[] = {{"a.xls", "(电子表格excel95-2000格式)"},
+                                                       {"a.xlsx", "(电子表格excel2007格式)"}};
+  for (const auto& [name, note] : cases) {
+    host.answers = {Answer::No};
+    run_interactively(name);
+    EXPECT_EQ(take_log(), "记录集:<<pay>>(BH='01')§已输出文件:" + std::string(name) + note) << name;
   }
 }
 

@@ -39,6 +39,19 @@ TEST_F(ScriptToolsTest, ListsAndPacksTheFilesThatAScriptChanges) {
   EXPECT_THAT(host.questions, ElementsAre("是否中断检测"));
 }
 
+// A backup must hold whatever may travel with a table, whether the table has memos or not, and as named on disk.
+TEST_F(ScriptToolsTest, ListsEveryCompanionThatExists) {
+  store("c", "X N(2)", {"1"});
+  store("d", "X N(2)", {"1"});
+  for (const char* name : {"c.FPT", "c.dbt", "c.dbf.quarnacc", "d.del.fpt"}) {
+    write_file(context.files, program_folder / name, "written before");
+  }
+  const auto files = mpr_backupdbf(engine, script_text("数据表名称=[C.DBF]\n数据表名称=[d]"));
+  std::vector<std::string> captions;
+  for (const ChangedFile& file : files.value()) captions.push_back(relative(to_utf8(file.caption())));
+  EXPECT_THAT(captions, ElementsAre("c.dbf", "c.dbt", "c.FPT", "c.dbf.quarnacc", "d.dbf"));
+}
+
 TEST_F(ScriptToolsTest, DecomposesAndExportsFormulas) {
   store("t", "BH C(2), F N(6)", {"01|9", "02|9"});
   store("a-1", "BH C(2), X N(6)", {"01|1", "02|2"});

@@ -55,4 +55,8 @@ std::string cannotopenfileproperty(Context& context, std::string_view kind, cons
 
 Path desktoptempfile(const Context& context) { return context.folders.desktop / "TEMP"; }
 
+Path desktop_output_file(const Context& context, std::string_view extension) {
+  return desktoptempfile(context).with_suffix("." + upper(extension));
+}
+
 }  // namespace quarn

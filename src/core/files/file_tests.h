@@ -25,5 +25,8 @@ std::string cannotopenfileproperty(Context& context, std::string_view kind, cons
 
 // The default name of an output: TEMP on the desktop, without an extension.
 Path desktoptempfile(const Context& context);
+// The file that an output goes to when it is given no name: that, with the kind's extension in upper case. Users know
+// it as TEMP.TXT or TEMP.XLS; a file of that name in another case is the same file.
+Path desktop_output_file(const Context& context, std::string_view extension);
 
 }  // namespace quarn

@@ -116,6 +116,22 @@ std::size_t parenthesis_end(std::string_view text, std::size_t at) {
 
 std::string written_set(std::string_view inside) { return "<<" + unmask_set_brackets(inside) + ">>"; }
 
+std::string as_written(std::string_view text) {
+  std::string written;
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    const char byte = text[at];
+    if (byte == kSetOpenMask || byte == kEvaluatedOpen) {
+      written += "<<";
+      if (byte == kEvaluatedOpen && stands_at(text, at + 1, {&kSingleRecordMark, 1})) ++at;
+    } else if (byte == kSetCloseMask || byte == kEvaluatedClose) {
+      written += ">>";
+    } else {
+      written += byte;
+    }
+  }
+  return written;
+}
+
 std::vector<std::string_view> innermost_operands(std::string_view text) {
   std::vector<std::string_view> operands;
   for (std::size_t at = 0; at < text.size(); ++at) {

@@ -33,6 +33,10 @@ std::size_t parenthesis_end(std::string_view text, std::size_t at);
 // The record set between these brackets, as the user writes it.
 std::string written_set(std::string_view inside);
 
+// text as the user wrote it, for a message: without the masks of a prepared text, and with each evaluated operand
+// shown as the record set of its table.
+std::string as_written(std::string_view text);
+
 // The texts between the innermost brackets of a prepared text, from the left.
 std::vector<std::string_view> innermost_operands(std::string_view text);
 

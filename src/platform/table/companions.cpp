@@ -68,11 +68,18 @@ std::vector<MemoFormat> memo_formats_of(FileSystem& files, const Path& table) {
 }
 
 std::vector<Path> existing_companions(FileSystem& files, const Path& table) {
+  const Path own = files.locate(table);
   std::vector<Path> companions;
-  for (const MemoFormat format : memo_formats_of(files, table)) {
-    if (const auto memo = find_memo_file(files, table, format)) companions.push_back(*memo);
+  const auto add = [&](const Path& name) {
+    if (!file_exists(files, name)) return;
+    const Path found = files.locate(name);
+    if (found != own && std::ranges::count(companions, found) == 0) companions.push_back(found);
+  };
+  for (const MemoFormat format : {MemoFormat::Dbt, MemoFormat::Fpt}) {
+    add(table.with_extension(memo_extension(format)));
+    add(own_memo_path(table, format));
   }
-  if (file_exists(files, accessory_path(table))) companions.push_back(files.locate(accessory_path(table)));
+  add(accessory_path(table));
   return companions;
 }
 

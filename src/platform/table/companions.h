@@ -28,7 +28,9 @@ std::vector<MemoFormat> memo_formats_of(FileSystem& files, const Path& table);
 // table is one at all.
 std::vector<Path> possible_companions(const Path& table);
 
-// The memo and accessory files that exist for a table.
+// The files by any of the names of possible_companions that exist, as they are spelt on disk: memo files (.dbt
+// before .fpt), then the accessory file. A table without memos may still have an older memo file, so none is left
+// out; one may belong to another table beside it.
 std::vector<Path> existing_companions(FileSystem& files, const Path& table);
 
 }  // namespace quarn

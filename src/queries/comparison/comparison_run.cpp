@@ -20,7 +20,8 @@ bool is_record_set(std::string_view text) { return contains(text, "<<") && conta
 
 OutputFile report_file(Context& context, std::string_view name) {
   if (names_screen(name)) return OutputFile(context, screen_file_name(context, "~"));
-  return OutputFile(context, is_blank(name) ? desktoptempfile(context).text() : trim(name), "txt");
+  if (is_blank(name)) return OutputFile(context, desktop_output_file(context, "txt"));
+  return OutputFile(context, trim(name), "txt");
 }
 
 bool may_replace(Context& context, const OutputFile& report) {
