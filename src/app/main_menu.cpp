@@ -139,7 +139,7 @@ MenuEntries MenuTable::settings_bars() const {
     if (run_settings_dialog(shell) == SettingsOutcome::RestartNeeded) end_at_once();
   };
   const auto edit_functions = [](Shell& shell) {
-    shell.services.openprogram(custom_function_file(shell.context.settings), MissingFile::Create);
+    shell.services.openprogram(custom_function_file(shell.context), MissingFile::Create);
   };
   return {
       bar("背景底色"_gbk, choose_background),
@@ -149,7 +149,7 @@ MenuEntries MenuTable::settings_bars() const {
       bar("设置系统运行日志(屏幕记录文本)所在目录"_gbk, configjb_workrecorddir),
       bar("系统设置"_gbk, system_settings, no_document_open),
       bar("记录集/条件/扩展字段之定义编缉"_gbk, Command::EditDefinitions, can_edit_definitions),
-      bar("编缉自定义函数文件"_gbk, edit_functions, has_data_folder),
+      bar("编缉自定义函数文件"_gbk, edit_functions),
       menu_separator(),
       bar("增加"_gbk + element() + "至某元素数据表中"_gbk, Command::AddElements, can_add_elements),
   };

@@ -43,7 +43,8 @@ bool can_choose_font_size(const Shell& shell) {
   return !has_current(shell) || table_is_current(shell) || current_is(shell, DocumentKind::Script);
 }
 
-bool can_edit_definitions(const Shell& shell) { return no_document_open(shell) && has_data_folder(shell); }
+// Without a data folder the program folder keeps the definitions file, as it keeps the other settings.
+bool can_edit_definitions(const Shell& shell) { return no_document_open(shell); }
 
 bool can_import(const Shell& shell) { return shell.windows.tool(Tool::WorksheetImport) == nullptr; }
 

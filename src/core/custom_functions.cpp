@@ -29,13 +29,11 @@ void compile_and_attach(Context& context) {
 
 }  // namespace
 
-Path custom_function_file(const Settings& settings) {
-  return settings.jbxx_dir.empty() ? Path() : settings.jbxx_dir / "自定义函数.SDFPRG"_gbk;
-}
+Path custom_function_file(const Context& context) { return data_folder_in_use(context) / "自定义函数.SDFPRG"_gbk; }
 
 void attach_custom_functions(Context& context) {
-  const Path file = custom_function_file(context.settings);
-  if (file.empty() || !file_exists(context.files, file)) return;
+  const Path file = custom_function_file(context);
+  if (!file_exists(context.files, file)) return;
   context.sdffilename = context.files.locate(file);
   compile_and_attach(context);
 }

@@ -8,8 +8,8 @@
 
 namespace quarn {
 
-// Where the data folder keeps the file, whether or not it exists; empty without a data folder.
-Path custom_function_file(const Settings& settings);
+// Where the data folder in use keeps the file, whether or not it exists.
+Path custom_function_file(const Context& context);
 
 // At start-up: sets sdffilename and makes the file's functions callable. Lines that do not compile are shown.
 void attach_custom_functions(Context& context);

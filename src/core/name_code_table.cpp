@@ -12,16 +12,16 @@ namespace {
 constexpr std::string_view kFileName = "xm.xmdm";
 
 bool wants_name_codes(const Settings& settings) {
-  return !settings.jbxx_dir.empty() && settings.jbxx_recordnamelen > 0 && settings.jbxx_basicinput0 > 0;
+  return settings.jbxx_recordnamelen > 0 && settings.jbxx_basicinput0 > 0;
 }
 
 bool has_working_copy(const Settings& settings) {
   return wants_name_codes(settings) && !settings.jbxx_recordname.empty();
 }
 
-// When the data folder is the program folder, the table is its own working copy.
+// When the data folder in use is the program folder, the table is its own working copy.
 bool is_own_working_copy(Context& context) {
-  return same_file(context.files, name_code_working_copy(context), name_code_table(context.settings));
+  return same_file(context.files, name_code_working_copy(context), name_code_table(context));
 }
 
 Field name_field(const Settings& settings) { return Field::text("名称"_gbk, settings.jbxx_recordnamelen); }
@@ -43,25 +43,27 @@ Table with_widths(Table table, const Settings& settings) {
 
 }  // namespace
 
-Path name_code_table(const DataFolderSettings& settings) { return settings.jbxx_dir / kFileName; }
+Path name_code_table(const Path& data_folder_in_use) { return data_folder_in_use / kFileName; }
+
+Path name_code_table(const Context& context) { return name_code_table(data_folder_in_use(context)); }
 
 Path name_code_working_copy(const Context& context) { return context.folders.program / kFileName; }
 
 void refresh_name_code_working_copy(Context& context) {
   if (!has_working_copy(context.settings)) return;
-  if (!context.tables.exists(name_code_table(context.settings))) {
+  if (!context.tables.exists(name_code_table(context))) {
     context.tables.write(name_code_working_copy(context), empty_table(context.settings));
   } else if (!is_own_working_copy(context)) {
     // As a plain file, because the editor that has just saved the table still holds it.
-    write_file(context.files, name_code_working_copy(context),
-               read_file(context.files, name_code_table(context.settings)));
+    write_file(context.files, name_code_working_copy(context), read_file(context.files, name_code_table(context)));
   }
 }
 
 bool store_name_code_working_copy(Context& context) {
   if (!has_working_copy(context.settings) || !context.tables.exists(name_code_working_copy(context))) return true;
+  if (is_own_working_copy(context)) return true;
   try {
-    context.tables.copy(name_code_working_copy(context), name_code_table(context.settings));
+    context.tables.copy(name_code_working_copy(context), name_code_table(context));
     return true;
   } catch (const Error&) {
     return false;
@@ -75,7 +77,7 @@ void retire_name_code_working_copy(Context& context) {
 
 void fit_name_code_table(Context& context) {
   if (!wants_name_codes(context.settings)) return;
-  const Path path = name_code_table(context.settings);
+  const Path path = name_code_table(context);
   if (!context.tables.exists(path)) {
     context.tables.write(path, empty_table(context.settings));
     return;

@@ -1,12 +1,15 @@
 // The name-code table xm.xmdm: element names (名称) and the letters by which they are typed (代码). The data folder
-// keeps it, and a running program reads and writes a working copy in the program folder.
+// in use keeps it, and a running program reads and writes a working copy in the program folder. While no data folder
+// is set the two are one file.
 #pragma once
 
 #include "core/settings/settings.h"
 
 namespace quarn {
 
-Path name_code_table(const DataFolderSettings& settings);
+// In the data folder in use (data_folder_in_use, core/settings/settings.h).
+Path name_code_table(const Path& data_folder_in_use);
+Path name_code_table(const Context& context);
 Path name_code_working_copy(const Context& context);
 
 // Makes the working copy anew from the data folder's table, or empty: at start-up, and whenever that table has been

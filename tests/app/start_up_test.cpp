@@ -3,8 +3,10 @@
 
 #include "core/name_code_table.h"
 #include "core/settings/recent.h"
+#include "core/settings/settings_files.h"
 #include "platform/files/file_operations.h"
 #include "platform/table/table_store.h"
+#include "queries/query_file.h"
 #include "support/journey/journey_test.h"
 #include "support/table/tables.h"
 
@@ -91,10 +93,46 @@ TEST_F(StartUp, ConfirmingTheSettingsWithoutADataFolderLetsTheProgramGoOn) {
   EXPECT_TRUE(running());
 }
 
+TEST_F(StartUp, WithoutADataFolderTheSettingsAndHistoriesOutlastTheExit) {
+  initial_settings.jbxx_dir = {};
+  start();
+  context().tables.write(program_folder / "pay.dbf", make_table("工资 N(8,2)", {"1"}));
+  const Path query = program_folder / "q.inq";
+  write_query_file(context().files, query, QuerySettings{.cx_jlj = "<<pay>>"});
+  menu({"数据/过程/查询文件", "打开文件"});
+  choose_file(query);
+  act([this] { shell().windows.curef()->close(); });
+  menu({"设置定义", "系统设置"});
+  answer("例举一个元素文件", Answer::No);
+  fill("Combo1", "姓名");
+  fill("Spinner1", "8");
+  fill("Combo2", "编号");
+  fill("Spinner2", "6");
+  click("确认退出");
+  ASSERT_TRUE(running());
+
+  restart();
+  EXPECT_THAT(menu_bars({"历史查询"}), ElementsAre(query.native()));
+  menu({"设置定义", "系统设置"});
+  answer("例举一个元素文件", Answer::No);
+  EXPECT_EQ(text_in("Combo1") + text_in("Spinner1") + text_in("Combo2") + text_in("Spinner2"), "姓名8编号6");
+
+  // A data folder chosen later starts from its own settings, and those of the program folder stay where they are.
+  click("Command1");
+  choose_file(data_folder);
+  EXPECT_EQ(text_in("Combo2"), "");
+  fill("Combo2", "工号");
+  click("确认退出");
+  expect_message("请退出程序重新进入");
+  start();
+  EXPECT_EQ(context().settings.jbxx_key, "工号"_gbk);
+  EXPECT_EQ(read_data_folder_settings(context().files, program_folder).value().jbxx_key, "编号"_gbk);
+}
+
 TEST_F(StartUp, SavedEditsOfTheNameCodesOutlastTheExit) {
   use_name_codes();
   start();
-  const Path table = name_code_table(context().settings);
+  const Path table = name_code_table(context());
   const auto type_name_and_save = [this](const char* name) {
     type(name);
     press("Ctrl+S");
@@ -157,7 +195,7 @@ TEST_F(StartUp, ExitKeepsHistoriesPlacementAndNameCodesAndClearsTheProgramFolder
   EXPECT_EQ(shell().main_window.geometry(), strip);
   EXPECT_THAT(context().settings.jbxx_addpopbar2.entries(), ElementsAre("/a/ONE.prg", "/b/two.prg"));
   EXPECT_THAT(context().settings.jb_addpopbar4.entries(), ElementsAre("/a", "/b"));
-  EXPECT_EQ(text_of(context().tables.read(name_code_table(context().settings))), "张三|zs");
+  EXPECT_EQ(text_of(context().tables.read(name_code_table(context()))), "张三|zs");
   EXPECT_FALSE(file_exists(context().files, program_folder / "~left.p"));
   EXPECT_FALSE(file_exists(context().files, program_folder / "left.TMP"));
   EXPECT_TRUE(file_exists(context().files, program_folder / "kept.dbf"));

@@ -1,5 +1,6 @@
 #include "core/custom_functions.h"
 
+#include "platform/files/file_operations.h"
 #include "platform/language/interpreter.h"
 #include "support/core/core_test.h"
 
@@ -21,6 +22,13 @@ TEST_F(CustomFunctions, AreAttachedAtStartUpAndAgainWhenSaved) {
   saveprgandsdfprg(context, file);
   EXPECT_EQ(eval("加倍(4)"), "9");
   EXPECT_THAT(host.messages, ElementsAre(HasSubstr("nonsense here")));
+}
+
+TEST_F(CustomFunctions, WithoutADataFolderAreTakenFromTheProgramFolder) {
+  settings.jbxx_dir = {};
+  write_file(context.files, program_folder / "自定义函数.SDFPRG"_gbk, "function 加倍(x)\r\nreturn x*2\r\n"_gbk);
+  attach_custom_functions(context);
+  EXPECT_EQ(eval("加倍(4)"), "8");
 }
 
 TEST_F(CustomFunctions, AreListedOnceWithTheirHelp) {

@@ -45,12 +45,13 @@ void take_key_range(Host& host, const ElementEntries& entries, DataFolderSetting
   settings.jbxx_keyvaluemax = range->highest;
 }
 
-void take_entries(Host& host, const ElementEntries& entries, DataFolderSettings& settings) {
+void take_entries(Context& context, const ElementEntries& entries, DataFolderSettings& settings) {
+  Host& host = context.host;
   settings.jbxx_recordname = upper(trim(entries.name_field));
   settings.jbxx_key = upper(trim(entries.key_field));
   settings.jbxx_recordnamelen = entries.name_width;
   settings.jbxx_keylen = entries.key_width;
-  if (settings.jbxx_dir.empty() || settings.jbxx_recordname.empty()) return;
+  if (settings.jbxx_recordname.empty()) return;
 
   if (settings.jbxx_key.empty()) {
     host.message("注意，记录名称字段和主键字段必须同时定义，否则无法形成元素数据表.\n当前可在数据表中使用“"_gbk +
@@ -62,7 +63,8 @@ void take_entries(Host& host, const ElementEntries& entries, DataFolderSettings&
   settings.jbxx_basiccaption = trim(entries.caption);
   take_key_range(host, entries, settings);
   const std::string_view definitions = trim(entries.definitions_file);
-  settings.jbxx_fztjjljname = definitions.empty() ? Path() : settings.jbxx_dir / definitions;
+  settings.jbxx_fztjjljname =
+      definitions.empty() ? Path() : data_folder_in_use(settings.jbxx_dir, context.folders.program) / definitions;
 }
 
 // A failure with the name codes does not undo the settings.
@@ -78,7 +80,7 @@ void update_name_codes(Context& context, void (*update)(Context&)) {
 
 SettingsDraft draft_of_folder(Context& context, const Path& folder) {
   if (is_current_folder(context, folder)) return {context.settings};
-  const auto stored = folder.empty() ? std::nullopt : read_data_folder_settings(context.files, folder);
+  const auto stored = read_data_folder_settings(context.files, data_folder_in_use(folder, context.folders.program));
   SettingsDraft draft = stored ? SettingsDraft{*stored} : cleared_draft({});
   draft.settings.jbxx_dir = folder;
   return draft;
@@ -97,7 +99,7 @@ SettingsDraft cleared_draft(SettingsDraft draft) {
           .clears_folder_history = true};
 }
 
-ElementEntries entries_of(const DataFolderSettings& settings) {
+ElementEntries entries_of(const DataFolderSettings& settings, const Path& program_folder) {
   const int code_count =
       settings.jbxx_basicinput0 == 0 ? DataFolderSettings().jbxx_basicinput0 : settings.jbxx_basicinput0;
   return {.caption = settings.jbxx_basiccaption,
@@ -110,7 +112,7 @@ ElementEntries entries_of(const DataFolderSettings& settings) {
           .last_key = settings.jbxx_keyvalueprefix + settings.jbxx_keyvaluemax,
           .code_count = std::max(code_count, 0),
           .keys_as_codes = code_count == kKeysAsCodes,
-          .definitions_file = settings.definitions_file().text()};
+          .definitions_file = settings.definitions_file(program_folder).text()};
 }
 
 std::optional<KeyRange> takexyz(std::string_view first_key, std::string_view last_key) {
@@ -126,12 +128,13 @@ std::optional<KeyRange> takexyz(std::string_view first_key, std::string_view las
 SettingsOutcome confirm_element_settings(Context& context, SettingsDraft draft, const ElementEntries& entries) {
   DataFolderSettings& next = draft.settings;
   if (!make_data_folder(context, next.jbxx_dir)) return SettingsOutcome::Refused;
-  take_entries(context.host, entries, next);
+  take_entries(context, entries, next);
 
   const Settings before = context.settings;
   const bool same_folder = is_current_folder(context, next.jbxx_dir);
+  const Path& program = context.folders.program;
   const bool restart = !same_folder || next.jbxx_basiccaption != before.jbxx_basiccaption ||
-                       next.definitions_file() != before.definitions_file();
+                       next.definitions_file(program) != before.definitions_file(program);
   // While the old settings still say where it belongs.
   update_name_codes(context, retire_name_code_working_copy);
   if (!same_folder && !before.jbxx_dir.empty()) delete_temp_name_files(context.files, before.jbxx_dir);

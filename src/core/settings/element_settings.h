@@ -35,7 +35,8 @@ struct ElementEntries {
   std::string definitions_file;
 };
 
-ElementEntries entries_of(const DataFolderSettings& settings);
+// The definitions file is shown in full; a bare name stands in the data folder in use.
+ElementEntries entries_of(const DataFolderSettings& settings, const Path& program_folder);
 
 struct KeyRange {
   std::string prefix;

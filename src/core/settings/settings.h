@@ -96,15 +96,21 @@ struct DataFolderSettings {
   Path jbxx_predir;                // where file dialogs start
   std::vector<TableTemplate> jbxx_dbftpl;
 
-  // Empty when there is no data folder or no definitions file.
-  Path definitions_file() const {
-    return jbxx_dir.empty() || jbxx_fztjjljname.empty() ? Path() : jbxx_dir / jbxx_fztjjljname;
-  }
+  // Empty when no definitions file is named. A bare name stands in the data folder in use.
+  Path definitions_file(const Path& program_folder) const;
 };
 
 struct Settings : InstallationSettings, DataFolderSettings {};
 
-// Writes pointer.mem and, when there is a data folder, its config.mem and config.mem.bak. A file that cannot be written
+// The folder that holds a data folder's own files: config.mem and its backup, the name-code table, the definitions file
+// and the custom function file. While no data folder is set the program folder serves as one, as it does for the
+// relative names that users write (resolve_user_name); a relative data folder stands in the program folder.
+Path data_folder_in_use(const Path& data_folder, const Path& program_folder);
+Path data_folder_in_use(const Context& context);
+// The definitions file of the settings in use; empty when none is named.
+Path definitions_file(const Context& context);
+
+// Writes pointer.mem, and config.mem and config.mem.bak in the data folder in use. A file that cannot be written
 // stays as it was; nothing is shown, and the result is false. pointer.mem goes on naming the previous data folder
 // (jb_dir) until the new one's config.mem has been written.
 bool savepointermem(Context& context);

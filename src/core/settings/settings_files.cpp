@@ -4,6 +4,7 @@
 #include "core/settings/setting_variables.h"
 #include "platform/files/file_operations.h"
 #include "platform/files/named_values.h"
+#include "platform/files/user_names.h"
 #include "platform/text/error.h"
 
 namespace quarn {
@@ -91,8 +92,11 @@ bool read_settings_files(Context& context) {
   }
   assign_from(*pointer, installation_settings_by_name(settings));
 
-  const auto config =
-      load_or_repair_config(context, settings.jb_dir.empty() ? context.folders.program : settings.jb_dir);
+  // A data folder that is gone leaves the program folder in use, whose own settings must not give way to defaults.
+  if (!folder_exists(context.files, data_folder_in_use(settings.jb_dir, context.folders.program))) {
+    settings.jb_dir = {};
+  }
+  const auto config = load_or_repair_config(context, data_folder_in_use(settings.jb_dir, context.folders.program));
   if (!config) return false;
   assign_from(*config, data_folder_settings_by_name(settings));
   return move_older_settings(*config, settings);
@@ -115,6 +119,21 @@ void replace_missing_folders(Context& context) {
 
 }  // namespace
 
+Path data_folder_in_use(const Path& data_folder, const Path& program_folder) {
+  // Taken as a name against no data folder: an empty one is the program folder, a relative one stands in it.
+  return resolve_user_name(data_folder, program_folder, {});
+}
+
+Path data_folder_in_use(const Context& context) {
+  return data_folder_in_use(context.settings.jbxx_dir, context.folders.program);
+}
+
+Path DataFolderSettings::definitions_file(const Path& program_folder) const {
+  return jbxx_fztjjljname.empty() ? Path() : data_folder_in_use(jbxx_dir, program_folder) / jbxx_fztjjljname;
+}
+
+Path definitions_file(const Context& context) { return context.settings.definitions_file(context.folders.program); }
+
 void restore_settings(Context& context) {
   const bool older_form = read_settings_files(context);
   replace_missing_folders(context);
@@ -133,13 +152,10 @@ std::optional<DataFolderSettings> read_data_folder_settings(FileSystem& files, c
 bool savepointermem(Context& context) {
   Settings& settings = context.settings;
   // pointer.mem may name only a folder whose config.mem is up to date, or the next start would lose its settings.
-  bool config_saved = true;
-  bool backup_saved = true;
-  if (!settings.jbxx_dir.empty()) {
-    const NamedValues config = values_of(data_folder_settings_by_name(settings));
-    config_saved = try_save(context.files, settings.jbxx_dir / kConfigFile, config);
-    backup_saved = config_saved && try_save(context.files, settings.jbxx_dir / kConfigBackup, config);
-  }
+  const Path folder = data_folder_in_use(context);
+  const NamedValues config = values_of(data_folder_settings_by_name(settings));
+  const bool config_saved = try_save(context.files, folder / kConfigFile, config);
+  const bool backup_saved = config_saved && try_save(context.files, folder / kConfigBackup, config);
   if (config_saved) settings.jb_dir = settings.jbxx_dir;
   const bool pointer_saved = try_save(context.files, context.folders.program / kPointerFile,
                                       values_of(installation_settings_by_name(settings)));

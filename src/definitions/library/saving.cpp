@@ -31,7 +31,7 @@ bool write_to(const WorkingCopy& copy, const Path& target) {
   if (!write_definitions_file(context, target, copy.library())) {
     return say_nothing_saved(context, "无法形成字段条件记录集文件:"_gbk + target.text());
   }
-  const Path configured = context.settings.definitions_file();
+  const Path configured = definitions_file(context);
   if (!configured.empty() && same_file(context.files, target, configured)) log_changes(copy);
   context.host.message("字段条件记录集文件"_gbk + target.text() + "已存"_gbk);
   return true;
@@ -40,7 +40,7 @@ bool write_to(const WorkingCopy& copy, const Path& target) {
 void offer_to_configure(Context& context, const Path& file) {
   if (context.host.ask({.text = "是否设定为本系统的分组条件记录集文件？"_gbk}) != Answer::Yes) return;
   // A bare name stays right when the data folder is moved.
-  const bool in_data_folder = same_file(context.files, file.parent(), context.settings.jbxx_dir);
+  const bool in_data_folder = same_file(context.files, file.parent(), data_folder_in_use(context));
   context.settings.jbxx_fztjjljname = in_data_folder ? Path::from_native(file.native_name()) : file;
   if (!savepointermem(context)) context.host.message("系统设置未能保存，该设定只在本次运行中有效"_gbk);
 }
@@ -48,7 +48,7 @@ void offer_to_configure(Context& context, const Path& file) {
 }  // namespace
 
 DefinitionsLibrary library_to_edit(Engine& engine) {
-  const Path file = engine.context().settings.definitions_file();
+  const Path file = definitions_file(engine.context());
   if (file.empty()) {
     engine.report("注意系统参数设置中尚未指定分组条件记录集文件"_gbk);
   } else if (std::optional<DefinitionsLibrary> library = read_definitions_file(engine.context(), file)) {
@@ -60,13 +60,13 @@ DefinitionsLibrary library_to_edit(Engine& engine) {
 }
 
 bool definitions_file_is_read_only(Context& context) {
-  const Path file = context.settings.definitions_file();
+  const Path file = definitions_file(context);
   return !file.empty() && file_exists(context.files, file) && testfilereadonly(context, file);
 }
 
 bool savetofztjjljfile(const WorkingCopy& copy, const DefinitionsFileChooser& choose) {
   Context& context = copy.engine().context();
-  const Path configured = context.settings.definitions_file();
+  const Path configured = definitions_file(context);
   if (definitions_file_is_read_only(context)) {
     return say_nothing_saved(context, configured.text() + "为只读或正被使用，可另存为其它文件"_gbk);
   }
@@ -82,7 +82,7 @@ bool save_definitions_as(const WorkingCopy& copy, const DefinitionsFileChooser& 
   Context& context = copy.engine().context();
   const Path target = chkfilename(context, choose("另存为字段条件记录集文件"_gbk)).file;
   if (!write_to(copy, target)) return false;
-  log_event(context, context.settings.definitions_file().text() + "另存为一个字段文件记录集文件"_gbk + target.text());
+  log_event(context, definitions_file(context).text() + "另存为一个字段文件记录集文件"_gbk + target.text());
   return true;
 }
 

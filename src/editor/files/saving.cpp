@@ -51,8 +51,7 @@ bool save_ordinary_table(Document& document, const AskFileName& ask_name) {
   if (document.kind.dbfisryjbxx) document.kind.dbfisryjbxx = target.has_extension("del");
 
   Context& context = document.context();
-  const Settings& settings = context.settings;
-  if (!settings.jbxx_dir.empty() && same_file(context.files, target, name_code_table(settings))) {
+  if (same_file(context.files, target, name_code_table(context))) {
     take_up_saved_name_codes(context);
   }
   remember_folder_of(context, target);

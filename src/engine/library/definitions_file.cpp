@@ -27,7 +27,7 @@ void createemptyfztjjlj(Context& context, const Path& file) {
 }
 
 DefinitionsLibrary load_configured_definitions(Context& context) {
-  const Path file = context.settings.definitions_file();
+  const Path file = definitions_file(context);
   if (file.empty()) return {};
   return read_definitions_file(context, file).value_or(DefinitionsLibrary());
 }

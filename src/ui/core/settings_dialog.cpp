@@ -211,7 +211,7 @@ void SettingsDialog::afresh(SettingsDraft draft) {
   folder_->set_value(folder.text() + (missing ? "(本路径不存在，请修改)"_gbk : ""));
   set_background(folder_, missing ? QColor(255, 0, 128) : QColor(240, 240, 240));
 
-  const ElementEntries shown = entries_of(draft_.settings);
+  const ElementEntries shown = entries_of(draft_.settings, context_.folders.program);
   caption_->set_value(shown.caption);
   name_.name->set_value(shown.name_field);
   name_.width->setValue(shown.name_width);
@@ -280,7 +280,7 @@ void SettingsDialog::choose_definitions_file() {
 }
 
 void SettingsDialog::edit_name_codes() {
-  const Path table = name_code_table(draft_.settings);
+  const Path table = name_code_table(data_folder_in_use(draft_.settings.jbxx_dir, context_.folders.program));
   if (draft_.settings.jbxx_recordnamelen == 0 || !file_exists(context_.files, table)) {
     show_message("该文件将自动生成于工作目录中，用于建立元素名称的拼音代码索引。可删除其中无用的编缉记录"_gbk);
   } else {

@@ -20,7 +20,7 @@ class ElementSettings : public CoreTest {
     settings.jbxx_recordnamelen = 6;
     settings.jbxx_key = "ID";
     settings.jbxx_basicinput0 = 2;
-    entries = entries_of(settings);
+    entries = entries_of(settings, program_folder);
   }
   SettingsOutcome confirm(const Path& folder) {
     return confirm_element_settings(context, draft_of_folder(context, folder), entries);
@@ -47,7 +47,7 @@ TEST_F(ElementSettings, AResizeKeepsTheNamesLearntInThisRunAndLastsBeyondTheExit
   EXPECT_EQ(confirm(data_folder), SettingsOutcome::Applied);
   EXPECT_EQ(text_of(context.tables.read(name_code_working_copy(context))), "张三丰|zsf");
   retire_name_code_working_copy(context);
-  EXPECT_EQ(structure_of(context.tables.read(name_code_table(settings))), "名称 C(6), 代码 C(4)");
+  EXPECT_EQ(structure_of(context.tables.read(name_code_table(context))), "名称 C(6), 代码 C(4)");
   EXPECT_FALSE(context.tables.exists(name_code_working_copy(context)));
 }
 
@@ -74,6 +74,19 @@ TEST_F(ElementSettings, AnotherFolderStartsAfreshAndLeavesTheUsersFilesAlone) {
   const DataFolderSettings stored = read_data_folder_settings(context.files, other).value();
   EXPECT_EQ(stored.jbxx_keyinputmacro, "");
   EXPECT_EQ(stored.jbxx_basicinput0, 6);
+}
+
+TEST_F(ElementSettings, WithoutADataFolderTheProgramFolderServesAsOne) {
+  settings.jbxx_dir = {};
+  entries.caption = "职工"_gbk;
+  entries.definitions_file = "defs.fztjjlj";
+  EXPECT_EQ(confirm({}), SettingsOutcome::RestartNeeded);
+  const DataFolderSettings stored = read_data_folder_settings(context.files, program_folder).value();
+  EXPECT_EQ(stored.jbxx_basiccaption + stored.jbxx_recordname + stored.jbxx_key, "职工NAMEID"_gbk);
+  EXPECT_EQ(definitions_file(context), program_folder / "defs.fztjjlj");
+  EXPECT_EQ(name_code_table(context), name_code_working_copy(context));
+  EXPECT_EQ(structure_of(context.tables.read(name_code_table(context))), "名称 C(6), 代码 C(2)");
+  EXPECT_FALSE(file_exists(context.files, data_folder / "config.mem"));
 }
 
 TEST_F(ElementSettings, AFolderThatCannotBeMadeChangesNothing) {

@@ -52,6 +52,38 @@ TEST_F(SettingsFiles, EveryKindOfSettingSurvivesARestart) {
   EXPECT_THAT(host.messages, IsEmpty());
 }
 
+// With no data folder the program folder serves as one, and a data folder set later keeps its own settings apart.
+TEST_F(SettingsFiles, WithoutADataFolderTheProgramFolderKeepsItsSettings) {
+  const Path own_config = program_folder / "config.mem";
+  settings.jbxx_dir = {};
+  settings.jbxx_recordname = "姓名"_gbk;
+  settings.jbxx_key = "编号"_gbk;
+  mhrefresh(context, "/q/a.inq", HistoryKind::Queries);
+  ASSERT_TRUE(savepointermem(context));
+  EXPECT_EQ(contents(program_folder / "config.mem.bak"), contents(own_config));
+  EXPECT_FALSE(file_exists(context.files, config));
+  start_again();
+  EXPECT_EQ(settings.jbxx_dir, Path());
+  EXPECT_EQ(settings.jbxx_recordname + settings.jbxx_key, "姓名编号"_gbk);
+  EXPECT_THAT(settings.jbxx_addpopbar3.entries(), ElementsAre("/q/a.inq"));
+
+  const std::string kept = contents(own_config);
+  settings.jbxx_dir = data_folder;
+  settings.jbxx_key = "ID";
+  ASSERT_TRUE(savepointermem(context));
+  start_again();
+  EXPECT_EQ(settings.jbxx_dir, data_folder);
+  EXPECT_EQ(settings.jbxx_key, "ID");
+  EXPECT_EQ(contents(own_config), kept);
+
+  // A data folder that is gone is no reason to write the defaults over the program folder's settings.
+  delete_folder_tree(context.files, data_folder);
+  start_again();
+  EXPECT_EQ(settings.jbxx_dir, Path());
+  EXPECT_EQ(settings.jbxx_key, "编号"_gbk);
+  EXPECT_THAT(host.messages, IsEmpty());
+}
+
 TEST_F(SettingsFiles, AnUnusableConfigFallsBackToItsBackupThenToTheDefaults) {
   settings.jbxx_key = "ID";
   savepointermem(context);

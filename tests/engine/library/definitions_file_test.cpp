@@ -26,7 +26,7 @@ TEST_F(DefinitionsFile, IsLoadedFromTheDataFolderAsItWasSaved) {
   ASSERT_TRUE(write_definitions_file(context, data_folder / "my.fztjjlj", sample_library()));
   EXPECT_EQ(load_configured_definitions(context), sample_library());
 
-  const std::string bytes = contents(settings.definitions_file());
+  const std::string bytes = contents(definitions_file(context));
   EXPECT_FALSE(read_definitions_file(context, write_data_file("cut.fztjjlj", bytes.substr(0, bytes.size() / 2))));
 }
 

@@ -5,7 +5,7 @@
 
 void quarn::fuzz_one_input(std::string_view bytes) {
   FuzzCore& core = fuzz_core();
-  const Path file = core.folder.write("data/" + custom_function_file(core.context.settings).name(), bytes);
+  const Path file = core.folder.write("data/" + custom_function_file(core.context).name(), bytes);
   attach_custom_functions(core.context);
   fuzz_check(core.context.sdffilename == core.context.files.locate(file), "the file is attached");
   for (const CustomFunctionHelp& function : extractsdffilefunction(core.context, file)) {

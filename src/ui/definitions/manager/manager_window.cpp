@@ -253,7 +253,7 @@ void ManagerWindow::import_file() {
   rebuild_list();
 }
 
-Path ManagerWindow::file() const { return shell_.context.settings.definitions_file(); }
+Path ManagerWindow::file() const { return definitions_file(shell_.context); }
 
 bool ManagerWindow::fileisreadonly() const { return definitions_file_is_read_only(shell_.context); }
 
