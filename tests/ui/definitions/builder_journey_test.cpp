@@ -217,9 +217,9 @@ TEST_F(BuilderJourney, TabTypesATabWhereTheCaptionSaysItSeparates) {
     act([this] { front().close(); });
   }
   open_builder({});
-  type("1\t2\t3");
+  type("1\t2\n3\t4");
   click("好了");
-  EXPECT_EQ(result.count, 3);
+  EXPECT_EQ(text_of(result.table.value()), "1|2; 3|4");
 }
 
 TEST_F(BuilderJourney, ALinkedBuilderWritesIntoItsBoxAndDiesWithIt) {
