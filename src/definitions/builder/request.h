@@ -21,6 +21,8 @@ struct BuilderRequest {
   bool is_item_list() const { return mode == BuilderMode::Formulas || mode == BuilderMode::FieldList; }
   // Whether a line break separates items, as a comma does.
   bool lines_are_items() const { return is_item_list() || mode == BuilderMode::RecordSetOrField; }
+  // Whether a TAB separates values, as the captions of the two record-set modes tell: Tab types one into the box.
+  bool tabs_separate() const { return mode == BuilderMode::RecordSet || mode == BuilderMode::RecordSetOrField; }
   std::string window_caption() const;
   // text as the box shows it at first.
   std::string box_text() const;

@@ -125,9 +125,11 @@ void TaskReminder::insert_blank() {
 }
 
 void TaskReminder::batchinputtask(std::string_view lines) {
-  settle();
+  // A batch without a task is no entry, and leaves a pending edit pending.
   const std::vector<NewTask> new_tasks = parse_task_lines(lines);
-  if (new_tasks.empty() || !has_room_for(new_tasks.size())) return;
+  if (new_tasks.empty()) return;
+  settle();
+  if (!has_room_for(new_tasks.size())) return;
   // The last line goes in first, each at the shown row, so that the lines stand in their typed order and each is
   // dated among the rows there are when it goes in.
   for (auto task = new_tasks.rbegin(); task != new_tasks.rend(); ++task) insert(*task, position_);

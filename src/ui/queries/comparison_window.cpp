@@ -31,6 +31,8 @@ ComparisonWindow::ComparisonWindow(Shell& shell, const Path& file, ComparisonSet
       filter_(new TextBox("edit3", loaded.filter)) {
   operator_->set_value(loaded.comparison);
   if (operator_->currentIndex() < 0) operator_->setCurrentIndex(0);
+  // Its lines are the report's, whose parts TABs separate.
+  filter_->setTabChangesFocus(false);
   if (!file.empty()) loading_ = std::move(loaded);
   for (std::size_t side = 0; side < sets_.size(); ++side) {
     sets_[side] = new ComparedSetPanel(shell, side, [this] {

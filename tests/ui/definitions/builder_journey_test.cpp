@@ -202,6 +202,26 @@ TEST_F(BuilderJourney, TheCheckBoxesDecideWhatADoubleClickInserts) {
   EXPECT_THAT(text_in("Label1"), testing::StartsWith("每个表达式后面可有"));
 }
 
+// Where a TAB may separate the values of a data list, Tab types one; elsewhere it moves on to the help list.
+TEST_F(BuilderJourney, TabTypesATabWhereTheCaptionSaysItSeparates) {
+  const std::vector<std::pair<BuilderMode, std::string>> cases = {{BuilderMode::RecordSet, "a\tb"},
+                                                                   {BuilderMode::RecordSetOrField, "a\tb"},
+                                                                   {BuilderMode::Condition, "a"},
+                                                                   {BuilderMode::Formulas, "a"},
+                                                                   {BuilderMode::FieldList, "a"}};
+  for (const auto& [mode, typed] : cases) {
+    const bool of_sets = mode == BuilderMode::RecordSet || mode == BuilderMode::RecordSetOrField;
+    open_builder({.mode = mode, .source = of_sets ? std::nullopt : std::optional(staff)});
+    type("a\tb");
+    EXPECT_EQ(box_value(), typed) << text_in("jljtj");
+    act([this] { front().close(); });
+  }
+  open_builder({});
+  type("1\t2\n3\t4");
+  click("好了");
+  EXPECT_EQ(text_of(result.table.value()), "1|2; 3|4");
+}
+
 TEST_F(BuilderJourney, ALinkedBuilderWritesIntoItsBoxAndDiesWithIt) {
   auto owner = std::make_unique<Dialog>("owner", "");
   auto* formulas = new TextBox("formulas", "工资=1"_gbk);

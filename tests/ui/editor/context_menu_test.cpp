@@ -364,6 +364,22 @@ TEST_F(ContextMenu, KeysTypedAfterAHeaderClickGoIntoTheFormulaBuilder) {
   EXPECT_EQ(text_in("Edit1"), "部门=<<" + to_utf8(other.text()) + ">>.奖金+1");
 }
 
+// Coming back to the builder from a table editor, the keys go to its box, whichever of its lists had them before;
+// the grid's hot keys stay with the grid.
+TEST_F(ContextMenu, ComingBackGivesTheKeysToTheBoxOfTheFormulaBuilder) {
+  open_payroll();
+  run_bar(header("工资"), {"公式设置与计算"});
+  click("编缉公式");
+  QWidget& builder = front();
+  click(find("List3"));
+  click_on(cell(0, "工资"));
+  act([&] { builder.activateWindow(); });
+  type("z");
+  EXPECT_EQ(text_in("Edit1"), "z");
+  press("Ctrl+Left");
+  EXPECT_TRUE(marked_rows().empty());
+}
+
 TEST_F(ContextMenu, TotalsOpenInAnEditorOfTheirOwn) {
   open_payroll();
   run_bar(header("部门"), {"可见共3个记录的汇总查询", "光标所在列"});

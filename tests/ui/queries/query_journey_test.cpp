@@ -200,6 +200,15 @@ TEST_F(QueryJourney, ComparesAnEditorsRowsWithATable) {
   EXPECT_FALSE(is_open("INQUIRE"));
 }
 
+// The filtered items are lines of the report, whose parts TABs separate: Tab types one into the filter box.
+TEST_F(QueryJourney, TabTypesATabIntoTheComparisonFilter) {
+  menu({"数据/过程/查询文件", "新建双记录集记录的对比查询"});
+  click("command6");
+  click("edit3");
+  type("1\t甲\t=>\t20");
+  EXPECT_EQ(text_in("edit3"), "1\t甲\t=>\t20");
+}
+
 TEST_F(QueryJourney, BuildsTheExpressionsOfAQuery) {
   store_pay();
   menu({"数据/过程/查询文件", "新建单记录集查询"});

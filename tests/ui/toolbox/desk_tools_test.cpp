@@ -144,6 +144,22 @@ TEST_F(DeskTools, TabTypesTheBarOfABatchAndOfTheTaskGroups) {
   expect_message("提醒：事务组:吃饭步骤");
 }
 
+// An empty batch is no entry: the edit that is pending stays so, without a question.
+TEST_F(DeskTools, AnEmptyBatchAsksNothing) {
+  menu({"工具箱", "即时记录"});
+  fill("Edit2", "报税");
+  for (const std::string text : {"", "  \n \n"}) {
+    right_click(find("insert"));
+    choose({"批量录入任务记录"});
+    type(text);
+    click("确认");
+    ASSERT_EQ(box_text(), "") << "batch " << text;
+  }
+  EXPECT_EQ(context().settings.jb_task.size(), 1);
+  EXPECT_EQ(text_in("Edit2"), "报税");
+  EXPECT_EQ(text_in("submit"), "确认");
+}
+
 TEST_F(DeskTools, TheReminderTakesAFontSizeADoubleClickAndALastEditAtExit) {
   const DateTime due = DateTime::parse("2999.01.01 00:00:03");
   context().settings.jb_task = {{due, "first", 1, "first"}, {due, "second", 1, "second"}};

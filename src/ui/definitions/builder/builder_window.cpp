@@ -55,7 +55,11 @@ BuilderWindow::BuilderWindow(Shell& shell, BuilderRequest request)
   context_list_->show_rows(session_.context_rows());
   context_list_->on_double_click([this] { insert_context_row(); });
   for (const char* key : {"Ctrl+Return", "Ctrl+Enter"}) add_hot_key(this, key, [this] { confirm(); });
+  box_->setTabChangesFocus(!session_.request().tabs_separate());
   box_->setFocus();
+  // Whatever had the keys when the user went to another window, coming back is for typing into the box. The table
+  // editors' hot keys need no switching off here: they answer only keys typed in their own window.
+  on_event(this, QEvent::WindowActivate, [this] { box_->setFocus(); });
 }
 
 ExpressionBox* BuilderWindow::make_box() {
