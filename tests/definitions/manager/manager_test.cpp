@@ -63,6 +63,18 @@ TEST_F(DefinitionsManager, ParameterisedConditionsSuitABaseWithTheirFields) {
   EXPECT_EQ(take_messages(), "");
 }
 
+TEST_F(DefinitionsManager, AParameterThatOnlyANestedDefinitionReadsIsAField) {
+  base.set_text("<<a>>");
+  // [条件.D] gives D no value for its N, so Z's N is read from the records.
+  const DefinitionName nested{DefinitionKind::Condition, "Z(N)"};
+  copy.set_text(nested, "[条件.D] or f=N"_gbk);
+  EXPECT_EQ(copy.library().conditions.back().field_range, ",Y,N,F,");
+  EXPECT_FALSE(check_fields_for_editing(engine, *base.records(), nested));
+  EXPECT_THAT(take_messages(), HasSubstr("本记录集缺少以下字段:Y,N\n"));
+  EXPECT_FALSE(check_rule_fields(engine, *base.records(), "[字段..G(n)]"_gbk, "[条件.D]"_gbk));
+  EXPECT_EQ(take_messages(), "字段Y,N在编缉扩展字段所依据的表中找不到");
+}
+
 TEST_F(DefinitionsManager, EvaluatesTheBaseOnlyAfterAChange) {
   base.set_text("a");
   EXPECT_EQ(base.text(), "<<a.dbf>>");
