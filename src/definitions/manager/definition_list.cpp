@@ -55,7 +55,10 @@ Items extended_field_items(Engine& engine, const Table& base, std::string_view f
   const auto computed = list_computed_fields(library, engine.host(), fields, filter);
   std::ranges::move(items_of(computed, library, DefinitionKind::ComputedField), std::back_inserter(items));
   for (DefinitionItem& item : items) {
-    if (item.mark == ListMark::None) item.mark = mark_by_trial(engine, base, item.name);
+    // A field with parameters cannot be computed without their values: its fields alone decide its mark.
+    const bool has_parameters =
+        item.name.kind == DefinitionKind::ComputedField && !takenamebeforep(item.name.name).list.empty();
+    if (item.mark == ListMark::None && !has_parameters) item.mark = mark_by_trial(engine, base, item.name);
   }
   engine.host().wait_message({});
   return items;

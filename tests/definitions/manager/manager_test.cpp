@@ -7,8 +7,10 @@
 namespace quarn {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 
 class DefinitionsManager : public EngineTest {
  protected:
@@ -27,7 +29,7 @@ class DefinitionsManager : public EngineTest {
                    {.sets = {{"S", "<<a>>(f='p')"}, {"T", "<<b>>"}},
                     .conditions = {{"C", "x>1", ",X,"}, {"D(N)", "y>N", ",Y,N,"}},
                     .value_groupings = {{"F", "ALL", {{"p", "1"}, {"q", "2"}}}, {"F", "SOME", {{"q", "2"}}}},
-                    .computed_fields = {{"BAD", {{"x>'1'", "1"}}}}}};
+                    .computed_fields = {{"BAD", {{"x>'1'", "1"}}}, {"Y(n)", {{"x>n", "1"}}}}}};
   BaseRecordSet base{copy};
 };
 
@@ -40,8 +42,9 @@ TEST_F(DefinitionsManager, MarksWhatDoesNotSuitTheBaseOrTheFilter) {
 
   base.set_text("<<a>>+<<b>>");
   EXPECT_EQ(listed(LibraryPage::Conditions), "[条件.C]??[条件.D(N)]");
-  EXPECT_EQ(listed(LibraryPage::ExtendedFields), "[字段.F.ALL]**[字段.F.SOME]??[字段..BAD]");
-  EXPECT_THAT(take_messages(), HasSubstr("[字段..BAD]不可用"));
+  // Without values for its parameters a parameterised field cannot be tried: it keeps the mark of its fields.
+  EXPECT_EQ(listed(LibraryPage::ExtendedFields), "[字段.F.ALL]**[字段.F.SOME]??[字段..BAD][字段..Y(n)]");
+  EXPECT_THAT(take_messages(), AllOf(HasSubstr("[字段..BAD]不可用"), Not(HasSubstr("Y(n)"))));
 
   EXPECT_TRUE(check_fields_for_editing(engine, *base.records(), {DefinitionKind::ComputedField, "BAD"}));
   EXPECT_FALSE(check_fields_for_editing(engine, *base.records(), {DefinitionKind::Condition, "D(N)"}));
