@@ -37,9 +37,10 @@ bool refuse(Engine& engine, std::string_view reason) {
 
 }  // namespace
 
-bool check_rule_condition(Engine& engine, const Table& base, std::string_view condition) {
+bool check_rule_condition(Engine& engine, const Table& base, std::string_view reference, std::string_view condition) {
   if (has_unequal_parentheses(condition)) return refuse(engine, "左右括号()不相等"_gbk);
-  if (is_blank(condition) || select_rows(engine, base, condition)) return true;
+  const bool reads_parameters = with_formals_filled(condition, computed_field_name(reference)) != condition;
+  if (is_blank(condition) || reads_parameters || select_rows(engine, base, condition)) return true;
   return refuse(engine, std::string(trim(condition)) + "\n对不起,该条件无法被解析"_gbk);
 }
 

@@ -92,10 +92,14 @@ TEST_F(DefinitionsManager, EvaluatesTheBaseOnlyAfterAChange) {
 
 TEST_F(DefinitionsManager, ChecksConditionsAndCustomExpressions) {
   const Table table = stored("a");
-  EXPECT_TRUE(check_rule_condition(engine, table, "f='('"));
+  EXPECT_TRUE(check_rule_condition(engine, table, "[字段..G]"_gbk, "f='('"));
   EXPECT_EQ(custom_field_type(engine, table, "<<b>>.x/x", "f<=>f"), "N");
-  EXPECT_FALSE(check_rule_condition(engine, table, "(x>1"));
+  EXPECT_FALSE(check_rule_condition(engine, table, "[字段..G(lo)]"_gbk, "(x>lo"));
   EXPECT_EQ(take_messages(), "左右括号()不相等");
+  // Without a value for its parameter the condition cannot be computed, and is taken as it is.
+  EXPECT_TRUE(check_rule_condition(engine, table, "[字段..G(Lo)]"_gbk, "f=lo"));
+  EXPECT_FALSE(check_rule_condition(engine, table, "[字段..G]"_gbk, "f=lo"));
+  EXPECT_THAT(take_messages(), HasSubstr("f=lo\n对不起,该条件无法被解析"));
   EXPECT_TRUE(check_rule_fields(engine, table, "[字段..G(Lo,hi)]"_gbk, "x>lo and x<HI"));
   EXPECT_FALSE(check_rule_fields(engine, table, "[字段..G]"_gbk, "x>lo"));
   EXPECT_EQ(take_messages(), "字段LO在编缉扩展字段所依据的表中找不到");
