@@ -8,6 +8,7 @@
 #include "engine/analysis/usable_definitions.h"
 #include "engine/engine.h"
 #include "engine/extended_fields.h"
+#include "engine/library/parameters.h"
 #include "platform/table/groups.h"
 #include "platform/text/chars.h"
 #include "platform/text/gbk.h"
@@ -55,9 +56,11 @@ void ContextSet::inittjfz(const ScriptDefinitions& macrodim, std::string_view le
   const auto add_script_definitions = [&](std::string_view prefix) {
     for (const ScriptDefinition& definition : macrodim) {
       if (!definition.name.starts_with(prefix)) continue;
-      const std::string expression = macroreplace(engine_.host(), macrodim, definition.text);
-      const FieldNames missing = checknotexistfield(engine_.definitions(), engine_.host(), expression, table_);
-      if (without_formal_parameters(missing, definition.defined_name()).empty()) rows_.push_back(definition.name);
+      const std::string expression =
+          macroreplace(engine_.host(), macrodim, with_formals_filled(definition.text, definition.defined_name()));
+      if (checknotexistfield(engine_.definitions(), engine_.host(), expression, table_).empty()) {
+        rows_.push_back(definition.name);
+      }
     }
   };
   add_script_definitions(script_field_prefix());

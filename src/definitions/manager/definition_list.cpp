@@ -5,6 +5,7 @@
 #include "definitions/field_choices.h"
 #include "engine/analysis/usable_definitions.h"
 #include "engine/evaluation.h"
+#include "engine/library/parameters.h"
 #include "platform/text/chars.h"
 #include "platform/text/gbk.h"
 
@@ -54,7 +55,10 @@ Items extended_field_items(Engine& engine, const Table& base, std::string_view f
   const auto computed = list_computed_fields(library, engine.host(), fields, filter);
   std::ranges::move(items_of(computed, library, DefinitionKind::ComputedField), std::back_inserter(items));
   for (DefinitionItem& item : items) {
-    if (item.mark == ListMark::None) item.mark = mark_by_trial(engine, base, item.name);
+    // A field with parameters cannot be computed without their values: its fields alone decide its mark.
+    const bool has_parameters =
+        item.name.kind == DefinitionKind::ComputedField && !takenamebeforep(item.name.name).list.empty();
+    if (item.mark == ListMark::None && !has_parameters) item.mark = mark_by_trial(engine, base, item.name);
   }
   engine.host().wait_message({});
   return items;
@@ -83,9 +87,10 @@ std::optional<Table> records_without_flag(Engine& engine, const Table& base, con
 }
 
 bool check_fields_for_editing(Engine& engine, const Table& base, const DefinitionName& name) {
-  FieldNames missing = checknotexistfield(engine.definitions(), engine.host(), name.reference(), base);
   // The whole name of a value grouping is its name.
-  if (name.kind != DefinitionKind::ValueGrouping) missing = without_formal_parameters(std::move(missing), name.name);
+  const DefinitionName filled =
+      name.kind == DefinitionKind::ValueGrouping ? name : name.with_name(name.base_name() + values_for_formals(name.name));
+  const FieldNames missing = checknotexistfield(engine.definitions(), engine.host(), filled.reference(), base);
   if (missing.empty()) return true;
   engine.report("本记录集缺少以下字段:"_gbk + join(missing, ",") + "\n不能打开本"_gbk +
                 (name.is_extended_field() ? "扩展字段名"_gbk : "条件名"_gbk) + "\n\n建议重新选择合适的记录集"_gbk);

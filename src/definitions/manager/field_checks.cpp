@@ -6,6 +6,7 @@
 #include "core/text/scanning.h"
 #include "engine/analysis/used_fields.h"
 #include "engine/evaluation.h"
+#include "engine/library/parameters.h"
 #include "platform/table/table_store.h"
 #include "platform/text/error.h"
 #include "platform/text/gbk.h"
@@ -36,15 +37,16 @@ bool refuse(Engine& engine, std::string_view reason) {
 
 }  // namespace
 
-bool check_rule_condition(Engine& engine, const Table& base, std::string_view condition) {
+bool check_rule_condition(Engine& engine, const Table& base, std::string_view reference, std::string_view condition) {
   if (has_unequal_parentheses(condition)) return refuse(engine, "左右括号()不相等"_gbk);
-  if (is_blank(condition) || select_rows(engine, base, condition)) return true;
+  const bool reads_parameters = with_formals_filled(condition, computed_field_name(reference)) != condition;
+  if (is_blank(condition) || reads_parameters || select_rows(engine, base, condition)) return true;
   return refuse(engine, std::string(trim(condition)) + "\n对不起,该条件无法被解析"_gbk);
 }
 
 bool check_rule_fields(Engine& engine, const Table& base, std::string_view reference, std::string_view condition) {
-  const FieldNames missing = without_formal_parameters(
-      checknotexistfield(engine.definitions(), engine.host(), condition, base), computed_field_name(reference));
+  const FieldNames missing = checknotexistfield(engine.definitions(), engine.host(),
+                                                with_formals_filled(condition, computed_field_name(reference)), base);
   return missing.empty() || refuse(engine, "字段"_gbk + join(missing, ",") + "在编缉扩展字段所依据的表中找不到"_gbk);
 }
 

@@ -10,8 +10,9 @@
 
 namespace quarn {
 
-// Whether the condition of a grouping can be evaluated on base. An empty one can.
-bool check_rule_condition(Engine& engine, const Table& base, std::string_view condition);
+// Whether the condition of the grouping with that reference can be evaluated on base. An empty one can, and so can
+// one that reads the grouping's parameters, which have no values before a reference gives them.
+bool check_rule_condition(Engine& engine, const Table& base, std::string_view reference, std::string_view condition);
 // Whether base has every field that the condition of the grouping with that reference uses.
 bool check_rule_fields(Engine& engine, const Table& base, std::string_view reference, std::string_view condition);
 

@@ -147,7 +147,7 @@ FieldNames distinguishfield(DefinitionsLibrary& library, Host& host, std::string
 
 FieldNames definition_fields(DefinitionsLibrary& library, Host& host, std::string_view defined_name,
                              std::string_view text) {
-  return without_formal_parameters(distinguishfield(library, host, text, RecordNumberField::Drop), defined_name);
+  return distinguishfield(library, host, with_formals_filled(text, defined_name), RecordNumberField::Drop);
 }
 
 FieldNames without_formal_parameters(FieldNames names, std::string_view defined_name) {
@@ -156,7 +156,11 @@ FieldNames without_formal_parameters(FieldNames names, std::string_view defined_
 }
 
 FieldNames condition_fields(const NamedCondition& condition) {
-  return without_formal_parameters(field_list_names(condition.field_range), condition.name);
+  FieldNames names = field_list_names(condition.field_range);
+  // A definition that this one refers to may read a name of one of its parameters as a field.
+  const bool refers_to_others = contains(condition.text, "[条件."_gbk) || contains(condition.text, "<<记录集."_gbk) ||
+                                contains(condition.text, "[字段.."_gbk);
+  return refers_to_others ? names : without_formal_parameters(std::move(names), condition.name);
 }
 
 FieldNames checknotexistfield(DefinitionsLibrary& library, Host& host, std::string_view expression,

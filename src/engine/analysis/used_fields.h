@@ -24,12 +24,14 @@ FieldNames distinguishfield(DefinitionsLibrary& library, Host& host, std::string
                             RecordNumberField record_number = RecordNumberField::Report);
 
 // The fields that the text of a definition stored under defined_name reads, ____记录号 left out. Its own formal
-// parameters read like fields, but each reference gives their values: they are none.
+// parameters read like fields, but each reference gives their values where its own text names them: there they are
+// none. A definition that it refers to without values keeps its own parameters, and reads them as fields.
 FieldNames definition_fields(DefinitionsLibrary& library, Host& host, std::string_view defined_name,
                              std::string_view text);
 // names without the formal parameters of defined_name.
 FieldNames without_formal_parameters(FieldNames names, std::string_view defined_name);
-// The fields in the stored range of a condition. A range stored by an earlier version may hold its parameters too.
+// The fields in the stored range of a condition. A range stored by an earlier version holds the parameters that its
+// own text reads too: they are left out when the text refers to no other definition, which could read them as fields.
 FieldNames condition_fields(const NamedCondition& condition);
 
 // The fields that the expression reads and the table lacks.

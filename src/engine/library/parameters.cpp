@@ -167,4 +167,15 @@ std::string with_actual_values(std::string_view text, std::string_view defined_n
   return replps2instr(text, asortpsm1psm2(takenamebeforep(defined_name).list, actual_list));
 }
 
+std::string values_for_formals(std::string_view defined_name) {
+  const std::string_view list = takenamebeforep(defined_name).list;
+  if (list.size() < 2) return {};
+  const std::vector<std::string> zeros(items_of(list).size(), "0");
+  return "(" + join(zeros, ",") + ")";
+}
+
+std::string with_formals_filled(std::string_view text, std::string_view defined_name) {
+  return with_actual_values(text, defined_name, values_for_formals(defined_name));
+}
+
 }  // namespace quarn

@@ -71,7 +71,11 @@ TEST_F(BuilderSessionTest, OffersParameterisedDefinitionsOverTheFieldsTheyRead) 
   DefinitionsLibrary& library = engine.definitions();
   library.conditions.push_back({"Q3(AA,BB)", "工资>aA and 部门=Bb"_gbk, ",工资,AA,部门,BB,"_gbk});
   library.computed_fields.push_back({.name = "级(n)"_gbk, .rules = {{"工资>N"_gbk, "高"_gbk}}});
-  const ScriptDefinitions macrodim = {{"[*条件.丁(aA)]"_gbk, "部门=aA"_gbk}, {"[*字段.戊(x)]"_gbk, "工资+X"_gbk}};
+  // 己 reads the X of 庚, which is no parameter there.
+  const ScriptDefinitions macrodim = {{"[*条件.丁(aA)]"_gbk, "部门=aA"_gbk},
+                                      {"[*字段.戊(x)]"_gbk, "工资+X"_gbk},
+                                      {"[*条件.庚]"_gbk, "工资>x"_gbk},
+                                      {"[*条件.己(x)]"_gbk, "[*条件.庚]"_gbk}};
   BuilderSession session(engine, request_for(Condition), macrodim);
   EXPECT_EQ(shown(session.context_rows()),
             "[*字段.戊(x)] BH 部门 工资 [字段.部门.类] [字段..档] [字段..级(n)] ____记录号 [*条件.丁(aA)] [条件.富] "

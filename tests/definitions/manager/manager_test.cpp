@@ -7,8 +7,10 @@
 namespace quarn {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 
 class DefinitionsManager : public EngineTest {
  protected:
@@ -27,7 +29,7 @@ class DefinitionsManager : public EngineTest {
                    {.sets = {{"S", "<<a>>(f='p')"}, {"T", "<<b>>"}},
                     .conditions = {{"C", "x>1", ",X,"}, {"D(N)", "y>N", ",Y,N,"}},
                     .value_groupings = {{"F", "ALL", {{"p", "1"}, {"q", "2"}}}, {"F", "SOME", {{"q", "2"}}}},
-                    .computed_fields = {{"BAD", {{"x>'1'", "1"}}}}}};
+                    .computed_fields = {{"BAD", {{"x>'1'", "1"}}}, {"Y(n)", {{"x>n", "1"}}}}}};
   BaseRecordSet base{copy};
 };
 
@@ -40,8 +42,9 @@ TEST_F(DefinitionsManager, MarksWhatDoesNotSuitTheBaseOrTheFilter) {
 
   base.set_text("<<a>>+<<b>>");
   EXPECT_EQ(listed(LibraryPage::Conditions), "[条件.C]??[条件.D(N)]");
-  EXPECT_EQ(listed(LibraryPage::ExtendedFields), "[字段.F.ALL]**[字段.F.SOME]??[字段..BAD]");
-  EXPECT_THAT(take_messages(), HasSubstr("[字段..BAD]不可用"));
+  // Without values for its parameters a parameterised field cannot be tried: it keeps the mark of its fields.
+  EXPECT_EQ(listed(LibraryPage::ExtendedFields), "[字段.F.ALL]**[字段.F.SOME]??[字段..BAD][字段..Y(n)]");
+  EXPECT_THAT(take_messages(), AllOf(HasSubstr("[字段..BAD]不可用"), Not(HasSubstr("Y(n)"))));
 
   EXPECT_TRUE(check_fields_for_editing(engine, *base.records(), {DefinitionKind::ComputedField, "BAD"}));
   EXPECT_FALSE(check_fields_for_editing(engine, *base.records(), {DefinitionKind::Condition, "D(N)"}));
@@ -63,6 +66,18 @@ TEST_F(DefinitionsManager, ParameterisedConditionsSuitABaseWithTheirFields) {
   EXPECT_EQ(take_messages(), "");
 }
 
+TEST_F(DefinitionsManager, AParameterThatOnlyANestedDefinitionReadsIsAField) {
+  base.set_text("<<a>>");
+  // [条件.D] gives D no value for its N, so Z's N is read from the records.
+  const DefinitionName nested{DefinitionKind::Condition, "Z(N)"};
+  copy.set_text(nested, "[条件.D] or f=N"_gbk);
+  EXPECT_EQ(copy.library().conditions.back().field_range, ",Y,N,F,");
+  EXPECT_FALSE(check_fields_for_editing(engine, *base.records(), nested));
+  EXPECT_THAT(take_messages(), HasSubstr("本记录集缺少以下字段:Y,N\n"));
+  EXPECT_FALSE(check_rule_fields(engine, *base.records(), "[字段..G(n)]"_gbk, "[条件.D]"_gbk));
+  EXPECT_EQ(take_messages(), "字段Y,N在编缉扩展字段所依据的表中找不到");
+}
+
 TEST_F(DefinitionsManager, EvaluatesTheBaseOnlyAfterAChange) {
   base.set_text("a");
   EXPECT_EQ(base.text(), "<<a.dbf>>");
@@ -77,10 +92,14 @@ TEST_F(DefinitionsManager, EvaluatesTheBaseOnlyAfterAChange) {
 
 TEST_F(DefinitionsManager, ChecksConditionsAndCustomExpressions) {
   const Table table = stored("a");
-  EXPECT_TRUE(check_rule_condition(engine, table, "f='('"));
+  EXPECT_TRUE(check_rule_condition(engine, table, "[字段..G]"_gbk, "f='('"));
   EXPECT_EQ(custom_field_type(engine, table, "<<b>>.x/x", "f<=>f"), "N");
-  EXPECT_FALSE(check_rule_condition(engine, table, "(x>1"));
+  EXPECT_FALSE(check_rule_condition(engine, table, "[字段..G(lo)]"_gbk, "(x>lo"));
   EXPECT_EQ(take_messages(), "左右括号()不相等");
+  // Without a value for its parameter the condition cannot be computed, and is taken as it is.
+  EXPECT_TRUE(check_rule_condition(engine, table, "[字段..G(Lo)]"_gbk, "f=lo"));
+  EXPECT_FALSE(check_rule_condition(engine, table, "[字段..G]"_gbk, "f=lo"));
+  EXPECT_THAT(take_messages(), HasSubstr("f=lo\n对不起,该条件无法被解析"));
   EXPECT_TRUE(check_rule_fields(engine, table, "[字段..G(Lo,hi)]"_gbk, "x>lo and x<HI"));
   EXPECT_FALSE(check_rule_fields(engine, table, "[字段..G]"_gbk, "x>lo"));
   EXPECT_EQ(take_messages(), "字段LO在编缉扩展字段所依据的表中找不到");

@@ -73,6 +73,26 @@ TEST_F(Analysis, ADefinitionsOwnParametersAreNoneOfItsFields) {
   EXPECT_THAT(host.messages, IsEmpty());
 }
 
+TEST_F(Analysis, AParameterLeftInANestedDefinitionIsAField) {
+  // A reference without values leaves the nested definition's parameters in its text; one with values fills them.
+  library.conditions.push_back({"Q(x)", "f>x", ",F,X,"});
+  const std::pair<const char*, const char*> cases[] = {
+      {"[条件.Q]", "F,X"},
+      {"[条件.Q(x)] and g=x", "F,G"},
+      {"[字段..Y]>n", "AGE,N"},
+      {"[字段..Y(n)]", "AGE"},
+  };
+  for (const auto& [text, expected] : cases) {
+    EXPECT_EQ(to_utf8(join(definition_fields(library, host, "Z(n,x)", to_gbk(text)), ",")), expected) << text;
+  }
+
+  // Stored so, the range of a condition that refers to others is read as it stands.
+  library.conditions.push_back({"Z(x)", "[条件.Q]"_gbk, ",F,X,"});
+  EXPECT_THAT(extracttj(library, {"F", "G"}), ElementsAre("[条件.T]"_gbk, "[条件.Q(x)]"_gbk));
+  EXPECT_THAT(extracttj(library, {"F", "X"}), ElementsAre("[条件.T]"_gbk, "[条件.Q(x)]"_gbk, "[条件.Z(x)]"_gbk));
+  EXPECT_THAT(host.messages, IsEmpty());
+}
+
 TEST_F(Analysis, TriggersAreTheFieldsThatNoFormulaComputes) {
   const FormulaGroup groups[] = {
       {.trigger = FormulaTrigger::Manual, .items = "A=Z"},

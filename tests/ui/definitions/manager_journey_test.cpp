@@ -207,6 +207,16 @@ TEST_F(ManagerJourney, ShowsRecordsWithoutFlagAndReordersRules) {
   EXPECT_THAT(log(), HasSubstr("  (1)工资>1100-->top\r\n  (2)-->high\r\n"));
 }
 
+TEST_F(ManagerJourney, ListsAParameterisedFieldWithoutTryingIt) {
+  open_manager({.computed_fields = {{"档(n)"_gbk, {{"工资>n"_gbk, "高"_gbk}}}}});
+  fill("Edit2", "staff");
+  click("字段");
+  EXPECT_EQ(listed(), "[字段..档(n)]");
+  fill("Edit2", "<<staff>>(工资>1000)");
+  click("字段");
+  EXPECT_EQ(listed(), "[字段..档(n)]");
+}
+
 TEST_F(ManagerJourney, RulesAndFlagsComeFromTablesAndGoToAWorkbook) {
   const Path rules =
       store("rules.dbf", make_table("条件 C(12), 分组标志 C(8), 部门 C(4)", {"工资>1000|高|人事", "|低|财务"}));

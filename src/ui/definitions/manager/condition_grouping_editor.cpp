@@ -36,7 +36,7 @@ class ConditionGroupingEditor : public FieldDialog {
  private:
   void set_up_boxes() {
     grid_->set_box(FlagGrid::kKey, {condition_, condition_, [this](int row, const std::string& text) {
-                                      if (!check_rule_condition(shell_.engine, base_, text)) return false;
+                                      if (!check_rule_condition(shell_.engine, base_, reference_, text)) return false;
                                       draft_.set_condition(row, text);
                                       return true;
                                     }});
