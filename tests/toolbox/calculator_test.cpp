@@ -51,6 +51,23 @@ TEST_F(CalculatorOnTables, RunsEachTermOnce) {
   EXPECT_EQ(host.log, "xb");
 }
 
+TEST_F(Calculator, ShowsANumberAsStrWritesItInTwentyCharacters) {
+  const struct {
+    std::string typed;
+    int decimals;
+    std::string shown;
+  } numbers[] = {
+      {"1234567.123", 16, "1234567.123000000000"},
+      {"-1234567890123456789.5", 2, "-1234567890123456790"},
+      // Stars would hide a whole part too long for the field, so it is shown whole.
+      {"123456789012345678901.5", 2, "123456789012345678901.50"},
+      {"1/0", 2, "**********"},
+  };
+  for (const auto& [typed, decimals, shown] : numbers) {
+    EXPECT_EQ(calculate(context, typed).result_text(decimals), shown) << typed;
+  }
+}
+
 TEST_F(Calculator, SummarisesASelection) {
   EXPECT_EQ(
       to_utf8(selection_summary(context, "12 abc 3.5", 2)),
