@@ -28,7 +28,7 @@ void add_log_functions(Registry& functions, Context& context) {
   const auto split_terms = [&context](Call& call) {
     const Terms terms = tranaandpofcomputenumber(context, call.text(0));
     call.assign(1, Value(terms.count));
-    return terms.expression;
+    return terms.written;
   };
   functions.add("screendisp", write).with_side_effects();
   functions.add("valfzbzchr18zdz", [](std::string_view stored) { return valfzbzchr18zdz(stored); });

@@ -75,20 +75,17 @@ std::string as_term(const Value& value) {
 Terms tranaandpofcomputenumber(Context& context, std::string_view text) {
   const std::string candidates = with_plus_signs(text);
   std::vector<std::string> written;
-  std::vector<std::string> values;
-  bool changes_something = false;
+  std::vector<std::string> to_evaluate;
   for (const std::string_view term : split_top_level(candidates, "+")) {
     if (term.empty()) continue;
     const std::optional<Evaluated> result = evaluated(context.interpreter, term);
     if (!result) continue;
     written.emplace_back(term);
-    values.push_back(as_term(result->value));
-    changes_something = changes_something || result->may_change_something;
+    // A term that may change something stands for the value that it had, so that it does not run again. The others
+    // are read again as written, in one text with the rest, so that "1 2=3" is (1+2)=3.
+    to_evaluate.push_back(result->may_change_something ? as_term(result->value) : std::string(term));
   }
-  // Terms that change nothing may be evaluated again, and then read as one text: "1 2=3" is (1+2)=3. A term that may
-  // change something must not run twice, and the terms written after it must keep what they saw, so then every term
-  // stands for the value it had.
-  return {join(changes_something ? values : written, "+"), written.size()};
+  return {join(to_evaluate, "+"), join(written, "+"), written.size()};
 }
 
 std::optional<Decimal> sum_of_selection(Context& context, std::string_view text) {

@@ -12,9 +12,11 @@
 namespace quarn {
 
 struct Terms {
-  // The terms joined by "+"; when one of them may change something, their values as literals, so that evaluating
-  // this runs nothing again.
+  // The terms joined by "+", with each term that may change something replaced by the value that it had, so that
+  // evaluating this runs nothing again.
   std::string expression;
+  // The terms joined by "+", as written.
+  std::string written;
   std::size_t count = 0;
 };
 

@@ -40,8 +40,25 @@ TEST_F(TermSplitting, RunsATermThatChangesSomethingOnce) {
   EXPECT_EQ(host.log, "a\rc");
   EXPECT_EQ(split_and_sum("fhappenddata('q',1,1)"), "1 T");
   EXPECT_EQ(records(), "1; 1");
-  EXPECT_EQ(eval("tranaandpofcomputenumber(\"screendisp('d') 1\", 0)"), "\"d\"+1");
+  EXPECT_EQ(eval("tranaandpofcomputenumber(\"screendisp('d') 1\", 0)"), "screendisp('d')+1");
   EXPECT_EQ(host.log, "a\rcd");
+}
+
+// Each term runs once to find what is kept. The calculator is given each term that may change something as the value
+// that it had, and the others as written; the by-name routine gives every term as written.
+TEST_F(TermSplitting, GivesTheTermsThatChangeNothingAsWritten) {
+  const struct {
+    std::string text, to_evaluate, by_name, log;
+  } cases[] = {
+      {"1 2=3 len(screendisp('x'))-1", "1+2=3+0", "1+2=3+len(screendisp('x'))-1", "x"},
+      {"1 2=3 screendisp('d') date() nothing", "1+2=3+\"d\"+date()", "1+2=3+screendisp('d')+date()", "d"},
+  };
+  for (const auto& [text, to_evaluate, by_name, log] : cases) {
+    host.log.clear();
+    EXPECT_EQ(to_utf8(tranaandpofcomputenumber(context, to_gbk(text)).expression), to_evaluate) << text;
+    EXPECT_EQ(eval("tranaandpofcomputenumber(\"" + text + "\", 0)"), by_name) << text;
+    EXPECT_EQ(host.log, log + log) << text;
+  }
 }
 
 TEST_F(TermSplitting, ASelectionIsSummedWithoutSettingAnythingOff) {

@@ -37,6 +37,9 @@ TEST_F(CalculatorOnTables, RunsEachTermOnce) {
       {"1 2=3 tj('v','.t.',chr(17)+'金额=金额+1')", " 结果非法无效 共3个数字相加", ""},
       {"tj('missing','.t.',chr(17)+'金额=金额+1') 5", " 结果非法无效 共2个数字相加", "tj1不存在文件:missing.dbf"},
       {"fhappenddata('missing',1,1) 5", "5.00 结果为数字型 共1个数字相加", ""},
+      // Only a term that may change something stands for its value; the others are read with it as written.
+      {"1 2=3 len(screendisp('x'))-1", "T 结果为逻辑型 共3个数字相加", ""},
+      {"'a' screendisp('b') 'c'$'abc'", "T 结果为逻辑型 共3个数字相加", ""},
   };
   for (const auto& [typed, shown, messages] : sums) {
     const Calculation sum = calculate(context, to_gbk(typed));
@@ -45,6 +48,24 @@ TEST_F(CalculatorOnTables, RunsEachTermOnce) {
   }
   EXPECT_EQ(text_of(stored("v")), "12.00; 22.50");
   EXPECT_EQ(text_of(stored("q")), "1; 1");
+  EXPECT_EQ(host.log, "xb");
+}
+
+TEST_F(Calculator, ShowsANumberAsStrWritesItInTwentyCharacters) {
+  const struct {
+    std::string typed;
+    int decimals;
+    std::string shown;
+  } numbers[] = {
+      {"1234567.123", 16, "1234567.123000000000"},
+      {"-1234567890123456789.5", 2, "-1234567890123456790"},
+      // Stars would hide a whole part too long for the field, so it is shown whole.
+      {"123456789012345678901.5", 2, "123456789012345678901.50"},
+      {"1/0", 2, "**********"},
+  };
+  for (const auto& [typed, decimals, shown] : numbers) {
+    EXPECT_EQ(calculate(context, typed).result_text(decimals), shown) << typed;
+  }
 }
 
 TEST_F(Calculator, SummarisesASelection) {

@@ -62,6 +62,9 @@ class Decimal {
   std::string text(int decimals) const;
   // Writes the number right-aligned into width bytes; false, writing nothing, when it does not fit.
   bool write_fixed(char* out, int width, int decimals) const;
+  // Right-aligned in width bytes with as many of those decimals as fit, rounded; the rule of str. Nothing when not even
+  // the whole part fits, or the number is not finite.
+  std::optional<std::string> fixed_text(int width, int decimals) const;
 
   Decimal operator-() const {
     Decimal opposite = *this;

@@ -191,4 +191,12 @@ bool Decimal::write_fixed(char* out, int width, int decimals) const {
   return true;
 }
 
+std::optional<std::string> Decimal::fixed_text(int width, int decimals) const {
+  std::string text(width, ' ');
+  for (; decimals >= 0; --decimals) {
+    if (write_fixed(text.data(), width, decimals)) return text;
+  }
+  return std::nullopt;
+}
+
 }  // namespace quarn

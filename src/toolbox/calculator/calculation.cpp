@@ -111,8 +111,14 @@ std::string Calculation::type_caption() const {
 }
 
 std::string Calculation::result_text(int decimals) const {
+  constexpr int kResultWidth = 20;
   if (!result) return {};
-  return result->is_number() ? result->number().text(decimals) : result->display_text();
+  if (!result->is_number()) return result->display_text();
+  // As ltrim(str(number, 20, decimals)) has it, except that a whole part too long for that is shown whole, not as
+  // stars that would hide the answer.
+  const Decimal& number = result->number();
+  const std::optional<std::string> fixed = number.fixed_text(kResultWidth, decimals);
+  return fixed ? std::string(trim_left(*fixed)) : number.text(decimals);
 }
 
 std::string Calculation::terms_caption() const { return "共"_gbk + std::to_string(terms) + "个数字相加"_gbk; }

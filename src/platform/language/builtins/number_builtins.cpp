@@ -46,10 +46,7 @@ std::string str(const Decimal& number, std::optional<int> asked_width, std::opti
   finite(number);
   const int width = asked_width.value_or(kDefaultStrWidth);
   if (width < 0 || width > kMaxStrWidth || asked_decimals.value_or(0) < 0) throw bad_argument("str");
-  std::string text(width, '*');
-  int decimals = std::min(asked_decimals.value_or(0), kMaxDecimals);
-  while (decimals >= 0 && !number.write_fixed(text.data(), width, decimals)) --decimals;
-  return text;
+  return number.fixed_text(width, std::min(asked_decimals.value_or(0), kMaxDecimals)).value_or(std::string(width, '*'));
 }
 
 // A positive seed starts a repeatable sequence.
