@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "editor/marks.h"
@@ -11,7 +12,9 @@ namespace quarn {
 // A value that the user has put into the current cell, and that has not passed the input checks yet.
 struct PendingEdit {
   Value oldxm;                   // what the cell held before
+  std::string oldcell;           // and its stored bytes, which tell a number never entered from a 0
   bool valueisfromlist = false;  // it was picked from a drop-down list
+  bool typed = false;            // the user typed it, as a text that is not blank
 };
 
 // Which input checks the next move runs.

@@ -20,12 +20,6 @@ enum class Selecting {
   Once,     // all items act on the records that met it before the first one ran
 };
 
-// What a value that is a number but not finite, such as a quotient by zero, does to an item.
-enum class NonFinite {
-  PassedOver,  // its record keeps the value it had, and the user is told once
-  Fails,       // the item fails, as it would for an error
-};
-
 struct Assignment {
   // Items field=expression between commas. An item without a field is evaluated once, for its effect.
   std::string formulas;

@@ -29,11 +29,17 @@ std::optional<Rows> select_rows(Engine& engine, const Table& table, std::string_
   return result_of(engine, [&] { return selection(engine, table, condition, linking, repeats, "拷贝条件表达式"_gbk); });
 }
 
+std::optional<Rows> rows_kept_by_delete(Engine& engine, const Table& table, std::string_view condition,
+                                        const Linking& linking) {
+  return result_of(engine,
+                   [&] { return selection(engine, table, condition, linking, Repeats::All, "删除条件表达式"_gbk); });
+}
+
 bool delete_other_rows(Engine& engine, Table& table, std::string_view condition, const Linking& linking) {
-  return completes(engine, [&] {
-    const Rows kept = selection(engine, table, condition, linking, Repeats::All, "删除条件表达式"_gbk);
-    for (const Row row : other_rows(table, kept)) table.set_deleted(row);
-  });
+  const std::optional<Rows> kept = rows_kept_by_delete(engine, table, condition, linking);
+  if (!kept) return false;
+  for (const Row row : other_rows(table, *kept)) table.set_deleted(row);
+  return true;
 }
 
 std::optional<std::vector<Value>> evaluate_on_rows(Engine& engine, const Table& table, std::string_view expression,
@@ -57,14 +63,15 @@ std::optional<std::vector<Value>> evaluate_on_rows(Engine& engine, const Table& 
 }
 
 std::optional<Column> compute_column(Engine& engine, const Table& table, std::string_view expression,
-                                     const Linking& linking) {
+                                     const Linking& linking, NonFinite non_finite) {
   return result_of(engine, [&] {
     RelatedScope scope(engine, table, linking);
     const FormulaItem item{"_computed_", "(" + resolved(scope, expression) + ")"};
     ItemRows rows{.assigned = table.undeleted_rows()};
     // The column is made aside, since table may have no room for another.
     Table aside = table.pick_columns({});
-    ItemRun(scope, aside, {}, item, rows).run();
+    const Assignment options{.non_finite = non_finite};
+    ItemRun(scope, aside, options, item, rows).run();
     return aside.column(0);
   });
 }

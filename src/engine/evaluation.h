@@ -20,20 +20,30 @@ enum class Repeats {
   FirstPerKey,
 };
 
+// What a value that is a number but not finite, such as a quotient by zero, does to an item.
+enum class NonFinite {
+  PassedOver,  // its record keeps the value it had, and the user is told once
+  Fails,       // the item fails, as it would for an error
+};
+
 // The rows that meet condition, deleted ones included. A blank condition is met by all.
 std::optional<Rows> select_rows(Engine& engine, const Table& table, std::string_view condition,
                                 const Linking& linking = {}, Repeats repeats = Repeats::All);
 
 // Marks the records that do not meet condition as deleted.
 bool delete_other_rows(Engine& engine, Table& table, std::string_view condition, const Linking& linking = {});
+// The rows that delete_other_rows would keep, deleted ones included, with nothing marked: a condition that cannot be
+// evaluated is reported as one of a delete.
+std::optional<Rows> rows_kept_by_delete(Engine& engine, const Table& table, std::string_view condition,
+                                        const Linking& linking = {});
 
 // The value of expression on each of the given rows; kNoRow stands for a blank record. Numbers may be not finite.
 std::optional<std::vector<Value>> evaluate_on_rows(Engine& engine, const Table& table, std::string_view expression,
                                                    std::span<const Row> rows, const Linking& linking = {});
 
 // The values of expression in a column just wide enough for them, for the caller to rename. The cells of deleted
-// records stay empty.
+// records stay empty. With NonFinite::Fails, a number that is not finite on some record fails it.
 std::optional<Column> compute_column(Engine& engine, const Table& table, std::string_view expression,
-                                     const Linking& linking = {});
+                                     const Linking& linking = {}, NonFinite non_finite = NonFinite::PassedOver);
 
 }  // namespace quarn

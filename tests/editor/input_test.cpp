@@ -1,3 +1,4 @@
+#include "editor/formulas/view_evaluation.h"
 #include "editor/input/cell_moves.h"
 #include "editor/input/cell_text.h"
 #include "editor/input/protection.h"
@@ -8,9 +9,12 @@
 namespace quarn {
 namespace {
 
+using testing::AllOf;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 using testing::StartsWith;
 
 using InputTest = EditorTest;
@@ -106,6 +110,16 @@ TEST_F(InputTest, AValueOutsideARestrictedListIsKeptEmptiedOrDeletedWithItsRow) 
   EXPECT_EQ(shown(table), "bb");
   EXPECT_TRUE(table.edit.dbfcanbesaved);
   EXPECT_THAT(host.questions.front(), StartsWith("此值“x”超出字段值快捷输入序列所定义范围\n故不可输入,是："));
+}
+
+TEST_F(InputTest, ADynamicListThatCannotBeFormedIsToldAndLetsEveryValueThrough) {
+  for (const char* typed : {"x", ""}) {
+    Document& table = open("A C(2)", {"aa"});
+    table.column(0).quick_list = QuickInputList{true, [] { return std::optional<Column>(); }};
+    host.messages.clear();
+    EXPECT_TRUE(type(table, 0, "A", typed)) << typed;
+    EXPECT_THAT(host.messages, ElementsAre("无法形成动态字段值快捷输入序列")) << typed;
+  }
 }
 
 TEST_F(InputTest, ARefusedDuplicateIsRefusedAtEveryMoveUntilItIsCorrected) {
@@ -209,6 +223,103 @@ TEST_F(InputTest, EveryTestOnTheCurrentRowReadsTheRowShownBeforeIt) {
   move(table, 1, "A");
   const AsCurrentEditor acting(table);
   EXPECT_EQ(text_of(evaluate_record_set(engine, current + "(" + before + "<A)").value()), "5|2");
+}
+
+// An empty value (blank, 0, F, an empty date) is not checked; one that the user has just typed, such as 0 or .F., is.
+TEST_F(InputTest, ConditionsPassOverAnEmptyValueThatWasNotTyped) {
+  struct Case {
+    const char* name;
+    const char* condition;
+    std::function<bool(Document&)> act;
+    bool passes;
+  };
+  const auto typing = [](const char* field, const char* text) {
+    return [=](Document& table) { return type(table, 0, field, text); };
+  };
+  const Case cases[] = {
+      {"a number cleared", "A<1", typing("A", ""), true},
+      {"a number cleared with blanks", "A<1", typing("A", "  "), true},
+      {"a typed 0", "A<1", typing("A", "0"), false},
+      {"a typed F", "!L", typing("L", "F"), false},
+      {"a typed .F.", "!L", typing("L", ".f."), false},
+      {"a 0 typed where no number was", "A<1",
+       [](Document& table) { return move(table, 1, "A") && move(table, 1, "L") && type(table, 1, "A", "0"); }, false},
+      {"an untouched F of a new row", "!L", [](Document& table) { return move(table, 1, "L") && move(table, 1, "A"); },
+       true},
+      {"a number emptied after a value outside its list", "A<1",
+       [](Document& table) {
+         table.column(column_of(table, "A")).quick_list =
+             QuickInputList{true, [] {
+                              return make_table("V N(2)", {"5", "6"}).column(0);
+                            }};
+         return !type(table, 0, "A", "7") && move(table, 0, "L") && move(table, 0, "A") && move(table, 0, "L");
+       },
+       true},
+  };
+  for (const Case& each : cases) {
+    Document& table = open("L L, A N(2)", {"T|5"}, {.econdix = {{.condition = each.condition, .refuse_input = true}}});
+    host.answers = {Answer::No, Answer::No, Answer::No};
+    host.questions.clear();
+    EXPECT_EQ(each.act(table), each.passes) << each.name;
+    EXPECT_EQ(
+        std::ranges::count_if(host.questions, [](const std::string& text) { return text.starts_with("检测到条件:"); }),
+        each.passes ? 0 : 1)
+        << each.name;
+  }
+}
+
+// Each names the kind of run that tested the condition, and the table.
+TEST_F(InputTest, AConditionThatCannotBeEvaluatedIsToldWithTheRunAndTheTable) {
+  const SavedCondition failing{.condition = "A/0>0", .refuse_input = true};
+  Document& table = open("A N(2)", {"1"}, {.econdix = {failing}});
+  const std::string table_line = "正在计算数据表:<<" + table.file.editpredbf.text() + ">>\n";
+  const std::pair<std::function<void()>, const char*> roads[] = {
+      {[&] { type(table, 0, "A", "3"); }, "删除条件表达式"},
+      {[&] { records_meeting(table, failing.condition); }, "删除条件表达式"},
+      {[&] { econdixmmss(table, failing); }, "拷贝条件表达式"},
+  };
+  for (const auto& [road, run] : roads) {
+    host.messages.clear();
+    road();
+    EXPECT_THAT(host.messages, Contains(AllOf(HasSubstr("\n其中:" + std::string(run) + "\n"), HasSubstr(table_line))))
+        << run;
+  }
+}
+
+TEST_F(InputTest, ADuplicateCheckThatCannotBeEvaluatedLetsInputThroughAndIsToldOnce) {
+  const std::pair<const char*, const char*> checks[] = {
+      {"A/0", "表达式[(A/0)]无法计算"},
+      {"1/(A-3)", "表达式[(1/(A-3))]无法计算"},  // only in the row as it will be
+      {"NOSUCH", "字段“NOSUCH” 不存在"},
+  };
+  for (const auto& [check, message] : checks) {
+    Document& table = open("A N(2)", {"1", "2"}, {.expofduplicatewheninput = "A," + std::string(check)});
+    host.messages.clear();
+    EXPECT_TRUE(type(table, 0, "A", "3")) << check;
+    EXPECT_TRUE(type(table, 1, "A", "4")) << check;
+    EXPECT_TRUE(type(table, 0, "A", "5")) << check;
+    EXPECT_EQ(shown(table), "5; 4");
+    ASSERT_EQ(host.messages.size(), 1) << check;
+    EXPECT_THAT(host.messages[0], StartsWith(message));
+    EXPECT_THAT(host.messages[0], Not(HasSubstr("_computed_")));
+  }
+}
+
+// Only rows of the same element count; a table that has lost its key field cannot tell them.
+TEST_F(InputTest, AConditionOnTheSameElementNeedsTheKeyField) {
+  use_element_fields();
+  const std::string falls = "A<相隔N个记录后的字段表达式值(A,-1,'C')"_gbk;
+  Document& table = open("姓名 C(8), 编号 C(6), A N(2)", {"|a|5", "|b|6"},
+                         {.econdix = {{.condition = falls, .note = "falls", .warn_on_input = true}}});
+  const std::size_t key = column_of(table, "编号");
+  table.column(key).hidden = true;
+  EXPECT_TRUE(type(table, 1, "A", "4"));
+  EXPECT_THAT(host.messages, IsEmpty());
+
+  table.bind_column(key, table.table().column(table.column(key).field).renamed("号码"_gbk));
+  EXPECT_TRUE(type(table, 1, "A", "3"));
+  EXPECT_TRUE(type(table, 1, "A", "2"));
+  EXPECT_THAT(host.messages, ElementsAre(HasSubstr("编号")));
 }
 
 }  // namespace

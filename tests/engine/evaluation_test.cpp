@@ -103,6 +103,16 @@ TEST_F(Evaluation, FailuresNameTheirCause) {
   EXPECT_FALSE(context.executeready);
 }
 
+// The column that holds the values is the program's own: messages name the expression alone.
+TEST_F(Evaluation, AComputedColumnIsToldOfByTheUsersExpression) {
+  const auto told = [&](NonFinite non_finite) {
+    compute_column(engine, table, "x/(x-2)", {}, non_finite);
+    return take_messages();
+  };
+  EXPECT_THAT(told(NonFinite::PassedOver), testing::StartsWith("通知：公式:(x/(x-2))计算所有记录时"));
+  EXPECT_EQ(told(NonFinite::Fails), "表达式[(x/(x-2))]无法计算\n请检查表达式/字段/字段类型等方面是否有问题");
+}
+
 TEST_F(Evaluation, AConditionWithoutAValueOnARecordFailsTheSelection) {
   const auto selected = [&](std::string_view condition) -> std::string {
     const std::optional<Rows> rows = select_rows(engine, table, to_gbk(condition));

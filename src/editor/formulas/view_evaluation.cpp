@@ -54,7 +54,8 @@ std::optional<Rows> records_meeting(Document& document, std::string_view conditi
     row_numbers = row_number_table(document);
     linking.positiondbf2 = &row_numbers;
   }
-  return select_rows(document.engine(), document.table(), reploutsidejlh(condition, "positiondbf2.position"), linking);
+  return rows_kept_by_delete(document.engine(), document.table(), reploutsidejlh(condition, "positiondbf2.position"),
+                             linking);
 }
 
 Table row_number_table(const Document& document) {

@@ -26,10 +26,18 @@ const Column& current_values(const Document& document) {
 
 const Field& current_field(const Document& document) { return current_values(document).field(); }
 
-// Whether the current cell differs from what it held when it was entered; if so, notes what that makes due.
+std::string current_cell_bytes(const Document& document) {
+  return std::string(current_values(document).cell(document.current().record));
+}
+
+// Whether the current cell differs from what it held when it was entered; if so, notes what that makes due. A 0 typed
+// where no number was is a change.
 bool change_test(Document& document) {
   EditState& edit = document.edit;
-  if (!edit.pending || edit.pending->oldxm == document.value(document.current())) return false;
+  if (!edit.pending) return false;
+  if (edit.pending->oldxm == document.value(document.current()) &&
+      edit.pending->oldcell == current_cell_bytes(document))
+    return false;
   if (current_field(document).name == document.context().settings.jbxx_recordname) edit.xmdmneedreindex = true;
   edit.permittorelation = true;
   edit.needtocheckcondi = std::max(edit.needtocheckcondi, DueChecks::ChangedColumn);
@@ -119,11 +127,13 @@ bool enter_value(Document& document, const Value& value, InputSource source) {
   EditState& edit = document.edit;
   if (source == InputSource::List) edit.comprecnumber = std::max(edit.comprecnumber, RowEvent::Entered);
   // By the stored bytes, so that a 0 typed into a blank cell stays in sight.
-  if (trial.cell(0) == current_values(document).cell(document.current().record)) return true;
+  if (trial.cell(0) == current_cell_bytes(document)) return true;
 
-  const Value oldxm = edit.pending ? edit.pending->oldxm : present;
+  PendingEdit pending = edit.pending ? *edit.pending : PendingEdit{present, current_cell_bytes(document)};
+  pending.valueisfromlist = source == InputSource::List;
+  pending.typed = false;
   edit.forget_input();
-  edit.pending = PendingEdit{oldxm, source == InputSource::List};
+  edit.pending = std::move(pending);
   document.set_value(document.current(), value);
   return true;
 }
@@ -131,7 +141,11 @@ bool enter_value(Document& document, const Value& value, InputSource source) {
 bool enter_text(Document& document, std::string_view text) {
   if (!takes_input(document)) return false;
   const Field& field = current_field(document);
-  if (const std::optional<Value> value = parse_cell_text(field, text)) return enter_value(document, *value);
+  if (const std::optional<Value> value = parse_cell_text(field, text)) {
+    if (!enter_value(document, *value)) return false;
+    if (document.edit.pending) document.edit.pending->typed = !is_blank(text);
+    return true;
+  }
   document.context().host.message("“"_gbk + std::string(trim(text)) + "”不是有效的"_gbk +
                                   valuetypecndtl(field.value_type()) + "值"_gbk);
   return false;

@@ -8,7 +8,6 @@
 #include "core/text/display_text.h"
 #include "core/text/lists.h"
 #include "editor/formulas/auto_formulas.h"
-#include "editor/input/cell_text.h"
 #include "editor/input/protection.h"
 #include "editor/open_documents.h"
 #include "editor/row_insertion.h"
@@ -40,19 +39,28 @@ bool lists_field(std::string_view list, std::string_view field) {
                              [&](const std::string& item) { return equal_ignoring_case(trim(item), trim(field)); });
 }
 
-// The conditions that could not be evaluated, each told once while the document is open. A condition that the user has
-// changed since is another.
-class FailedConditions : public DocumentListener {
+// The conditions and duplicate checks that could not be evaluated, each told once while the document is open. One that
+// the user has changed since is another.
+class FailedChecks : public DocumentListener {
  public:
-  explicit FailedConditions(Document& document) : host_(document.context().host) {}
+  explicit FailedChecks(Document& document) : host_(document.context().host) {}
 
   void report(const SavedCondition& condition, const std::vector<std::string>& messages) {
-    if (messages.empty() || !told_.insert(condition.condition + kKeyPairMark + condition.key_pair).second) return;
-    host_.message(join(messages, "\n"));
+    report(condition.condition + kKeyPairMark + condition.key_pair, messages);
+  }
+  void report_duplicate_check(const std::string& expression, const std::vector<std::string>& messages) {
+    report(kDuplicateCheckMark + expression, messages);
   }
 
  private:
   static constexpr char kKeyPairMark = '\1';
+  static constexpr char kDuplicateCheckMark = '\2';
+
+  void report(const std::string& check, const std::vector<std::string>& messages) {
+    if (messages.empty() || !told_.insert(check).second) return;
+    host_.message(join(messages, "\n"));
+  }
+
   Host& host_;
   std::set<std::string> told_;
 };
@@ -83,11 +91,12 @@ class CellCheck {
   const Accessory& accessory() const { return document_.accessory; }
   bool all_due() const { return document_.edit.needtocheckcondi == DueChecks::All; }
 
+  // The list is formed, and a failure told, before an empty value is let through.
   CheckOutcome check_list() {
-    if (!column_.quick_list || !column_.quick_list->restricted || value_.empty()) return CheckOutcome::Passed;
+    if (!column_.quick_list || !column_.quick_list->restricted) return CheckOutcome::Passed;
     const std::optional<Column> values = column_.quick_list->values();
     if (!values) host_.message("无法形成动态字段值快捷输入序列"_gbk);
-    return !values || is_listed(*values) ? CheckOutcome::Passed : refuse_unlisted();
+    return !values || value_.empty() || is_listed(*values) ? CheckOutcome::Passed : refuse_unlisted();
   }
 
   bool is_listed(const Column& values) const {
@@ -121,7 +130,11 @@ class CellCheck {
   }
 
   void empty_cell() {
-    if (!document_.edit.pending) document_.edit.pending = PendingEdit{value_};
+    if (!document_.edit.pending) {
+      const Column& values = document_.table().column(column_.field);
+      document_.edit.pending = PendingEdit{value_, std::string(values.cell(cell_.record))};
+    }
+    document_.edit.pending->typed = false;
     document_.set_value(cell_, Value::empty_of(value_.type()));
   }
 
@@ -138,7 +151,7 @@ class CellCheck {
     if (!duplicates_are_due()) return CheckOutcome::Passed;
     for (const std::string& expression : strtodim(accessory().expofduplicatewheninput)) {
       if (is_blank(expression)) continue;
-      if (const std::optional<Value> repeated = repeated_value(preview, reploutsidejlh(expression, row_number_))) {
+      if (const std::optional<Value> repeated = repeated_value(preview, expression)) {
         return refuse("所显示记录中检测字段表达式["_gbk + expression + "]有重复值:"_gbk + e_s(*repeated) + "\n" +
                           ",不可输入。"_gbk,
                       "是否需要删除当前记录行？"_gbk);
@@ -147,26 +160,37 @@ class CellCheck {
     return CheckOutcome::Passed;
   }
 
-  // The value that the expression will have in this row, if another shown row has it too.
+  // The value that the expression will have in this row, if another shown row has it too. An expression that cannot be
+  // evaluated, or gives a number that is not finite, must not keep the user from typing: it is passed over, and the
+  // user is told why the first time.
   std::optional<Value> repeated_value(const Table& preview, const std::string& expression) const {
-    const auto own = evaluate_on_rows(document_.engine(), preview, expression, preview.all_rows(), preview_linking({}));
-    if (!own) return std::nullopt;
-    return another_row_has(expression, own->front()) ? std::optional(own->front()) : std::nullopt;
+    const CapturedMessages failures(document_.engine());
+    const std::string numbered = reploutsidejlh(expression, row_number_);
+    const std::optional<Column> own =
+        compute_column(document_.engine(), preview, numbered, preview_linking({}), NonFinite::Fails);
+    const std::optional<bool> repeated = own ? another_row_has(numbered, own->value(0)) : std::nullopt;
+    if (!repeated) document_.attachment<FailedChecks>().report_duplicate_check(expression, failures.texts());
+    return repeated.value_or(false) ? std::optional(own->value(0)) : std::nullopt;
   }
 
-  // A plain field is read where it is, without a copy of the view.
-  bool another_row_has(const std::string& expression, const Value& value) const {
+  // A plain field is read where it is, without a copy of the view. Nothing when the expression cannot be evaluated.
+  std::optional<bool> another_row_has(const std::string& expression, const Value& value) const {
     if (const std::optional<std::size_t> field = document_.table().find(trim(expression))) {
       return occurs_elsewhere(value, document_.table().column(*field), document_.view().shown(), cell_.record);
     }
     const Table view = document_.visible_records();
-    const std::optional<Column> values = compute_column(document_.engine(), view, expression);
-    return values && occurs_elsewhere(value, *values, view.all_rows(), document_.current_row());
+    const std::optional<Column> values =
+        compute_column(document_.engine(), view, expression, {.table_name = table_name()}, NonFinite::Fails);
+    if (!values) return std::nullopt;
+    return occurs_elsewhere(value, *values, view.all_rows(), document_.current_row());
   }
 
-  // A cell left empty is not checked; a typed 0 or F is a value like any other.
+  // An empty value (blank, 0, F, an empty date) is not checked, unless the user has just typed it: a rule that refuses
+  // 0 must see a 0 that was typed, but not a cell that was cleared or never touched.
+  bool is_checked_value() const { return !value_.empty() || (document_.edit.pending && document_.edit.pending->typed); }
+
   CheckOutcome check_conditions(const Table& preview) {
-    if (is_blank(cell_text(document_, cell_))) return CheckOutcome::Passed;
+    if (!is_checked_value()) return CheckOutcome::Passed;
     for (const SavedCondition& condition : accessory().econdix) {
       if (!is_due(condition) || !holds(condition, preview)) continue;
       const std::string note(trim(condition.note));
@@ -192,14 +216,16 @@ class CellCheck {
   bool holds(const SavedCondition& condition, const Table& preview) const {
     const CapturedMessages failures(document_.engine());
     const std::optional<Rows> rows =
-        select_rows(document_.engine(), preview, reploutsidejlh(condition.condition, row_number_),
-                    preview_linking(condition.key_pair));
-    if (!rows) document_.attachment<FailedConditions>().report(condition, failures.texts());
+        rows_kept_by_delete(document_.engine(), preview, reploutsidejlh(condition.condition, row_number_),
+                            preview_linking(condition.key_pair));
+    if (!rows) document_.attachment<FailedChecks>().report(condition, failures.texts());
     return rows && !rows->empty();
   }
 
+  std::string table_name() const { return document_.file.editpredbf.text(); }
+
   Linking preview_linking(const std::string& key_pair) const {
-    return {.keys = key_pair, .table_name = document_.file.editpredbf.text(), .current_row = true};
+    return {.keys = key_pair, .table_name = table_name(), .current_row = true};
   }
 
   CheckOutcome refuse(const std::string& problem, const std::string& offer_to_delete) {

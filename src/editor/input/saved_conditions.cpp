@@ -17,13 +17,15 @@ namespace {
 
 constexpr std::size_t kLabelCharacters = 64;
 
-// The shown rows, or those of them that belong to the current row's element.
+// The shown rows, or those of them that belong to the current row's element. A table that has lost its key field
+// cannot tell the element: the condition fails on the key, rather than read the rows of other elements.
 std::string rows_to_read(const Document& document, bool same_element) {
   const std::string shown = "<<" + visible_records_set_name() + ">>";
+  if (!same_element || !document.kind.dbfisryb) return shown;
   const std::string& key = document.context().settings.jbxx_key;
   const std::optional<std::size_t> column = document.gridexistfieldnumber(key);
-  if (!same_element || !document.kind.dbfisryb || !column) return shown;
-  return "<<" + shown + "(" + key + "==" + to_literal(document.value({document.current().record, *column})) + ")>>";
+  const Value element = column ? document.value({document.current().record, *column}) : Value("");
+  return "<<" + shown + "(" + key + "==" + to_literal(element) + ")>>";
 }
 
 std::string offset_reference(const Document& document, const std::vector<std::string_view>& arguments) {
@@ -42,7 +44,8 @@ std::optional<Row> econdixmmss(Document& document, const SavedCondition& conditi
   const AsCurrentEditor acting(document);
   const Table& table = document.table();
   const std::optional<Rows> records =
-      select_rows(document.engine(), table, condition.condition, {.keys = condition.key_pair});
+      select_rows(document.engine(), table, condition.condition,
+                  {.keys = condition.key_pair, .table_name = document.file.editpredbf.text()});
   if (records) return std::ranges::count_if(*records, [&](Row record) { return !table.deleted(record); });
   document.context().host.message("条件:"_gbk + condition_label(condition) + "\n" + "，无法过滤出记录"_gbk);
   return std::nullopt;

@@ -168,7 +168,7 @@ void ItemRun::repair(const Error& error, const Value& value) {
     field = retyped_text_field();
   } else if (!value.is_number()) {
     field = ColumnSizer(value).field(item_.name);
-  } else if (item_.name.starts_with('_')) {
+  } else if (is_own_column()) {
     field = widest_field(target().field(column_), value.number());
   } else {
     scope_.engine().report("通知：公式:"_gbk + statement() +

@@ -51,8 +51,12 @@ class ItemRun {
   void bind();
   Table& target() { return staged_ ? *staged_ : table_; }
   Rows kept_rows() const;
-  std::string statement() const { return item_.name + " with " + item_.expression; }
-  std::string written() const { return item_.name + "=" + item_.expression; }
+  // The program's own columns, which begin with "_", are no part of what the user wrote, and messages leave them out.
+  bool is_own_column() const { return item_.name.starts_with('_'); }
+  std::string statement() const {
+    return is_own_column() ? item_.expression : item_.name + " with " + item_.expression;
+  }
+  std::string written() const { return is_own_column() ? item_.expression : item_.name + "=" + item_.expression; }
 
   RelatedScope& scope_;
   Table& table_;

@@ -136,6 +136,35 @@ TEST_F(GridJourney, AConditionOnThePreviousRowRefusesInput) {
   EXPECT_EQ(shown(), "1; 3");
 }
 
+TEST_F(GridJourney, ConditionsPassOverACellLeftEmptyButNotATypedZero) {
+  open("数量 N(2), 完成 L", {"5|T"},
+       {.econdix = {{.condition = "数量<1"_gbk, .refuse_input = true},
+                    {.condition = "!完成"_gbk, .refuse_input = true}}});
+  type_into(0, "数量", "");
+  press("Backspace");
+  press("Enter");
+  EXPECT_EQ(box_text(), "");
+  EXPECT_EQ(current_cell(), "0:完成");
+
+  act([&] {
+    document().column(0).quick_list = QuickInputList{true, [] { return make_table("V N(2)", {"5", "6"}).column(0); }};
+  });
+  type_into(0, "数量", "7\n");
+  answer("超出字段值快捷输入序列所定义范围", Answer::No);
+  EXPECT_EQ(current_cell(), "0:数量");
+  press("Right");
+  EXPECT_EQ(box_text(), "") << "a cell emptied for the user is no input of theirs";
+  EXPECT_EQ(current_cell(), "0:完成");
+
+  press("Down");
+  press("Left");
+  EXPECT_EQ(box_text(), "") << "nor is a logical of a new row that was never touched";
+  EXPECT_EQ(current_cell(), "1:数量");
+  type("0\n");
+  answer("数量<1", Answer::No);
+  EXPECT_EQ(current_cell(), "1:数量");
+}
+
 // Types while a move is under way, as a user does who is quicker than the formulas.
 class QuickTypist : public EditorFeature {
  public:
