@@ -78,10 +78,12 @@ void update_name_codes(Context& context, void (*update)(Context&)) {
 
 }  // namespace
 
-SettingsDraft draft_of_folder(Context& context, const Path& folder) {
+SettingsDraft draft_of_folder(Context& context, const Path& folder, WithoutSettings without) {
   if (is_current_folder(context, folder)) return {context.settings};
   const auto stored = read_data_folder_settings(context.files, data_folder_in_use(folder, context.folders.program));
-  SettingsDraft draft = stored ? SettingsDraft{*stored} : cleared_draft({});
+  SettingsDraft draft = stored                                ? SettingsDraft{*stored}
+                        : without == WithoutSettings::AsInUse ? SettingsDraft{context.settings}
+                                                              : cleared_draft({});
   draft.settings.jbxx_dir = folder;
   return draft;
 }
