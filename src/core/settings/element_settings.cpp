@@ -138,7 +138,7 @@ SettingsOutcome confirm_element_settings(Context& context, SettingsDraft draft, 
   const bool restart = !same_folder || next.jbxx_basiccaption != before.jbxx_basiccaption ||
                        next.definitions_file(program) != before.definitions_file(program);
   // While the old settings still say where it belongs.
-  update_name_codes(context, retire_name_code_working_copy);
+  update_name_codes(context, same_folder ? retire_name_code_working_copy : leave_name_code_table);
   if (!same_folder && !before.jbxx_dir.empty()) delete_temp_name_files(context.files, before.jbxx_dir);
 
   static_cast<DataFolderSettings&>(context.settings) = next;
