@@ -24,6 +24,15 @@ bool is_own_working_copy(Context& context) {
   return same_file(context.files, name_code_working_copy(context), name_code_table(context));
 }
 
+Path set_aside_table(const Context& context) { return context.folders.program / "xm_own.xmdm"; }
+
+// Over a working copy that a crash may have left.
+void bring_back_program_folders_table(Context& context) {
+  if (is_own_working_copy(context) && context.tables.exists(set_aside_table(context))) {
+    context.tables.move(set_aside_table(context), name_code_table(context));
+  }
+}
+
 Field name_field(const Settings& settings) { return Field::text("名称"_gbk, settings.jbxx_recordnamelen); }
 Field code_field(const Settings& settings) { return Field::text("代码"_gbk, settings.jbxx_basicinput0); }
 
@@ -50,6 +59,7 @@ Path name_code_table(const Context& context) { return name_code_table(data_folde
 Path name_code_working_copy(const Context& context) { return context.folders.program / kFileName; }
 
 void refresh_name_code_working_copy(Context& context) {
+  bring_back_program_folders_table(context);
   if (!has_working_copy(context.settings)) return;
   if (!context.tables.exists(name_code_table(context))) {
     context.tables.write(name_code_working_copy(context), empty_table(context.settings));
@@ -75,7 +85,15 @@ void retire_name_code_working_copy(Context& context) {
   if (!is_own_working_copy(context)) context.tables.remove(name_code_working_copy(context));
 }
 
+void leave_name_code_table(Context& context) {
+  retire_name_code_working_copy(context);
+  if (is_own_working_copy(context) && context.tables.exists(name_code_table(context))) {
+    context.tables.move(name_code_table(context), set_aside_table(context));
+  }
+}
+
 void fit_name_code_table(Context& context) {
+  bring_back_program_folders_table(context);
   if (!wants_name_codes(context.settings)) return;
   const Path path = name_code_table(context);
   if (!context.tables.exists(path)) {

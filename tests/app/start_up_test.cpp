@@ -129,6 +129,39 @@ TEST_F(StartUp, WithoutADataFolderTheSettingsAndHistoriesOutlastTheExit) {
   EXPECT_EQ(read_data_folder_settings(context().files, program_folder).value().jbxx_key, "编号"_gbk);
 }
 
+// A sample table only lends its fields: a folder without settings of its own takes those in use, histories included.
+TEST_F(StartUp, ASampleTableInAFolderWithoutSettingsKeepsWhatTheUserHad) {
+  initial_settings.jbxx_dir = {};
+  start();
+  Settings& settings = context().settings;
+  settings.jbxx_basiccaption = "职工"_gbk;
+  settings.jbxx_recordname = "姓名"_gbk;
+  settings.jbxx_recordnamelen = 8;
+  settings.jbxx_key = "编号"_gbk;
+  settings.jbxx_keylen = 6;
+  mhrefresh(context(), "/a/one.prg", HistoryKind::Scripts);
+  savepointermem(context());
+  const Path folder = data_folder / "sample";
+  const Path sample = folder / "staff.dbf";
+  context().files.create_folders(folder);
+  context().tables.write(sample, make_table("工号 C(4), 姓名 C(8)"));
+
+  menu({"设置定义", "系统设置"});
+  answer("例举一个元素文件", Answer::Yes);
+  choose_file(sample);
+  EXPECT_EQ(text_in("Text1"), folder.native());
+  EXPECT_EQ(text_in("Text7") + text_in("Combo1") + text_in("Spinner1") + text_in("Combo2") + text_in("Spinner2"),
+            "职工姓名8编号6");
+  fill("Combo2", "工号");
+  click("确认退出");
+  expect_message("请退出程序重新进入");
+  start();
+  EXPECT_EQ(context().settings.jbxx_recordname + context().settings.jbxx_key, "姓名工号"_gbk);
+  EXPECT_THAT(context().settings.jbxx_addpopbar2.entries(), ElementsAre("/a/one.prg"));
+  EXPECT_THAT(menu_bars({"历史文件夹"}), ElementsAre(folder.native(), "/a"));
+  EXPECT_EQ(read_data_folder_settings(context().files, folder).value().jbxx_basiccaption, "职工"_gbk);
+}
+
 TEST_F(StartUp, SavedEditsOfTheNameCodesOutlastTheExit) {
   use_name_codes();
   start();

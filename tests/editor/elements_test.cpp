@@ -1,3 +1,4 @@
+#include "core/files/path_texts.h"
 #include "editor/elements/element_adding.h"
 #include "editor/elements/element_saving.h"
 #include "editor/files/opening.h"
@@ -342,6 +343,25 @@ TEST_F(ElementsTest, AddingChecksKeyAndNameAndCreatesAMissingTable) {
   const Path narrow = store("z.ry", make_table("姓名 C(8), 编号 C(5)", {"李四|PX002"}));
   EXPECT_TRUE(adding.add("", "PX0021", narrow.text()));
   EXPECT_EQ(stored("z.ry"), "李四|PX002; |PX0021");
+}
+
+// Without a data folder the program folder serves as one: its element tables are the targets, and their keys count.
+TEST_F(ElementsTest, TheKeysOfTheFolderInUseCountWithOrWithoutADataFolder) {
+  for (const bool with_data_folder : {true, false}) {
+    settings.jbxx_dir = with_data_folder ? data_folder : Path();
+    const Path folder = with_data_folder ? data_folder : program_folder;
+    const Path table = folder / "a.ry";
+    context.tables.write(table, make_table("姓名 C(8), 编号 C(6)", {"张三|PX005"}));
+    host.messages.clear();
+    use_key_range("PX004");
+    EXPECT_EQ(checkjbxx_keymaxvalue(context), "PX005");
+    ElementAdding adding = addjbry(documents).value();
+    EXPECT_EQ(adding.automatic_key(), "PX006");
+    EXPECT_THAT(adding.targets(), ElementsAre(table.text()));
+    EXPECT_THAT(adding.texts().second_hint, HasSubstr("“"_gbk + folder_text(folder) + "”"_gbk));
+    EXPECT_FALSE(adding.add("", "PX005", (folder / "b.ry").text()));
+    EXPECT_THAT(host.messages, ElementsAre("发现数据表:a.ry中有该主键值,请换用新的主键值"));
+  }
 }
 
 }  // namespace

@@ -78,10 +78,12 @@ void update_name_codes(Context& context, void (*update)(Context&)) {
 
 }  // namespace
 
-SettingsDraft draft_of_folder(Context& context, const Path& folder) {
+SettingsDraft draft_of_folder(Context& context, const Path& folder, WithoutSettings without) {
   if (is_current_folder(context, folder)) return {context.settings};
   const auto stored = read_data_folder_settings(context.files, data_folder_in_use(folder, context.folders.program));
-  SettingsDraft draft = stored ? SettingsDraft{*stored} : cleared_draft({});
+  SettingsDraft draft = stored                                ? SettingsDraft{*stored}
+                        : without == WithoutSettings::AsInUse ? SettingsDraft{context.settings}
+                                                              : cleared_draft({});
   draft.settings.jbxx_dir = folder;
   return draft;
 }
@@ -136,7 +138,7 @@ SettingsOutcome confirm_element_settings(Context& context, SettingsDraft draft, 
   const bool restart = !same_folder || next.jbxx_basiccaption != before.jbxx_basiccaption ||
                        next.definitions_file(program) != before.definitions_file(program);
   // While the old settings still say where it belongs.
-  update_name_codes(context, retire_name_code_working_copy);
+  update_name_codes(context, same_folder ? retire_name_code_working_copy : leave_name_code_table);
   if (!same_folder && !before.jbxx_dir.empty()) delete_temp_name_files(context.files, before.jbxx_dir);
 
   static_cast<DataFolderSettings&>(context.settings) = next;

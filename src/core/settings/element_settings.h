@@ -15,8 +15,15 @@ struct SettingsDraft {
   bool clears_folder_history = false;
 };
 
-// A folder's own settings, or blank ones when it has none. The current folder's are those in use.
-SettingsDraft draft_of_folder(Context& context, const Path& folder);
+// What a folder without settings of its own starts from.
+enum class WithoutSettings {
+  Cleared,  // a data folder chosen as such starts afresh
+  AsInUse,  // the folder of a sample table takes the settings in use, histories included
+};
+
+// A folder's own settings, or those that it starts from when it has none. The current folder's are those in use.
+SettingsDraft draft_of_folder(Context& context, const Path& folder,
+                              WithoutSettings without = WithoutSettings::Cleared);
 // The draft without data folder, element settings and histories.
 SettingsDraft cleared_draft(SettingsDraft draft);
 

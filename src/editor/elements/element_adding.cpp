@@ -33,7 +33,7 @@ ElementAdding::ElementAdding(Context& context, KeyList keys, std::optional<std::
 ElementDialogTexts ElementAdding::texts() const {
   const Settings& settings = context_.settings;
   const std::string& element = settings.jbxx_basiccaption;
-  const std::string folder = folder_text(settings.jbxx_dir);
+  const std::string folder = folder_text(data_folder_in_use(context_));
   return {
       .caption = "增加一个"_gbk + element,
       .name_label = element + settings.jbxx_recordname,
@@ -50,7 +50,7 @@ ElementDialogTexts ElementAdding::texts() const {
 
 std::vector<std::string> ElementAdding::targets() const {
   std::vector<std::string> tables;
-  for (const FileInfo& file : find_files(context_.files, context_.settings.jbxx_dir / "*.ry")) {
+  for (const FileInfo& file : find_files(context_.files, data_folder_in_use(context_) / "*.ry")) {
     tables.push_back(file.path.text());
   }
   const std::string last = context_.settings.jbxx_recordkeytodbf.text();

@@ -26,7 +26,7 @@ class ElementAdding {
   ElementDialogTexts texts() const;
   // Nothing when keys are typed by hand.
   const std::optional<std::string>& automatic_key() const { return automatic_key_; }
-  // The element tables of the data folder, and the table last added to.
+  // The element tables of the data folder in use, and the table last added to.
   std::vector<std::string> targets() const;
 
   // False, after a message, for a key that is in use.

@@ -53,9 +53,9 @@ std::string key_of_number(const Settings& settings, const Decimal& number) {
 
 KeyList createjbxxrydelkeydbf(Context& context) {
   KeyList list;
-  if (context.settings.jbxx_dir.empty()) return list;
+  const Path folder = data_folder_in_use(context);
   for (const std::string_view mask : {"*.ry", "*.del"}) {
-    for (const FileInfo& file : find_files(context.files, context.settings.jbxx_dir / mask)) {
+    for (const FileInfo& file : find_files(context.files, folder / mask)) {
       try {
         list_elements(context.settings, read_table_or_snapshot(context, file.path.text()).table, file.path.name(),
                       list);

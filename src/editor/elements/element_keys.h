@@ -1,4 +1,5 @@
-// The keys of the elements, which are unique over all element and deleted-element tables of the data folder.
+// The keys of the elements, which are unique over all element and deleted-element tables of the data folder in use
+// (data_folder_in_use, core/settings/settings.h).
 #pragma once
 
 #include <optional>

@@ -257,7 +257,7 @@ void SettingsDialog::offer_sample_table() {
   for (const Field& field : elementname_) names.push_back(field.name);
   name_.list->set_items(names);
   key_.list->set_items(names);
-  afresh(draft_of_folder(context_, sample.parent()));
+  afresh(draft_of_folder(context_, sample.parent(), WithoutSettings::AsInUse));
 }
 
 void SettingsDialog::show_highest_key() {

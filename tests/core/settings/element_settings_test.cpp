@@ -89,6 +89,31 @@ TEST_F(ElementSettings, WithoutADataFolderTheProgramFolderServesAsOne) {
   EXPECT_FALSE(file_exists(context.files, data_folder / "config.mem"));
 }
 
+// While a data folder is in use its working copy takes the name of the program folder's own table, which must come
+// back untouched, whether the user leaves the data folder or the folder is gone at a start.
+TEST_F(ElementSettings, TheProgramFoldersNameCodesOutlastAStayInADataFolder) {
+  for (const bool folder_left_in_the_dialog : {true, false}) {
+    settings.jbxx_dir = {};
+    context.tables.remove(name_code_table(data_folder));
+    learn_a_name();
+    EXPECT_EQ(confirm(data_folder), SettingsOutcome::RestartNeeded);
+    for (int start = 0; start < 2; ++start) {
+      refresh_name_code_working_copy(context);
+      EXPECT_EQ(text_of(context.tables.read(name_code_working_copy(context))), start == 0 ? "" : "李四|ls");
+      context.tables.write(name_code_working_copy(context), make_table("名称 C(6), 代码 C(2)", {"李四|ls"}));
+      if (start == 0) retire_name_code_working_copy(context);
+    }
+    if (folder_left_in_the_dialog) {
+      EXPECT_EQ(confirm({}), SettingsOutcome::RestartNeeded);
+    } else {
+      settings.jbxx_dir = {};
+    }
+    refresh_name_code_working_copy(context);
+    EXPECT_EQ(text_of(context.tables.read(name_code_table(context))), "张三丰|zs");
+    EXPECT_EQ(text_of(context.tables.read(name_code_table(data_folder))), "李四|ls");
+  }
+}
+
 TEST_F(ElementSettings, AFolderThatCannotBeMadeChangesNothing) {
   EXPECT_EQ(confirm(write_data_file("file", "") / "folder"), SettingsOutcome::Refused);
   EXPECT_THAT(host.messages, ElementsAre(HasSubstr("不能形成基本工作路径")));
