@@ -79,7 +79,12 @@ Destination destination_of(const Document& document, ExportType type, std::strin
             .replaces = false};
   }
   const std::size_t mark = is_workbook(type) ? std::min(find_text(typed, ">"), typed.size()) : typed.size();
-  const Path file = Path::from_text(trim(typed.substr(0, mark))).with_default_extension(description_of(type).extension);
+  // A table gets its extension, a workbook the one its writer gives it; any other file is created as named.
+  const Path named = Path::from_text(trim(typed.substr(0, mark)));
+  const bool is_table = type == StandardTable || type == Dbase3Table || type == Version2Table;
+  const Path file = is_table            ? named.with_default_extension("dbf")
+                    : is_workbook(type) ? WorkbookTarget::parse(named.text()).file
+                                        : named;
   Destination destination{.file = files.locate(file), .sheet = std::string(typed.substr(mark))};
   destination.told_as = destination.file.text() + destination.sheet;
   destination.replaces = WorkbookTarget::parse(destination.sheet).sheet.empty();

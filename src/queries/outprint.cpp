@@ -52,11 +52,17 @@ std::string fields_line(const std::string& label, const std::string& fields) {
   return is_blank(fields) ? "" : label + fields + kCrLf;
 }
 
-// Records that are not grouped go into one file, so their output name may also be that of a file.
+// Records that are not grouped go into one file, so their output name may also be that of a file: it stands for a
+// folder only when one of that name exists or it ends as a folder does. No name at all is the desktop's TEMP folder.
 bool names_folder(Context& context, const QuerySettings& query, const Path& output) {
   if (!writes_folder(query)) return false;
-  return !is_ungrouped(query) || output.extension().empty() || folder_exists(context.files, output);
+  const std::string_view typed = trim(query.cx_scwjm);
+  if (!is_ungrouped(query) || typed.empty()) return true;
+  return typed.ends_with('\\') || typed.ends_with('/') || typed.ends_with(':') || folder_exists(context.files, output);
 }
+
+// Where a folder is made for the output, which for records that are not grouped it never is, but on the desktop.
+bool makes_folder(const QuerySettings& query) { return !is_ungrouped(query) || is_blank(query.cx_scwjm); }
 
 class QueryRun {
  public:
@@ -81,7 +87,7 @@ class QueryRun {
     context_.host.wait_message("");
     if (completed && !written) return report_no_records();
 
-    if (!completed) context_.host.message("未形成文件"_gbk + output_.name());
+    if (!completed && tells_no_file()) context_.host.message("未形成文件"_gbk + output_.name());
     if (completed && run_.interactive) report_success(*written);
     if (names_table() && !table_is_editable(completed)) return stop();
     if (!completed || (written == OutputKind::Text && !finish_text())) return stop();
@@ -93,6 +99,13 @@ class QueryRun {
 
  private:
   bool names_table() const { return output_.kind() == OutputKind::Table && !writes_folder(query_); }
+
+  // Records written as they are fail only where their writer reports it, and a folder that cannot be made is told as
+  // such; a cross table tells the user at the screen, and a card listing a script's user too.
+  bool tells_no_file() const {
+    if (is_ungrouped(query_) || no_folder_) return false;
+    return run_.interactive || output_style(query_) == OutputStyle::CardListing;
+  }
 
   std::nullopt_t stop() {
     context_.executeready = false;
@@ -121,7 +134,10 @@ class QueryRun {
   std::optional<OutputKind> write() {
     const Table source = source_records();
     if (source.row_count() == 0) return std::nullopt;
-    if (into_folder_ && !testmddirectory(context_, output_.file())) throw Failed();
+    if (into_folder_ && makes_folder(query_) && !testmddirectory(context_, output_.file())) {
+      no_folder_ = true;
+      throw Failed();
+    }
     if (is_ungrouped(query_)) return write_ungrouped(source);
     if (output_style(query_) == OutputStyle::CrossTable) {
       OutputFile output = output_;
@@ -210,6 +226,7 @@ class QueryRun {
   const OutputRun& run_;
   OutputFile output_;
   const bool into_folder_;
+  bool no_folder_ = false;
 };
 
 }  // namespace

@@ -50,10 +50,10 @@ QuerySettings read_query(ArgumentReader& in) {
   return query;
 }
 
-bool outprint_by_name(Engine& engine, const Call& call) {
+bool outprint_by_name(Engine& engine, const Call& call, const QueryWindows& windows) {
   ArgumentReader in(call);
   const QuerySettings query = read_query(in);
-  OutputRun run{.interactive = !in.flag()};
+  OutputRun run{.interactive = !in.flag(), .view_text = windows.view_text};
   if (const std::string flk = in.text(); run.interactive && !is_blank(flk)) {
     if (const auto evaluated = checkdbfeditform(engine.context(), flk)) run.flk = evaluated->table;
   }
@@ -108,13 +108,13 @@ const Table& selected_table(const Call& call) {
 
 }  // namespace
 
-void register_query_functions(Engine& engine) {
+void register_query_functions(Engine& engine, const QueryWindows& windows) {
   Context& context = engine.context();
   Registry& functions = context.interpreter.functions();
   const auto add_writer = [&](Text name, auto body) { functions.add(name, body).with_side_effects(); };
   const auto add_reader = [&](Text name, auto body) { functions.add(name, body).reading_other_rows().varying(); };
 
-  add_writer("outprint", [&engine](Call& call) { return outprint_by_name(engine, call); });
+  add_writer("outprint", [&engine, windows](Call& call) { return outprint_by_name(engine, call, windows); });
   // Whether the output was written; a failure has been reported.
   add_writer("make2table",
              [&engine](Call& call) { return completes(engine, [&] { make2table_by_name(engine, call); }); });

@@ -84,6 +84,27 @@ TEST_F(ViewSaving, EachOtherTypeWritesItsFormat) {
   EXPECT_THAT(contents(save(CommaText, true)), StartsWith("\"李四\",-1.00,"_gbk));
 }
 
+// A table gets its extension, and a workbook the one its writer gives it; any other file is named as typed.
+TEST_F(ViewSaving, OnlyTablesAndWorkbooksGetAnExtension) {
+  const std::pair<ExportType, const char*> cases[] = {{StandardTable, "plain.dbf"},
+                                                      {Dbase3Table, "plain.dbf"},
+                                                      {Workbook, "plain.xls"},
+                                                      {CommaText, "plain"},
+                                                      {FixedText, "plain"},
+                                                      {Dif, "plain"},
+                                                      {Csv, "plain"},
+                                                      {Wk1, "plain"}};
+  for (const auto& [type, written] : cases) {
+    SCOPED_TRACE(written);
+    for (const char* name : {"plain", "plain.dbf", "plain.xls"}) delete_file(context.files, data_folder / name);
+    host.answers = {Answer::No};
+    EXPECT_TRUE(export_view(staff, {.type = type, .target = (data_folder / "plain").text()}));
+    EXPECT_EQ(host.messages.back(), "已存为:" + (data_folder / written).native());
+    EXPECT_TRUE(file_exists(context.files, data_folder / written));
+  }
+  EXPECT_THAT(contents(data_folder / "plain"), StartsWith(std::string("\0\0\2\0\6\4", 6)));
+}
+
 TEST_F(ViewSaving, AFolderTakesTheTablesThatTheSettingsRead) {
   store("rates.dbf", make_table("率 N(1)", {"7"}));
   staff.accessory.efx = {formula(FormulaTrigger::None, "工资=<<rates>>.率")};
@@ -99,7 +120,7 @@ TEST_F(ViewSaving, AFolderTakesTheTablesThatTheSettingsRead) {
 
 TEST_F(ViewSaving, NothingIsReplacedUnaskedOrByAFailure) {
   const Path old = write_data_file("old.wks", "old");
-  const ExportRequest request{.type = Wks, .target = (data_folder / "old").text()};
+  const ExportRequest request{.type = Wks, .target = old.text()};
   host.answers = {Answer::Cancel, Answer::No, Answer::Yes, Answer::Yes};
   EXPECT_FALSE(export_view(staff, request));
   EXPECT_TRUE(export_view(staff, request));

@@ -89,14 +89,18 @@ TEST_F(CardListing, WithoutGroupFieldsAFolderGetsOneFile) {
   query.cx_fzhzzd = query.cx_hjzd = "";
   run(PrintMode::FilePerGroup, "dbf");
   EXPECT_EQ(stored("dbf/temp").row_count(), 4);
+  // Records that are not grouped at all go into a folder only when it is there.
   query.cx_sczd = "";
+  context.files.create_folders(program_folder / "xls");
   run(PrintMode::FilePerGroup, "xls");
   EXPECT_TRUE(exists("xls/temp.xls"));
   run(PrintMode::FilePerGroup, "<S>");
   EXPECT_THAT(take_log(), testing::HasSubstr("§[XM]: 张三§"));
 
+  query.cx_sczd = "XM";
   run(PrintMode::FilePerGroup, "xls/temp.xls/below");
-  EXPECT_THAT(take_messages(), testing::HasSubstr("无法制造该目录:"));
+  EXPECT_THAT(take_messages(),
+              testing::AllOf(testing::HasSubstr("无法制造该目录:"), testing::Not(testing::HasSubstr("未形成文件"))));
   EXPECT_FALSE(context.executeready);
 }
 

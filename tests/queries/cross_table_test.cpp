@@ -102,7 +102,7 @@ TEST_F(CrossTable, RefusesMoreThan253Columns) {
   run("X", "", "", 0, "fits.dbf");
   EXPECT_EQ(stored("fits").column_count(), 253);
   run("X", "X", "", 0, "wide.txt");
-  EXPECT_EQ(take_messages(), "非常抱歉，表头字段个数超过254个不予运算，请减少表头分组字段 | 未形成文件wide.txt");
+  EXPECT_EQ(take_messages(), "非常抱歉，表头字段个数超过254个不予运算，请减少表头分组字段");
   EXPECT_FALSE(context.executeready);
 }
 

@@ -99,7 +99,9 @@ TEST_F(Outprint, NeverTouchesATableInUseNorAnnouncesAFailedWrite) {
   query.cx_scwjm = "out.dbf";
   context.executeready = true;
   outprint(engine, query);
-  EXPECT_THAT(take_messages(), testing::HasSubstr("未形成文件out.dbf | 不能编缉该文件:out.dbf"));
+  EXPECT_THAT(take_messages(),
+              testing::AllOf(testing::EndsWith("不能编缉该文件:out.dbf可能该文件正被使用或只读或路径不存在"),
+                             testing::Not(testing::HasSubstr("未形成文件"))));
   EXPECT_FALSE(context.executeready);
   EXPECT_EQ(take_log(), "");
   EXPECT_EQ(text_of(stored("out")), "1");
@@ -118,11 +120,76 @@ TEST_F(Outprint, AFailedRunIntoANewTableTellsOnlyItsCause) {
       context.executeready = true;
       outprint(engine, query, {.interactive = interactive});
       EXPECT_THAT(take_messages(),
-                  testing::AllOf(testing::HasSubstr(cause), testing::EndsWith(" | 未形成文件new.dbf")));
+                  testing::AllOf(testing::HasSubstr(cause), testing::Not(testing::HasSubstr("未形成文件"))));
       EXPECT_FALSE(context.executeready);
       EXPECT_FALSE(exists("new.dbf"));
     }
   }
+}
+
+// The cross table tells it only to a user at the screen, the card listing in either mode.
+TEST_F(Outprint, AFailedGroupedRunSaysThatNoFileWasMade) {
+  struct Case {
+    int style;
+    bool interactive;
+    bool told;
+  };
+  const Case cases[] = {{1, true, true}, {1, false, false}, {2, true, true}, {2, false, true}};
+  for (const auto& [style, interactive, told] : cases) {
+    SCOPED_TRACE(testing::Message() << style << interactive);
+    query = {.cx_jlj = to_gbk("<<pay>>(无此字段=1)"), .cx_pagenumber = style, .cx_bjfzzd = "XM", .cx_fzhzzd = "XM"};
+    query.cx_scwjm = "new.txt";
+    context.executeready = true;
+    outprint(engine, query, {.interactive = interactive});
+    const std::string messages = take_messages();
+    EXPECT_THAT(messages, testing::HasSubstr("无此字段"));
+    EXPECT_EQ(messages.ends_with(" | 未形成文件new.txt"), told) << messages;
+    EXPECT_FALSE(context.executeready);
+  }
+}
+
+// The query window offers a text output through its own viewer; a run by name, through the one it was registered with.
+TEST_F(Outprint, ByNameOnlyAnInteractiveRunOffersItsText) {
+  register_query_functions(engine, {.view_text = [this](const Path& file) { viewed = file; }});
+  for (const bool silent : {false, true}) {
+    const std::string name = silent ? "b.txt" : "a.txt";
+    host.answers = {Answer::Yes};
+    host.questions.clear();
+    eval(R"(outprint("T","<<pay>>",2,"","","",0,0,"","","",1,0,1,")" + name + "\"," + (silent ? "1" : ".f.") + ")");
+    EXPECT_TRUE(exists(name)) << name;
+    EXPECT_EQ(host.questions, silent ? std::vector<std::string>{} : std::vector<std::string>{"是否打开该文件"});
+    EXPECT_EQ(viewed, silent ? Path() : program_folder / "a.txt");
+    viewed = Path();
+  }
+}
+
+// Outside a folder, or a name that ends as one, ungrouped cards go to the file named; no folder is made for them.
+TEST_F(Outprint, UngroupedCardsInAFolderModeGoWhereTheNameSays) {
+  query = {.cx_jlj = "<<pay>>(BH='01')", .cx_pagenumber = 2, .cx_dyfs = 3};
+  for (const char* folder : {"DIR", "XLS"}) context.files.create_folders(program_folder / folder);
+  const std::pair<const char*, const char*> cases[] = {
+      {"DIR", "DIR/temp.txt"}, {"XLS\\", "XLS/temp.xls"}, {"OUT.TXT", "OUT.TXT"}, {"OUT", "OUT"}};
+  for (const auto& [name, written] : cases) {
+    SCOPED_TRACE(name);
+    query.cx_scwjm = name;
+    context.executeready = true;
+    outprint(engine, query);
+    EXPECT_TRUE(context.executeready);
+    EXPECT_TRUE(exists(written));
+  }
+  EXPECT_THAT(contents(program_folder / "OUT"), testing::StartsWith("\xD0\xCF\x11\xE0"));
+
+  query.cx_scwjm = "NEW\\";
+  outprint(engine, query);
+  EXPECT_FALSE(context.executeready);
+  EXPECT_FALSE(folder_exists(context.files, program_folder / "NEW"));
+  take_messages();
+
+  // Without a name, they go into a TEMP folder on the desktop, made for them.
+  query.cx_scwjm = "";
+  context.executeready = true;
+  outprint(engine, query);
+  EXPECT_TRUE(file_exists(context.files, context.folders.desktop / "TEMP/temp.txt"));
 }
 
 TEST_F(Outprint, WithoutRecordsOnlyAnInteractiveRunFails) {

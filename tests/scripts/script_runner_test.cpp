@@ -11,6 +11,7 @@ using testing::ElementsAre;
 using testing::EndsWith;
 using testing::HasSubstr;
 using testing::Not;
+using testing::StartsWith;
 
 using ScriptRunnerTest = ScriptTest;
 
@@ -67,6 +68,31 @@ TEST_F(ScriptRunnerTest, ACommandThatStopsTheRunNamesTheLineOfTheScript) {
   ASSERT_EQ(host.messages.size(), 2u);
   EXPECT_THAT(host.messages[0], HasSubstr("不能形成"));
   EXPECT_EQ(host.messages[1], "请调试有关程序\n脚本第2行:copydbftoxls('o.xlsx','无此表')");
+}
+
+// The cause is told, and the line; that no file was made, only for a card listing.
+TEST_F(ScriptRunnerTest, AFailedQueryIsToldWithItsLine) {
+  store("x", "BH C(1), X N(4)", {"a|1"});
+  const auto query = [](std::string_view style, std::string_view rows, std::string_view groups) {
+    return "*甲\n*\n查询_标题名=[题]\n查询_记录集=[<<x>>(无此字段=1)]\n查询_输出样式=" + std::string(style) +
+           "\n查询_表式_表头分组字段=[]\n查询_表式_表肩分组字段=[" + std::string(rows) +
+           "]\n查询_表式_表体合计字段=[]\n查询_表式_表肩压缩分组=否\n查询_表式_禁止汇总个数_NUM=否\n"
+           "查询_凭证式_分组汇总字段=[" +
+           std::string(groups) +
+           "]\n查询_凭证式_输出字段=[]\n查询_凭证式_合计字段=[]\n查询_凭证式_每行记录数=1\n"
+           "查询_凭证式_分组时重新排序否=0\n查询_凭证式_打印方式=不分页打印\n查询_输出文件名=[o.txt]\n记录集查询输出\n*"
+           "乙";
+  };
+  const std::tuple<const char*, const char*, const char*, bool> cases[] = {
+      {"表式汇总", "BH", "", false}, {"表式汇总", "", "", false}, {"清单式输出", "", "BH", true}};
+  for (const auto& [style, rows, groups, card] : cases) {
+    SCOPED_TRACE(std::string(style) + rows + groups);
+    EXPECT_EQ(run(query(style, rows, groups)), "甲\n乙\n");
+    ASSERT_EQ(host.messages.size(), card ? 3u : 2u);
+    EXPECT_THAT(host.messages.front(), HasSubstr("无此字段"));
+    EXPECT_THAT(host.messages[1], card ? StartsWith("未形成文件") : StartsWith("请调试有关程序"));
+    EXPECT_THAT(host.messages.back(), EndsWith("脚本第18行:记录集查询输出"));
+  }
 }
 
 TEST_F(ScriptRunnerTest, ABadLineIsListedBeforeAnythingRuns) {

@@ -1,4 +1,6 @@
 // Queries, comparisons and the quick summaries.
+#include "queries/query_functions.h"
+#include "ui/core/text_viewer.h"
 #include "ui/editor/table_editors.h"
 #include "ui/queries/query_opener.h"
 #include "ui/queries/stored_queries.h"
@@ -8,6 +10,7 @@ namespace quarn {
 
 void wire_queries(Shell& shell) {
   shell.services.openinquire = [&shell](const Path& file) { openinquire(shell, file); };
+  register_query_functions(shell.engine, {.view_text = [&shell](const Path& file) { fileshowtext(shell, {file}); }});
   shell.commands.bind(Command::NewQuery, [&shell] { new_query(shell); });
   shell.commands.bind(Command::NewComparison, [&shell] { new_comparison(shell); });
   shell.commands.bind(Command::SummarizeTable, [&shell] { summarize_chosen_table(shell); });

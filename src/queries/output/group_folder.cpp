@@ -7,6 +7,8 @@
 namespace quarn {
 
 GroupFolder::GroupFolder(Context& context, Path folder) : context_(context), folder_(std::move(folder)) {
+  // A folder named with a separator at its end.
+  if (folder_.name().empty()) folder_ = folder_.parent();
   if (const std::string name = lower(folder_.name()); name == "dbf" || name == "xls") extension_ = name;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/text/replacement_lines.h"
 #include "platform/files/file_operations.h"
+#include "platform/language/interpreter.h"
 #include "queries/query_file.h"
 #include "support/journey/editor_journey.h"
 #include "support/table/readers.h"
@@ -73,6 +74,18 @@ TEST_F(QueryJourney, DefinesRunsSavesAndReopensAQuery) {
   open_query(file);
   click("输出至文件或浏览");
   expect_message("正在使用中，请退出再生成");
+}
+
+TEST_F(QueryJourney, AnOutputByNameOffersItsTextInTheViewer) {
+  store_pay();
+  const Path out = data_folder / "out.txt";
+  act([&] {
+    context().interpreter.evaluate(
+        to_gbk(R"(outprint("T","<<pay>>",2,"","","",0,0,"","","",1,0,1,")" + to_utf8(out.text()) + "\")"));
+  });
+  expect_message("已输出为");
+  answer("是否打开该文件", Answer::Yes);
+  EXPECT_THAT(to_utf8(find<TextBox>("Edit1").value()), HasSubstr("(记录集来源:<<pay>>)"));
 }
 
 TEST_F(QueryJourney, ABoxOffersCopyAndPasteOnlyWhenTheyHaveSomethingToDo) {
