@@ -1,6 +1,8 @@
 // The one object that routines take, as f(Context&, ...). It owns nothing; Core does (core/core.h).
 #pragma once
 
+#include <string>
+
 #include "platform/files/path.h"
 
 namespace quarn {
@@ -47,6 +49,9 @@ struct Context {
   // True while long runs may go on. An abort or a failed run clears it; a run that depends on it sets it first.
   bool executeready = true;
   ScriptRun script_run = ScriptRun::None;
+  // The wait message of the script that is running. It stays up until the run ends: it shows again after every box,
+  // and wherever a routine takes its own wait message away.
+  std::string run_wait_message;
 };
 
 }  // namespace quarn

@@ -19,6 +19,9 @@ struct Question {
   Answer default_answer = Answer::Yes;
   Icon icon = Icon::Question;
   std::string title;  // the program's name when empty
+  // Neither Escape nor the close box answers: the box stays until a button is chosen. For the questions whose every
+  // answer has a weight of its own, such as whether to stop a run.
+  bool escape_off = false;
 };
 
 class Host {
@@ -27,7 +30,7 @@ class Host {
 
   // Shows a message box and waits until it is closed.
   virtual void message(std::string_view text, Icon icon = Icon::None, std::string_view title = {}) = 0;
-  // On a question, Escape answers Cancel, or No where there is no Cancel.
+  // On a question, Escape answers Cancel, or No where there is no Cancel, unless the question switches it off.
   virtual Answer ask(const Question& question) = 0;
   // Whether the user closed the last message box or question with Escape; asking forgets it. Core's routines see a
   // Host that asks after every box, so that an Escape there can stop the script that showed it (core/long_run.h).

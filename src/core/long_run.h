@@ -2,6 +2,7 @@
 // that started the run catches.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "core/context.h"
@@ -21,7 +22,7 @@ void errmanage(Context& context, const Error& error, std::string_view routine, O
 // The same report, for the named routine itself, which has caught the error. Clears executeready.
 void report_run_error(Context& context, const Error& error, std::string_view routine);
 
-// Asks whether to interrupt the script. Returns only when told to go on. Escape on its own question answers No.
+// Asks whether to interrupt the script. Returns only when told to go on. Escape gives its question no answer.
 void escmanage060829(Context& context, ScriptRun run);
 
 // To be called every few thousand records of any long loop: lets the windows repaint and, within a script, lets Escape
@@ -45,14 +46,15 @@ class InterruptibleRun {
 // that closes a box is the script's Escape, whatever showed the box. After the box, escmanage060829 asks whether to
 // interrupt; when told to go on, a message has been seen and the run goes on, while a question is asked again, so that
 // Escape never chooses an answer for the user. Interrupting throws Aborted out of message() or ask(), so the line of
-// the statement that showed the box is the one that stopped.
+// the statement that showed the box is the one that stopped. While a script runs, its wait message stays up (see
+// Context::run_wait_message).
 class RunHost final : public Host {
  public:
   RunHost(Host& outer, Context& context) : outer_(outer), context_(context) {}
 
   void message(std::string_view text, Icon icon = Icon::None, std::string_view title = {}) override;
   Answer ask(const Question& question) override;
-  void wait_message(std::string_view text) override { outer_.wait_message(text); }
+  void wait_message(std::string_view text) override;
   void show_log_text(std::string_view text) override { outer_.show_log_text(text); }
   bool poll_escape() override { return outer_.poll_escape(); }
   DateTime now() override { return outer_.now(); }
@@ -61,9 +63,12 @@ class RunHost final : public Host {
  private:
   // True when the user closed the box with Escape and then chose to go on with the script.
   bool escaped_in_script();
+  // A box hides the wait message.
+  void after_box();
 
   Host& outer_;
   Context& context_;
+  std::string wait_text_;  // the last that a routine showed
 };
 
 }  // namespace quarn

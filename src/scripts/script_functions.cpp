@@ -21,7 +21,12 @@ namespace quarn {
 namespace {
 
 void 暂停执行程序(Context& context, const std::string& prompt) {
-  if (context.host.ask({.text = prompt + "\n\n是否继续执行程序?"_gbk}) == Answer::Yes) return;
+  // The question is the run's own whether to stop: Escape on it is an answer other than Yes.
+  const Answer answer = [&] {
+    const InterruptibleRun escape_off(context, ScriptRun::None);
+    return context.host.ask({.text = prompt + "\n\n是否继续执行程序?"_gbk});
+  }();
+  if (answer == Answer::Yes) return;
   context.executeready = false;
   throw Aborted();
 }

@@ -44,6 +44,23 @@ class RunCleanUp {
   std::function<void(std::string_view)> outer_record_;
 };
 
+// Keeps the run's wait message up while it lives.
+class KeptWaitMessage {
+ public:
+  KeptWaitMessage(Context& context, const std::string& text)
+      : context_(context), outer_(std::exchange(context.run_wait_message, text)) {
+    // Where no routine shows a wait message of its own, the run's shows.
+    context.host.wait_message("");
+  }
+  KeptWaitMessage(const KeptWaitMessage&) = delete;
+  KeptWaitMessage& operator=(const KeptWaitMessage&) = delete;
+  ~KeptWaitMessage() { context_.run_wait_message = std::move(outer_); }
+
+ private:
+  Context& context_;
+  std::string outer_;
+};
+
 // Where a line of the program stands in the user's script: "" when it comes from none.
 class ScriptPlaces {
  public:
@@ -86,16 +103,19 @@ std::size_t run_program(Context& context, const Program& program, const ProgramR
     errmanage(context, error, "mpr_doprogram", OnError::Ask, places(error.line()));
     return ErrorAction::GoOn;
   };
-  // A command stops the run by clearing executeready, and then either returns or aborts.
+  // A command ends the run by clearing executeready, and then either aborts or returns, and the run stops at once.
+  // The first statement to end with the flag cleared is the one that stopped it.
+  const auto stops = [&] { return !context.executeready; };
   std::size_t stopped_at = 0;
   const auto after_statement = [&](std::size_t line) {
     if (stopped_at == 0 && !context.executeready) stopped_at = line;
   };
   context.executeready = true;
-  context.host.wait_message(run.wait_message);
+  const KeptWaitMessage note(context, run.wait_message);
   const InterruptibleRun interruptible(context, run.kind);
   try {
-    context.interpreter.run(program, {.on_error = on_error, .print = run.print, .after_statement = after_statement});
+    context.interpreter.run(
+        program, {.on_error = on_error, .print = run.print, .stops = stops, .after_statement = after_statement});
   } catch (const Aborted&) {
     context.executeready = false;
   }
@@ -116,11 +136,18 @@ RunEnd translate_and_run(Engine& engine, std::string_view script, Translate tran
   GeneratedProgram generated;
   const ScriptPlaces places(script, generated);
   std::optional<Program> program;
-  const bool translated = completes(engine, [&] {
-    delete_file(context.files, compiler_error_file(context));
-    generated = or_fail(translate());
-    program = compiled(context, generated.text, places);
-  });
+  bool translated = false;
+  try {
+    translated = completes(engine, [&] {
+      delete_file(context.files, compiler_error_file(context));
+      generated = or_fail(translate());
+      program = compiled(context, generated.text, places);
+    });
+  } catch (const Aborted&) {
+    // A custom function that computes a part of the script may already stop it, at a pause or an error.
+    context.executeready = false;
+    return {Outcome::Stopped, ""};
+  }
   context.executeready = false;
   if (!translated) return {Outcome::NotTranslated, ""};
   const std::size_t stopped_at = program ? run_program(context, *program, run, places) : 0;

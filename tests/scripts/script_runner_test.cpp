@@ -24,6 +24,26 @@ TEST_F(ScriptRunnerTest, ReportsAFinishedRun) {
   EXPECT_EQ(host.wait_messages.back(), "");
 }
 
+TEST_F(ScriptRunnerTest, TheWaitMessageStaysUpUntilTheRunEnds) {
+  // After a box, and after a command's own wait message, the run's shows again.
+  context.interpreter.functions()
+      .add("busy",
+           [&] {
+             context.host.wait_message("忙"_gbk);
+             context.host.message("信"_gbk);
+             context.host.wait_message("");
+           })
+      .with_side_effects();
+  host.answers = {Answer::Yes};
+  run("暂停执行程序('一')\nbusy()");
+  const std::string note = "程序t正在运行....(按ESC键中止运行.)";
+  EXPECT_THAT(host.wait_messages, ElementsAre("正在编译程序文件t,请耐心等待", note, note, "忙", "忙", note, ""));
+  EXPECT_TRUE(finished);
+  // Not after the run.
+  context.host.message("信"_gbk);
+  EXPECT_EQ(host.wait_messages.size(), 7u);
+}
+
 TEST_F(ScriptRunnerTest, AnErrorAsksWhetherToGoOn) {
   host.answers = {Answer::No, Answer::No, Answer::Yes};
   EXPECT_EQ(run("if(bad)\n*甲\nelse\n*乙\nendif\n文件操作\n*丙\nx=1+'a'\n*丁"), "丙\n");
@@ -63,11 +83,51 @@ TEST_F(ScriptRunnerTest, ACommandThatStopsTheRunNamesTheLineOfTheScript) {
   EXPECT_THAT(host.messages[0], HasSubstr("tj0不存在文件:"));
   EXPECT_EQ(host.messages[1], "请调试有关程序\n脚本第10行:表字段计算");
 
-  // Reports and lets the rest run.
-  EXPECT_EQ(run("*甲\ncopydbftoxls('o.xlsx','无此表')\n*乙\nx=1"), "甲\n乙\n");
+  // Reports and returns: the rest is skipped as well, and nothing later can be named in its place.
+  context.interpreter.functions().add("escape", [&] { ++host.escapes; }).with_side_effects();
+  host.answers = {Answer::Yes};
+  EXPECT_EQ(run("*甲\ncopydbftoxls('o.xlsx','无此表')\n*乙\nescape()"), "甲\n");
   ASSERT_EQ(host.messages.size(), 2u);
   EXPECT_THAT(host.messages[0], HasSubstr("不能形成"));
   EXPECT_EQ(host.messages[1], "请调试有关程序\n脚本第2行:copydbftoxls('o.xlsx','无此表')");
+  EXPECT_THAT(host.questions, testing::IsEmpty());
+  host.answers.clear();
+  host.escapes = 0;
+}
+
+TEST_F(ScriptRunnerTest, AFunctionOfTheScriptNamesItsOwnLines) {
+  context.interpreter.functions().add("escape", [&] { ++host.escapes; }).with_side_effects();
+  context.interpreter.attach(Program("function g\nx=1+'a'\nreturn 1"));
+  struct Case {
+    std::string script;
+    std::string log;
+    std::string named;     // in the closing message
+    std::string question;  // the question asked, from its statement on
+  };
+  const std::string f = "\n*乙\nfunction f\n*丙\n";
+  const std::string error = "x=1+'a'\r脚本第6行:x=1+'a'\n是否中止执行？";
+  for (const auto& [script, log, named, question] : std::vector<Case>{
+           {"*甲\nf()" + f + "x=1+'a'", "甲\n丙\n", "脚本第6行:x=1+'a'", error},
+           {"*甲\ndo f" + f + "x=1+'a'\n*丁", "甲\n丙\n", "脚本第6行:x=1+'a'", error},
+           {"*甲\nx=f()" + f + "escape()\ny=1", "甲\n丙\n\n****本程序执行被中断\n", "脚本第6行:escape()",
+            "是否中断执行"},
+           {"*甲\nf()" + f + "copydbftoxls('o.xlsx','无此表')\n*丁", "甲\n丙\n",
+            "脚本第6行:copydbftoxls('o.xlsx','无此表')", ""},
+           // The custom function file's lines are not the script's: its statements go by the calling line.
+           {"*甲\ng()\n*乙", "甲\n", "脚本第2行:g()", "x=1+'a'\r脚本第2行:g()\n是否中止执行？"},
+       }) {
+    host.questions.clear();
+    host.answers = {Answer::Yes};
+    EXPECT_EQ(run(script), log) << script;
+    EXPECT_EQ(host.messages.back(), "请调试有关程序\n" + named) << script;
+    if (question.empty()) {
+      EXPECT_THAT(host.questions, testing::IsEmpty()) << script;
+      host.answers.clear();
+    } else {
+      ASSERT_EQ(host.questions.size(), 1u) << script;
+      EXPECT_THAT(host.questions[0], EndsWith(question)) << script;
+    }
+  }
 }
 
 // The cause is told, and the line; that no file was made, only for a card listing.
@@ -136,27 +196,59 @@ TEST_F(ScriptRunnerTest, EscapeOnABoxOfTheRunIsTheRunsEscape) {
   EXPECT_THAT(host.messages[0], HasSubstr("不存在文件:"));
   EXPECT_EQ(host.messages[1], "请调试有关程序\n脚本第10行:表字段计算");
 
-  // Escape on the question whether to interrupt answers it No, and the run goes on.
+  // Escape gives the question whether to interrupt no answer: it waits for Yes or No.
   host.questions.clear();
   host.escaped_boxes = 2;
+  host.answers = {Answer::No};
   run(missing_table_times(3));
   EXPECT_THAT(host.questions, ElementsAre("是否中断执行"));
   EXPECT_EQ(host.messages.size(), 4u);
   EXPECT_TRUE(finished);
 
   // Escape gives a question no answer: told to go on, the run asks it again.
+  context.interpreter.functions()
+      .add("ask", [&] { return context.host.ask({.text = "问"_gbk}) == Answer::Yes; })
+      .with_side_effects();
   host.questions.clear();
   host.escaped_boxes = 1;
   host.answers = {Answer::No, Answer::Yes};
-  EXPECT_EQ(run("暂停执行程序('一')\n*甲"), "甲\n");
-  EXPECT_THAT(host.questions, ElementsAre("一\n\n是否继续执行程序?", "是否中断执行", "一\n\n是否继续执行程序?"));
+  EXPECT_EQ(run("ask()\n*甲"), "甲\n");
+  EXPECT_THAT(host.questions, ElementsAre("问", "是否中断执行", "问"));
   EXPECT_TRUE(finished);
 
-  // The question after an error already asks whether to stop; Escape on it answers No.
+  // The run's own questions whether to stop: Escape on the pause is an answer other than Yes, and gives the question
+  // after an error none.
   host.questions.clear();
   host.escaped_boxes = 1;
-  EXPECT_EQ(run("x=1+'a'\n*甲"), "甲\n");
+  EXPECT_EQ(run("暂停执行程序('一')\n*甲"), "");
+  EXPECT_THAT(host.questions, ElementsAre("一\n\n是否继续执行程序?"));
+  EXPECT_THAT(host.messages, ElementsAre("请调试有关程序\n脚本第1行:暂停执行程序('一')"));
+  host.questions.clear();
+  host.escaped_boxes = 1;
+  host.answers = {Answer::Yes};
+  EXPECT_EQ(run("x=1+'a'\n*甲"), "");
   EXPECT_EQ(host.questions.size(), 1u);
+  EXPECT_THAT(host.answers, testing::IsEmpty());
+}
+
+TEST_F(ScriptRunnerTest, AStopWhileTranslatingEndsTheRunAsInterrupted) {
+  // A loop count computed by a custom function that pauses.
+  context.interpreter.attach(Program("function cf\n暂停执行程序('停')\nreturn 2"_gbk));
+  const std::string script = "枚举开始(=(cf()))\n*甲\n枚举结束";
+  host.answers = {Answer::No};
+  ASSERT_NO_THROW(run(script));
+  EXPECT_FALSE(finished);
+  EXPECT_THAT(host.messages, ElementsAre("请调试有关程序"));
+  EXPECT_EQ(host.wait_messages.back(), "");
+
+  // A detection says nothing.
+  host.messages.clear();
+  host.answers = {Answer::No};
+  const std::vector<std::string> prefixes = {"数据表名称="_gbk};
+  std::optional<std::vector<std::string>> detected;
+  ASSERT_NO_THROW(detected = mpr_doprogram(engine, script_text(script), prefixes));
+  EXPECT_EQ(detected, std::nullopt);
+  EXPECT_THAT(host.messages, testing::IsEmpty());
 }
 
 TEST_F(ScriptRunnerTest, AnEscapeDuringACommandNamesItsLine) {

@@ -87,24 +87,35 @@ QMessageBox::StandardButton escape_button(Buttons buttons) {
   }
 }
 
-// Sees whether Escape reaches a box or what is inside it.
+// Sees whether Escape reaches a box or what is inside it. Where the box switches Escape off, it keeps the key and the
+// close box from it.
 class EscapeWatch : public QObject {
  public:
-  explicit EscapeWatch(const QWidget& box) : box_(box) { qApp->installEventFilter(this); }
+  EscapeWatch(const QWidget& box, bool escape_off) : box_(box), escape_off_(escape_off) {
+    qApp->installEventFilter(this);
+  }
 
   bool seen() const { return seen_; }
 
   bool eventFilter(QObject* receiver, QEvent* event) override {
+    // The window manager's close box; the box's own buttons close it too, but not spontaneously.
+    if (escape_off_ && event->type() == QEvent::Close && receiver == &box_ && event->spontaneous()) {
+      event->ignore();
+      return true;
+    }
     if (event->type() != QEvent::KeyPress || !static_cast<QKeyEvent*>(event)->matches(QKeySequence::Cancel)) {
       return false;
     }
     auto* widget = qobject_cast<QWidget*>(receiver);
-    seen_ |= widget && (widget == &box_ || box_.isAncestorOf(widget));
+    if (!widget || (widget != &box_ && !box_.isAncestorOf(widget))) return false;
+    if (escape_off_) return true;
+    seen_ = true;
     return false;
   }
 
  private:
   const QWidget& box_;
+  const bool escape_off_;
   bool seen_ = false;
 };
 
@@ -120,7 +131,7 @@ BoxEnd run_box(const QString& text, const Question& question) {
     if (answer == question.default_answer) box.setDefaultButton(button);
   }
   box.setEscapeButton(escape_button(question.buttons));
-  const EscapeWatch escape(box);
+  const EscapeWatch escape(box, question.escape_off);
   const int pressed = box.exec();
   const bool by_escape = escape.seen() && box.clickedButton() == box.escapeButton();
   for (const auto& [answer, button] : kAnswerButtons) {

@@ -10,7 +10,7 @@ class QString;
 namespace quarn {
 
 void show_message(std::string_view text, Icon icon = Icon::None, std::string_view title = {});
-// Escape and the close box answer Cancel, or No where there is no Cancel.
+// Escape and the close box answer Cancel, or No where there is no Cancel, unless the question switches them off.
 Answer show_question(const Question& question);
 
 // How a box was closed.

@@ -115,14 +115,15 @@ TEST_F(Programs, HandlerGoesOnRetriesOrAborts) {
 TEST_F(Programs, AnErrorCarriesTheLineOfTheRunProgramsStatement) {
   const std::string source =
       "x=0\nfor i=1 to 2\n?i\ny=1+'a'\nendfor\ndo while x<1\nx='a'\nenddo\ndo p\ndo case\ncase 1+'a'\nendcase\n"
-      "proc p\n?missing";
+      "do q\nproc p\n?missing";
+  interpreter.attach(Program("proc q\n?missing"));
   std::vector<std::size_t> lines;
   output_of(source, {.on_error = [&](const Error& error) {
                        lines.push_back(error.line());
                        return ErrorAction::GoOn;
                      }});
-  // In p the line is that of the statement that called it.
-  EXPECT_THAT(lines, ElementsAre(4, 4, 6, 9, 11));
+  // p stands on the program's lines; q, of an attached file, goes by the line of the statement that called it.
+  EXPECT_THAT(lines, ElementsAre(4, 4, 6, 15, 11, 13));
 }
 
 TEST_F(Programs, EscapeStopsAnEndlessLoop) {

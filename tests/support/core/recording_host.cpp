@@ -16,7 +16,8 @@ void RecordingHost::message(std::string_view text, Icon, std::string_view) {
 Answer RecordingHost::ask(const Question& question) {
   questions.push_back(to_utf8(question.text));
   last_question = question;
-  box_escaped_ = closed_with_escape();
+  // Where Escape is off, the box stays open for an answer.
+  box_escaped_ = closed_with_escape() && !question.escape_off;
   if (box_escaped_) {
     if (question.buttons == Buttons::YesNo) return Answer::No;
     return question.buttons == Buttons::Ok ? Answer::Ok : Answer::Cancel;

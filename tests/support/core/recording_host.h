@@ -25,7 +25,8 @@ class RecordingHost : public Host {
   std::deque<Answer> answers;
   int escapes = 0;      // how many of the next polls report Escape
   int quiet_polls = 0;  // how many polls report nothing before those
-  // How many of the next boxes the user closes with Escape. Such a question takes no answer from answers.
+  // How many of the next boxes the user closes with Escape. Such a question takes no answer from answers, unless it
+  // switches Escape off.
   int escaped_boxes = 0;
   DateTime clock{Date::from_parts(2024, 3, 15), 9, 30, 0};
 

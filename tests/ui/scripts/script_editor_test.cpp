@@ -1,4 +1,5 @@
 #include "platform/language/interpreter.h"
+#include "platform/language/registry.h"
 #include "ui/core/replacer_drop.h"
 #include "ui/scripts/script_journey.h"
 
@@ -162,6 +163,9 @@ TEST_F(ScriptEditor, EscapeOnABoxThatEveryPassShowsStopsTheRun) {
   ASSERT_THAT(box_text(), HasSubstr("不存在文件:"));
   press("Esc");
   ASSERT_EQ(box_text(), "是否中断执行");
+  // A Yes/No question has no answer for Escape.
+  press("Esc");
+  ASSERT_EQ(box_text(), "是否中断执行");
   answer("是否中断执行", Answer::Yes);
   expect_message("请调试有关程序\n脚本第10行:表字段计算");
   EXPECT_THAT(log(), HasSubstr("****本程序执行被中断"));
@@ -169,14 +173,54 @@ TEST_F(ScriptEditor, EscapeOnABoxThatEveryPassShowsStopsTheRun) {
 }
 
 TEST_F(ScriptEditor, EscapeOnAQuestionOfTheRunLeavesTheAnswerToTheUser) {
+  write_data_file("t.txt", "new");
+  write_data_file("u.txt", "old");
+  open_script("源文件名=\"$/t.txt\"\n操作方式=复制\n目标文件名=\"$/u.txt\"\n文件操作\n*甲");
+  command("★★运行过程程序至程序结束");
+  if (!box_text().ends_with("覆盖?")) answer("将要变动如下数据表:", Answer::Yes);
+  press("Esc");
+  answer("是否中断执行", Answer::No);
+  answer("覆盖?", Answer::Yes);
+  expect_message("执行完毕");
+  EXPECT_THAT(log(), HasSubstr("\n甲"));
+  EXPECT_EQ(saved("u.txt"), "new");
+}
+
+TEST_F(ScriptEditor, TheRunsOwnQuestionsWhetherToStopTakeEscapeAsTheirOwn) {
+  // The pause takes it as an answer other than Yes.
   open_script("暂停执行程序('一')\n*甲");
   command("★★运行过程程序至程序结束");
   if (!box_text().starts_with("一")) answer("将要变动如下数据表:", Answer::Yes);
   press("Esc");
-  answer("是否中断执行", Answer::No);
-  answer("是否继续执行程序?", Answer::Yes);
+  expect_message("请调试有关程序\n脚本第1行:暂停执行程序('一')");
+  EXPECT_THAT(log(), Not(HasSubstr("\n甲")));
+  close_editor();
+
+  // The question after an error keeps waiting for Yes or No.
+  open_script("x=1+'a'\n*甲");
+  command("★★运行过程程序至程序结束");
+  if (!box_text().ends_with("是否中止执行？")) answer("将要变动如下数据表:", Answer::Yes);
+  press("Esc");
+  ASSERT_THAT(box_text(), EndsWith("是否中止执行？"));
+  answer("是否中止执行？", Answer::Yes);
+  expect_message("请调试有关程序\n脚本第1行:x=1+'a'");
+}
+
+TEST_F(ScriptEditor, TheWaitMessageStaysUpWhileTheRunGoesOn) {
+  std::vector<std::string> notes;
+  context()
+      .interpreter.functions()
+      .add("note", [&] { notes.push_back(is_open("wait_message") ? text_in("wait_message") : ""); })
+      .with_side_effects();
+  open_script("note()\n暂停执行程序('一')\nnote()\n暂停执行程序('二')\nnote()");
+  command("★★运行过程程序至程序结束");
+  if (!box_text().starts_with("一")) answer("将要变动如下数据表:", Answer::Yes);
+  answer("一", Answer::Yes);
+  answer("二", Answer::Yes);
   expect_message("执行完毕");
-  EXPECT_THAT(log(), HasSubstr("\n甲"));
+  const std::string note = "程序" + placed("$/a.prg") + "正在运行....(按ESC键中止运行.)";
+  EXPECT_THAT(notes, ElementsAre(note, note, note));
+  EXPECT_FALSE(is_open("wait_message"));
 }
 
 TEST_F(ScriptEditor, BacksUpTheTablesThatWillChange) {

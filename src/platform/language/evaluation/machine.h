@@ -21,7 +21,7 @@ struct RunState {
   const RunOptions* options = nullptr;
   bool handling_errors = false;
   const Routine* main = nullptr;  // of the program that the run was given
-  std::size_t line = 0;           // of main's statement that is running, which the run's errors carry
+  std::size_t line = 0;  // of the running statement on the lines of main's program, which the run's errors carry
 };
 
 struct Machine {

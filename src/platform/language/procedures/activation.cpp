@@ -1,5 +1,7 @@
 #include "platform/language/procedures/activation.h"
 
+#include <algorithm>
+
 #include "platform/language/evaluation/arrays.h"
 #include "platform/language/evaluation/machine.h"
 #include "platform/language/procedures/line_compiler.h"
@@ -28,11 +30,30 @@ class StatementEnd {
   const Machine& machine_;
 };
 
+// The routines of the program that the run was given stand on its lines; those of an attached file do not.
+bool on_run_lines(const Machine& machine, const Routine& routine) {
+  if (&routine == machine.run.main) return true;
+  for (const auto& code : machine.running_programs) {
+    if (&code->main != machine.run.main) continue;
+    return std::ranges::any_of(code->routines, [&](const auto& entry) { return &entry.second == &routine; });
+  }
+  return false;
+}
+
 }  // namespace
+
+Activation::Activation(Machine& machine, const Routine& routine, std::vector<SharedVariable> arguments)
+    : machine_(machine),
+      routine_(routine),
+      arguments_(std::move(arguments)),
+      on_run_lines_(on_run_lines(machine, routine)) {}
 
 Value Activation::run() {
   const StackCheck check(machine_);
+  const std::size_t caller_line = machine_.run.line;
   run(routine_.body);
+  // What is left of the calling statement stands on its own line.
+  machine_.run.line = caller_line;
   return result_;
 }
 
@@ -145,12 +166,13 @@ Flow Activation::repeat(const std::string& head, const Block& body, GoesOn goes_
 
 template <typename Step>
 bool Activation::attempt(const std::string& text, Step step) {
-  if (&routine_ == machine_.run.main) machine_.run.line = line_;
+  if (on_run_lines_) machine_.run.line = line_;
   const StatementEnd end(machine_);
   for (;;) {
     poll_escape();
     try {
       step();
+      stop_if_asked();
       // Escape pressed during a call that may have taken long is heard while its statement is still the one running.
       if (machine_.statements_until_poll <= 0) poll_escape();
       return true;
@@ -162,9 +184,17 @@ bool Activation::attempt(const std::string& text, Step step) {
       if (!machine_.run.handling_errors) throw;
       const ErrorAction action = machine_.run.options->on_error(error);
       if (action == ErrorAction::Abort) throw Aborted();
-      if (action == ErrorAction::GoOn) return false;
+      if (action == ErrorAction::GoOn) {
+        stop_if_asked();
+        return false;
+      }
     }
   }
+}
+
+void Activation::stop_if_asked() const {
+  const RunOptions* options = machine_.run.options;
+  if (options && options->stops && options->stops()) throw Aborted();
 }
 
 void Activation::poll_escape() {

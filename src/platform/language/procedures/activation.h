@@ -7,8 +7,7 @@ namespace quarn::language {
 
 class Activation {
  public:
-  Activation(Machine& machine, const Routine& routine, std::vector<SharedVariable> arguments)
-      : machine_(machine), routine_(routine), arguments_(std::move(arguments)) {}
+  Activation(Machine& machine, const Routine& routine, std::vector<SharedVariable> arguments);
 
   // Gives what the routine returns, else .T.
   Value run();
@@ -34,12 +33,15 @@ class Activation {
   template <typename Step>
   bool attempt(const std::string& text, Step step);
   void poll_escape();
+  void stop_if_asked() const;
 
   Machine& machine_;
   const Routine& routine_;
   std::vector<SharedVariable> arguments_;
   Value result_ = true;
   std::size_t line_ = 0;  // of the statement that is running
+  // Whether the routine is one of the program that the run was given, whose lines the run's errors name.
+  bool on_run_lines_;
 };
 
 }  // namespace quarn::language
