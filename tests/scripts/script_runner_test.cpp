@@ -147,7 +147,7 @@ TEST_F(ScriptRunnerTest, AFailedQueryIsToldWithItsLine) {
       {"表式汇总", "BH", "", false}, {"表式汇总", "", "", false}, {"清单式输出", "", "BH", true}};
   for (const auto& [style, rows, groups, card] : cases) {
     SCOPED_TRACE(std::string(style) + rows + groups);
-    EXPECT_EQ(run(query(style, rows, groups)), "甲\n乙\n");
+    EXPECT_EQ(run(query(style, rows, groups)), "甲\n") << "the run ends at the query that failed";
     ASSERT_EQ(host.messages.size(), card ? 3u : 2u);
     EXPECT_THAT(host.messages.front(), HasSubstr("无此字段"));
     EXPECT_THAT(host.messages[1], card ? StartsWith("未形成文件") : StartsWith("请调试有关程序"));
