@@ -97,7 +97,7 @@ TEST_F(EngineByName, TjOutputsWhatTheConditionSelectsWithTheSetsReadBeforeTheRun
   const std::pair<const char*, const char*> cases[] = {
       {"tj('t','<<t>>.x>1',chr(17)+'x=0','','u')", "a|0; a|0"},
       {"tj('t','<<t>>.x>1',chr(17)+'x=0','',chr(18)+'u')", "a|0; a|0"},
-      {"tj('t','<<t>>.x<3 and x>0',chr(17)+'x=x+1','',chr(18)+'u')", "b|2; a|3"},
+      {"tj('t','<<t>>.x<3 and x>0',chr(17)+'x=x+1','',chr(18)+'u')", "b|2; a|3; a|5"},
       {"tj('t','x>1',chr(17)+'x=0','','u')", ""},
       {"tj('t','IN<<s>>',chr(17)+'x=<<s>>.v','','u')", "b|20; a|10; a|10"}};
   for (const auto& [call, expected] : cases) {
