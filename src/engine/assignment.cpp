@@ -22,7 +22,7 @@ class AssignmentRun {
 
   void run() {
     const std::string formulas = resolve();
-    if (!selects_per_item() || options_.log) select(formulas);
+    if (!selects_per_item() || options_.log) select(first_statement(formulas));
     if (options_.log && !options_.rows)
       log_selection(scope_.engine().context(), rows_.assigned.size(), options_.selecting);
     for (const std::string_view text : split_top_level(formulas)) {
@@ -34,6 +34,7 @@ class AssignmentRun {
       scope_.relate_again(item->name);
       ++result_.items;
     }
+    if (options_.selects_after) select_after();
   }
 
  private:
@@ -42,9 +43,18 @@ class AssignmentRun {
     return options_.condition_keys ? *options_.condition_keys : options_.linking.keys;
   }
 
+  // A condition tested before the items is tested for the first of them.
+  static std::string first_statement(const std::string& formulas) {
+    for (const std::string_view text : split_top_level(formulas)) {
+      if (const std::optional<FormulaItem> item = parse_formula_item(text)) return statement_of(*item);
+    }
+    return formulas;
+  }
+  static std::string statement_of(const FormulaItem& item) { return item.name + " with " + item.expression; }
+
   // Resolves the condition into rows_, and gives the formulas.
   std::string resolve() {
-    const std::string condition = options_.rows ? "" : options_.condition;
+    const std::string condition = options_.rows && !options_.selects_after ? "" : options_.condition;
     const std::string both = prepare_set_text(
         scope_.engine(), condition + std::string(kPartSeparator) + options_.formulas, scope_.linking());
     const std::size_t boundary = both.find(kPartSeparator);
@@ -61,8 +71,15 @@ class AssignmentRun {
     if (rows_.tested_while_writing) {
       rows_.assigned = table_.undeleted_rows();
     } else {
-      select(item.name + " with " + item.expression);
+      select(statement_of(item));
     }
+  }
+
+  void select_after() {
+    Rows rows = rows_meeting(scope_, rows_.condition, "拷贝条件表达式"_gbk);
+    if (options_.repeats == Repeats::FirstPerKey) rows = first_rows_per_key(scope_, std::move(rows), condition_keys());
+    std::erase_if(rows, [&](Row row) { return table_.deleted(row); });
+    result_.selected_after = std::move(rows);
   }
 
   void select(std::string_view statement) {

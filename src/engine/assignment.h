@@ -41,6 +41,9 @@ struct Assignment {
   bool ask_before_repair = false;
   // Writes counts, totals and warnings about keys to the screen log.
   bool log = false;
+  // After the last item, tests the condition once more on the records as the items left them, with the record sets
+  // that it read before the first: into Assigned::selected_after.
+  bool selects_after = false;
 };
 
 struct Assigned {
@@ -50,6 +53,8 @@ struct Assigned {
   int items = 0;
   // The rows that were selected last, when the run came that far.
   std::optional<Rows> rows;
+  // The undeleted rows that meet the condition after a completed run, when asked for.
+  std::optional<Rows> selected_after;
 };
 
 // Computes the items in order, each over the selected undeleted records, and creates the columns that table lacks.

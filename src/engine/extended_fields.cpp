@@ -56,14 +56,15 @@ Column grouped_values(Engine& engine, const Table& table, const ExtendedFieldRef
 }
 
 // The rules are applied from the last to the first, so that the first one that a record meets decides.
-Column rule_flags(Engine& engine, const Table& table, ComputedField field, std::string_view actual_values) {
+Column rule_flags(Engine& engine, const Table& table, ComputedField field, std::string_view actual_values,
+                  const Linking& linking) {
   std::ranges::stable_partition(field.rules, [](const auto& rule) { return !is_blank(rule.condition); });
   std::size_t width = 0;
   for (const auto& rule : field.rules) width = std::max(width, trim_right(rule.flag).size());
   Column flags = flag_column(width, table.row_count());
   for (const auto& rule : field.rules | std::views::reverse) {
     const std::string condition = with_actual_values(rule.condition, field.name, actual_values);
-    for (const Row row : or_fail(select_rows(engine, table, condition))) {
+    for (const Row row : or_fail(select_rows(engine, table, condition, linking))) {
       if (!table.deleted(row)) flags.set_cell(row, rule.flag);
     }
   }
@@ -71,7 +72,7 @@ Column rule_flags(Engine& engine, const Table& table, ComputedField field, std::
 }
 
 Column computed_values(Engine& engine, const Table& table, const ExtendedFieldReference& reference,
-                       std::string_view written) {
+                       std::string_view written, std::string_view table_name) {
   ComputedField* field = engine.definitions().find_computed_field(reference.name);
   if (!field) fail(engine, not_defined(written));
   if (std::ranges::count(engine.extended_fields_under_way, reference.name) > 0) {
@@ -79,27 +80,32 @@ Column computed_values(Engine& engine, const Table& table, const ExtendedFieldRe
   }
   const ScopedEntry under_way(engine.extended_fields_under_way, reference.name);
   field->last_used = engine.host().now().date();
-  if (!field->custom) return rule_flags(engine, table, *field, reference.actual_values);
+  if (!field->custom) return rule_flags(engine, table, *field, reference.actual_values, {.table_name = std::string(table_name)});
   const auto filled = [&](std::string_view text) {
     return with_actual_values(text, field->name, reference.actual_values);
   };
   return or_fail(
-      compute_column(engine, table, filled(field->custom->expression), {.keys = filled(field->custom->key_pair)}));
+      compute_column(engine, table, filled(field->custom->expression),
+                     {.keys = filled(field->custom->key_pair), .table_name = std::string(table_name)}));
 }
 
 }  // namespace
 
-std::optional<Column> extended_field_column(Engine& engine, const Table& table, std::string_view reference) {
+std::optional<Column> extended_field_column(Engine& engine, const Table& table, std::string_view reference,
+                                            std::string_view table_name) {
   return result_of(engine, [&] {
     const auto parsed = ExtendedFieldReference::parse(reference);
     if (!parsed) fail(engine, not_defined(reference));
-    return (parsed->field.empty() ? computed_values : grouped_values)(engine, table, *parsed, reference);
+    if (parsed->field.empty()) return computed_values(engine, table, *parsed, reference, table_name);
+    return grouped_values(engine, table, *parsed, reference);
   });
 }
 
-bool sjkfz(Engine& engine, Table& table, std::string_view reference, std::string_view column) {
-  return completes(
-      engine, [&] { put_column(table, or_fail(extended_field_column(engine, table, reference)).renamed(column)); });
+bool sjkfz(Engine& engine, Table& table, std::string_view reference, std::string_view column,
+           std::string_view table_name) {
+  return completes(engine, [&] {
+    put_column(table, or_fail(extended_field_column(engine, table, reference, table_name)).renamed(column));
+  });
 }
 
 Column altertablefieldc(const Column& column) {

@@ -9,11 +9,13 @@
 namespace quarn {
 
 // The flag, or the custom value, of each record of table. Nothing when it cannot be computed; but a value grouping
-// without a definition is reported and gives blank flags.
-std::optional<Column> extended_field_column(Engine& engine, const Table& table, std::string_view reference);
+// without a definition is reported and gives blank flags. Messages call the table table_name.
+std::optional<Column> extended_field_column(Engine& engine, const Table& table, std::string_view reference,
+                                            std::string_view table_name = {});
 
 // Adds those values to table under the given name, or replaces the column of that name.
-bool sjkfz(Engine& engine, Table& table, std::string_view reference, std::string_view column);
+bool sjkfz(Engine& engine, Table& table, std::string_view reference, std::string_view column,
+           std::string_view table_name = {});
 
 // A column as text: the stored characters of numbers and logicals, C(10) for dates and C(24) for date-times.
 Column altertablefieldc(const Column& column);

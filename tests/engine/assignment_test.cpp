@@ -94,6 +94,13 @@ TEST_F(Assigning, AConditionOrComparisonWithoutAValueFailsTheRun) {
     EXPECT_FALSE(completed);
     EXPECT_THAT(take_messages(), testing::AllOf(HasSubstr(names), HasSubstr("数值溢出(可能除数为0)"))) << condition;
   }
+  // Counting the records for the log, or selecting them once for all items, names the first item as well.
+  for (const Assignment& options : {Assignment{.condition = "x/0>1", .log = true},
+                                    Assignment{.condition = "x/0>1", .selecting = Selecting::Once}}) {
+    EXPECT_EQ(assigned("x=1,t='z'", options), unchanged);
+    EXPECT_FALSE(completed);
+    EXPECT_THAT(take_messages(), HasSubstr("\n其中:x with 1\n 其中condi2是:x/0>1\n"));
+  }
   // Nor is a date or a text made of a quotient by zero, nor a date stored.
   const std::pair<const char*, const char*> formulas[] = {
       {"x=iif(8/x>1,1,2)", "表达式[iif(8/x>1,1,2)]无法计算\n请检查表达式/字段/字段类型等方面是否有问题"},

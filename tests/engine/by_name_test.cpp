@@ -69,7 +69,11 @@ TEST_F(EngineByName, TjFailsInEveryModeOnAValueThatIsNotFinite) {
       {"round(log(x-x),2)<1", "出错原因:数值溢出(可能除数为0),无法比较大小\n"},
       {R"("{{x/0}}"="x")", "表达式[(x/0)]无法计算\n请检查表达式/字段/字段类型等方面是否有问题 | 表达式[x/0]运行生成出错"},
       {R"("a{{x/(x-2)}}"="a")", "表达式[\"a\",x/(x-2)]运行生成出错"},
-      {R"("{{ctod('2024.01.01')+x/0}}"="x")", "运行生成出错"}};
+      {R"("{{ctod('2024.01.01')+x/0}}"="x")", "运行生成出错"},
+      // A column computed in a record set, read directly, in a set's condition, or by IN.
+      {"<<s>>.(20/(v-10))>1", "表达式[(20/(v-10))]无法计算\n请检查表达式/字段/字段类型等方面是否有问题 | 表达式[20/(v-10)]无法形成"},
+      {"<<s>>(<<s>>.(ctod('2024.01.01')+v/0)>date()).v>0", "表达式[ctod('2024.01.01')+v/0]无法形成"},
+      {"IN<<s>>(<<s>>.(v/0)>1)", "表达式[v/0]无法形成"}};
   for (const auto& [condition, message] : conditions) {
     for (const char* mode : modes) {
       const std::string call = "r=tj('t',[" + std::string(condition) + "]," + mode + ")";
@@ -80,6 +84,34 @@ TEST_F(EngineByName, TjFailsInEveryModeOnAValueThatIsNotFinite) {
       EXPECT_THAT(messages, testing::EndsWith(message)) << call;
       EXPECT_THAT(messages, testing::Not(testing::HasSubstr("ABC"))) << call;
     }
+  }
+  // Nor does a formula assign a column computed in a set from such a number.
+  EXPECT_EQ(after("r=tj('t','.t.',chr(17)+'x=<<s>>.(20/(v-10))')"), "b|1; a|2; *c|3; a|4");
+  EXPECT_EQ(variable("r"), "F");
+  EXPECT_THAT(take_messages(), testing::EndsWith("表达式[20/(v-10)]无法形成"));
+}
+
+// The record sets of the condition are read once, before the formulas run; the output tests the condition again
+// on the records as the formulas left them.
+TEST_F(EngineByName, TjOutputsWhatTheConditionSelectsWithTheSetsReadBeforeTheRun) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"tj('t','<<t>>.x>1',chr(17)+'x=0','','u')", "a|0; a|0"},
+      {"tj('t','<<t>>.x>1',chr(17)+'x=0','',chr(18)+'u')", "a|0; a|0"},
+      {"tj('t','<<t>>.x<3 and x>0',chr(17)+'x=x+1','',chr(18)+'u')", "b|2; a|3; a|5"},
+      {"tj('t','x>1',chr(17)+'x=0','','u')", ""},
+      {"tj('t','IN<<s>>',chr(17)+'x=<<s>>.v','','u')", "b|20; a|10; a|10"}};
+  for (const auto& [call, expected] : cases) {
+    EXPECT_EQ(after(call, "u"), expected) << call;
+    EXPECT_EQ(take_messages(), "") << call;
+  }
+}
+
+TEST_F(EngineByName, AConditionThatFailsNamesTheTable) {
+  for (const char* call : {"tjjstosjkautoformula('t',0,'x/0>1')", "tj('t','[字段..HIGH]=\"y\"','')"}) {
+    engine.definitions().computed_fields = {{"HIGH", {{"x/0>1", "y"}}}};
+    EXPECT_EQ(after(std::string("r=") + call), "b|1; a|2; *c|3; a|4") << call;
+    EXPECT_EQ(variable("r"), "F") << call;
+    EXPECT_THAT(take_messages(), testing::HasSubstr("\n正在计算数据表:<<t>>\n")) << call;
   }
 }
 

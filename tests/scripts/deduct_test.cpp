@@ -115,6 +115,15 @@ TEST_F(DeductTest, AFailureChangesNeitherTable) {
   EXPECT_EQ(take_messages(), "不存在文件:none.dbf | t不是应扣或应补数据表！无法处理，按任意键退出");
 }
 
+TEST_F(DeductTest, ARangeThatFailsNamesItsTable) {
+  set_up({"01|1000"}, {"01|300"});
+  const std::pair<const char*, const char*> ranges[] = {{"S/0>1", ""}, {"", "应处理额/0>1"}};
+  for (const auto& [target_range, source_range] : ranges) {
+    EXPECT_THROW(run_pass(kDeduct, "S(A)", 1, target_range, source_range), Error);
+    EXPECT_THAT(take_messages(), testing::HasSubstr(*target_range ? "正在计算数据表:<<t>>\n" : "正在计算数据表:<<d>>\n"));
+  }
+}
+
 TEST_F(DeductTest, BothTablesChangeAsOneAtAnyFault) {
   const auto both = [&] {
     Core next(context.files, host, context.folders);

@@ -78,7 +78,11 @@ PlanRun run_on_table(Document& document, Table& table, const std::string& row_nu
         reploutsidejlh(item.text, item.trigger == FormulaTrigger::AllRecords ? "recno()" : row_number);
     assign_formulas(
         document.engine(), table,
-        {.formulas = text, .linking = {.keys = item.key_pair, .record_offset = offset, .current_row = current_row}});
+        {.formulas = text,
+         .linking = {.keys = item.key_pair,
+                     .record_offset = offset,
+                     .table_name = document.file.editpredbf.text(),
+                     .current_row = current_row}});
   });
 }
 

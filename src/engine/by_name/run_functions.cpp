@@ -102,7 +102,7 @@ bool automatic_formulas_by_name(Engine& engine, Call& call) {
     target.require_lock();
     std::string_view condition = text_argument(call, 2);
     const Repeats repeats = take_mark(condition, kFirstMark) ? Repeats::FirstPerKey : Repeats::All;
-    Rows rows = or_fail(select_rows(engine, target.table(), condition, {}, repeats));
+    Rows rows = or_fail(select_rows(engine, target.table(), condition, {.table_name = call.text(0)}, repeats));
     std::erase_if(rows, [&](Row row) { return target.table().deleted(row); });
     tjjstosjkautoformula(engine, target.table(), target.file(), loadformula(text_argument(call, 4)).accessory,
                          option_of(number_argument(call, 3), AutoFormulas::All, AutoFormulas::Dependent),
@@ -130,7 +130,7 @@ bool sjkfz_by_name(Engine& engine, Call& call) {
   return completes(engine, [&] {
     RunTable target(engine, call.text(0), RunTable::Use::Change, "不存在文件:"_gbk);
     target.require_lock();
-    if (!sjkfz(engine, target.table(), call.text(1), call.text(2))) throw Failed();
+    if (!sjkfz(engine, target.table(), call.text(1), call.text(2), call.text(0))) throw Failed();
     target.save();
   });
 }

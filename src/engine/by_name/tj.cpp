@@ -110,6 +110,7 @@ Assigned assign_with_memory(Engine& engine, Table& table, const Request& request
   Assignment assignment = request.assignment;
   if (request.selection_memory == 1) assignment.selecting = Selecting::Once;
   if (request.selection_memory > 1) assignment.rows = engine.remembered_selection.value_or(Rows());
+  assignment.selects_after = !request.output.empty();
   Assigned assigned = assign_formulas(engine, table, assignment);
   if (request.selection_memory == 1) engine.remembered_selection = assigned.rows;
   return assigned;
@@ -135,6 +136,7 @@ std::optional<Table> change_records(Engine& engine, Call& call, const Request& r
   if (!assigned.completed) throw Failed();
   const bool computed = assigned.items > 0 || is_blank(request.assignment.formulas);
   if (request.output.empty() || !computed) return std::nullopt;
+  if (assigned.selected_after) return table.pick(*assigned.selected_after);
   return selected_records(engine, table, request, true);
 }
 

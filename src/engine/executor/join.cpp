@@ -36,8 +36,9 @@ std::optional<JoinKey> written_key(Engine& engine, const Table& table, std::stri
   if (auto key = field_key(table, trimmed ? text.substr(kTrim.size(), text.size() - kTrim.size() - 1) : text))
     return key;
 
+  // A key that is not finite on some record cannot be evaluated, and the join falls back as for any other.
   const CapturedMessages unheard(engine);
-  std::optional<Column> computed = compute_column(engine, table, text);
+  std::optional<Column> computed = compute_column(engine, table, text, {}, NonFinite::Fails);
   if (!computed) return std::nullopt;
   return JoinKey{std::string(text), std::move(computed), table.row_count()};
 }

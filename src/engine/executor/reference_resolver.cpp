@@ -132,8 +132,9 @@ std::string ReferenceResolver::extended_field(const Cursor& owner, std::string_v
   if (!values_from.empty() && field_end != kNotFound) reference.insert(field_end, "(" + std::string(values_from) + ")");
   const Cursor*& cursor = opened_[{&owner, reference, ""}];
   if (!cursor) {
-    cursor = &scope_.attach(owner,
-                            or_fail(extended_field_column(engine_, owner.table(), reference)).renamed(kExtendedField));
+    const std::string owner_name = scope_.name_of(owner);
+    cursor = &scope_.attach(
+        owner, or_fail(extended_field_column(engine_, owner.table(), reference, owner_name)).renamed(kExtendedField));
   }
   return cursor->alias() + "." + kExtendedField;
 }
@@ -217,8 +218,11 @@ Column ReferenceResolver::computed_column(Operand& set, std::string_view express
     context.executeready = false;
     throw Aborted();
   }
-  const auto values =
-      compute_column(engine_, *set.table, expression, {.table_name = set.name, .current_row = set.current_row});
+  // .(expression) stands for the expression; .function(arguments) is the expression itself.
+  if (expression.starts_with('(')) expression = expression.substr(1, expression.size() - 2);
+  // A value that is not there on some record would make the condition or formula go one way for it unseen.
+  const auto values = compute_column(engine_, *set.table, expression,
+                                     {.table_name = set.name, .current_row = set.current_row}, NonFinite::Fails);
   if (!values) fail(engine_, "表达式["_gbk + unmask_set_brackets(expression) + "]无法形成"_gbk);
   return values->renamed(kComputedField);
 }

@@ -54,6 +54,12 @@ std::string RelatedScope::relations_text() const {
   return join(texts, ",");
 }
 
+std::string RelatedScope::name_of(const Cursor& cursor) const {
+  if (&cursor == &own_) return linking_.table_name;
+  const auto relation = std::ranges::find(relations_, &cursor, &Relation::cursor);
+  return relation == relations_.end() ? "" : relation->set_name;
+}
+
 BoundExpression RelatedScope::bind(std::string_view text) {
   return Expression(text).bind(engine_.context().interpreter, scope_, Quoting::On);
 }

@@ -35,6 +35,8 @@ class RelatedScope {
   void relate_again(std::string_view field);
   // For messages: each key with the alias that it leads to; empty without any.
   std::string relations_text() const;
+  // For messages: the name of the table, or of a set related to it; empty for a column opened beside them.
+  std::string name_of(const Cursor& cursor) const;
 
   // Throws the syntax Error. Bind again after a change of the table's structure.
   BoundExpression bind(std::string_view text);

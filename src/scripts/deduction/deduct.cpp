@@ -68,16 +68,19 @@ std::string summary(DeductionMode mode, const Table& rows, const DueColumns& col
          total(columns.balance) + kCrLf + kCrLf;
 }
 
-Rows rows_in_range(Engine& engine, const Table& table, const std::string& range) {
+// table_name is what messages call the table.
+Rows rows_in_range(Engine& engine, const Table& table, const std::string& table_name, const std::string& range) {
   if (is_blank(range)) return table.undeleted_rows();
-  std::optional<Rows> rows = select_rows(engine, table, range);
+  std::optional<Rows> rows = select_rows(engine, table, range, {.table_name = table_name});
   if (!rows) throw uncomputable(range);
   std::erase_if(*rows, [&](Row row) { return table.deleted(row); });
   return std::move(*rows);
 }
 
-std::vector<Decimal> amounts_on(Engine& engine, const Table& table, const std::string& expression, const Rows& rows) {
-  const std::optional<std::vector<Value>> values = evaluate_on_rows(engine, table, expression, rows);
+std::vector<Decimal> amounts_on(Engine& engine, const Table& table, const std::string& table_name,
+                                const std::string& expression, const Rows& rows) {
+  const std::optional<std::vector<Value>> values =
+      evaluate_on_rows(engine, table, expression, rows, {.table_name = table_name});
   if (!values) throw uncomputable(expression);
   std::vector<Decimal> amounts;
   for (const Value& value : *values) {
@@ -102,8 +105,8 @@ Rows first_records(const Column& row_keys, const Column& record_keys, const Rows
 }
 
 // The limit is read from the record that a formula would relate to the row; without such a record there is none.
-void find_limits(Engine& engine, const std::string& limit, const Table& target, const Rows& eligible, const Table& rows,
-                 std::vector<Claim>& claims) {
+void find_limits(Engine& engine, const std::string& limit, const Table& target, const std::string& target_name,
+                 const Rows& eligible, const Table& rows, std::vector<Claim>& claims) {
   const std::string& link = "关联"_gbk;
   const std::string& key = target.find(link) && rows.find(link) ? link : engine.context().settings.jbxx_key;
   const Rows record_of_row = first_records(rows.column(key), target.column(key), eligible);
@@ -115,14 +118,16 @@ void find_limits(Engine& engine, const std::string& limit, const Table& target, 
     related.push_back(&claim);
     records.push_back(record);
   }
-  const std::vector<Decimal> limits = amounts_on(engine, target, limit, records);
+  const std::vector<Decimal> limits = amounts_on(engine, target, target_name, limit, records);
   for (std::size_t i = 0; i < related.size(); ++i) related[i]->limit = limits[i];
 }
 
-std::vector<Claim> claims_of(Engine& engine, const Table& rows, const std::string& range, const std::string& per_run) {
-  const Rows chosen = rows_in_range(engine, rows, range);
+// rows are those of the source table that is named source_name.
+std::vector<Claim> claims_of(Engine& engine, const Table& rows, const std::string& source_name, const std::string& range,
+                             const std::string& per_run) {
+  const Rows chosen = rows_in_range(engine, rows, source_name, range);
   std::vector<Decimal> amounts(chosen.size());
-  if (!is_blank(per_run)) amounts = amounts_on(engine, rows, per_run, chosen);
+  if (!is_blank(per_run)) amounts = amounts_on(engine, rows, source_name, per_run, chosen);
   std::vector<Claim> claims;
   for (std::size_t i = 0; i < chosen.size(); ++i) claims.push_back({.row = chosen[i], .per_run = amounts[i]});
   return claims;
@@ -138,10 +143,13 @@ PassOutcome computed_pass(Engine& engine, const DeductionStatement& statement, T
   const DeductionRule rule = DeductionRule::parse(statement.expression);
   const int number = std::max(statement.pass, 1);
   const DueColumns columns = complete_due_columns(dues);
-  const Rows eligible = rows_in_range(engine, target, statement.target_range);
+  const Rows eligible = rows_in_range(engine, target, statement.target_table, statement.target_range);
   Table rows = rows_of_pass(dues, columns, number);
-  std::vector<Claim> claims = claims_of(engine, rows, statement.source_range, rule.amount_per_run);
-  if (!is_blank(rule.result_limit)) find_limits(engine, rule.result_limit, target, eligible, rows, claims);
+  std::vector<Claim> claims =
+      claims_of(engine, rows, statement.source_table, statement.source_range, rule.amount_per_run);
+  if (!is_blank(rule.result_limit)) {
+    find_limits(engine, rule.result_limit, target, statement.target_table, eligible, rows, claims);
+  }
 
   open_pass(rows, columns, number, description(statement, rule));
   DeductionPass pass(statement.mode, rule, engine.context().settings.jbxx_key, target, eligible, rows, columns);
