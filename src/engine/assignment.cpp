@@ -77,7 +77,10 @@ class AssignmentRun {
 
   void select_after() {
     Rows rows = rows_meeting(scope_, rows_.condition, "拷贝条件表达式"_gbk);
-    if (options_.repeats == Repeats::FirstPerKey) rows = first_rows_per_key(scope_, std::move(rows), condition_keys());
+    // Records handed in by a remembered selection were never narrowed to the first of each key, so neither is this.
+    if (options_.repeats == Repeats::FirstPerKey && !options_.rows) {
+      rows = first_rows_per_key(scope_, std::move(rows), condition_keys());
+    }
     std::erase_if(rows, [&](Row row) { return table_.deleted(row); });
     result_.selected_after = std::move(rows);
   }

@@ -103,23 +103,28 @@ std::size_t run_program(Context& context, const Program& program, const ProgramR
     errmanage(context, error, "mpr_doprogram", OnError::Ask, places(error.line()));
     return ErrorAction::GoOn;
   };
-  // A command ends the run by clearing executeready, and then either aborts or returns, and the run stops at once.
-  // The first statement to end with the flag cleared is the one that stopped it.
-  const auto stops = [&] { return !context.executeready; };
-  std::size_t stopped_at = 0;
-  const auto after_statement = [&](std::size_t line) {
-    if (stopped_at == 0 && !context.executeready) stopped_at = line;
+  // A command that ends the run clears executeready and aborts: the innermost statement that the abort passes through
+  // is the one that stopped the run. A command that clears the flag and returns lets the run go on to its end, which
+  // then names the first statement after which the flag was found cleared.
+  std::size_t cleared_at = 0;
+  std::size_t unwound_at = 0;
+  bool unwinding = false;
+  const auto after_statement = [&](std::size_t line, bool by_exception) {
+    if (by_exception && !unwinding) unwound_at = line;
+    unwinding = by_exception;
+    if (!by_exception && cleared_at == 0 && !context.executeready) cleared_at = line;
   };
   context.executeready = true;
   const KeptWaitMessage note(context, run.wait_message);
   const InterruptibleRun interruptible(context, run.kind);
   try {
     context.interpreter.run(
-        program, {.on_error = on_error, .print = run.print, .stops = stops, .after_statement = after_statement});
+        program, {.on_error = on_error, .print = run.print, .after_statement = after_statement});
   } catch (const Aborted&) {
     context.executeready = false;
+    if (unwinding && unwound_at != 0) return unwound_at;
   }
-  return stopped_at;
+  return cleared_at;
 }
 
 enum class Outcome { NotTranslated, Stopped, Finished };

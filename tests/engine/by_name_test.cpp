@@ -106,6 +106,17 @@ TEST_F(EngineByName, TjOutputsWhatTheConditionSelectsWithTheSetsReadBeforeTheRun
   }
 }
 
+TEST_F(EngineByName, TheFirstOfEachKeyGoesByTheKeyAsWritten) {
+  context.settings.jbxx_key = "BH";
+  // A written key that is not finite on a record keeps that record a key of its own: it never falls back to the
+  // element key, by which the two records of a would be one.
+  EXPECT_EQ(after("tj('t',chr(17)+'.t.','u','1/(X-1)<=>V')", "u"), "b|1; a|4; a|2") << "in the order of the key";
+  EXPECT_EQ(take_messages(), "");
+  // Records handed in by the remembered selection are all output, not only the first of each key.
+  EXPECT_EQ(after("tj('t',chr(17)+'X>0',chr(17)+'X=X','','',1)\ntj('t',chr(17)+'X>0',chr(17)+'X=X+1','','u',2)", "u"),
+            "b|2; a|3; a|4");
+}
+
 TEST_F(EngineByName, AConditionThatFailsNamesTheTable) {
   for (const char* call : {"tjjstosjkautoformula('t',0,'x/0>1')", "tj('t','[字段..HIGH]=\"y\"','')"}) {
     engine.definitions().computed_fields = {{"HIGH", {{"x/0>1", "y"}}}};

@@ -83,15 +83,19 @@ TEST_F(ScriptRunnerTest, ACommandThatStopsTheRunNamesTheLineOfTheScript) {
   EXPECT_THAT(host.messages[0], HasSubstr("tj0不存在文件:"));
   EXPECT_EQ(host.messages[1], "请调试有关程序\n脚本第10行:表字段计算");
 
-  // Reports and returns: the rest is skipped as well, and nothing later can be named in its place.
-  context.interpreter.functions().add("escape", [&] { ++host.escapes; }).with_side_effects();
-  host.answers = {Answer::Yes};
-  EXPECT_EQ(run("*甲\ncopydbftoxls('o.xlsx','无此表')\n*乙\nescape()"), "甲\n");
+  // Reports and lets the rest run.
+  EXPECT_EQ(run("*甲\ncopydbftoxls('o.xlsx','无此表')\n*乙\nx=1"), "甲\n乙\n");
   ASSERT_EQ(host.messages.size(), 2u);
   EXPECT_THAT(host.messages[0], HasSubstr("不能形成"));
   EXPECT_EQ(host.messages[1], "请调试有关程序\n脚本第2行:copydbftoxls('o.xlsx','无此表')");
-  EXPECT_THAT(host.questions, testing::IsEmpty());
-  host.answers.clear();
+
+  // A later Escape stops the run at its own line, which the closing message names.
+  context.interpreter.functions().add("escape", [&] { ++host.escapes; }).with_side_effects();
+  host.questions.clear();
+  host.answers = {Answer::Yes};
+  EXPECT_EQ(run("*甲\ncopydbftoxls('o.xlsx','无此表')\n*乙\nescape()\n*丙"), "甲\n乙\n\n****本程序执行被中断\n");
+  EXPECT_EQ(host.messages.back(), "请调试有关程序\n脚本第4行:escape()");
+  EXPECT_THAT(host.questions, ElementsAre("是否中断执行"));
   host.escapes = 0;
 }
 
@@ -111,7 +115,7 @@ TEST_F(ScriptRunnerTest, AFunctionOfTheScriptNamesItsOwnLines) {
            {"*甲\ndo f" + f + "x=1+'a'\n*丁", "甲\n丙\n", "脚本第6行:x=1+'a'", error},
            {"*甲\nx=f()" + f + "escape()\ny=1", "甲\n丙\n\n****本程序执行被中断\n", "脚本第6行:escape()",
             "是否中断执行"},
-           {"*甲\nf()" + f + "copydbftoxls('o.xlsx','无此表')\n*丁", "甲\n丙\n",
+           {"*甲\nf()" + f + "copydbftoxls('o.xlsx','无此表')\n*丁", "甲\n丙\n丁\n乙\n",
             "脚本第6行:copydbftoxls('o.xlsx','无此表')", ""},
            // The custom function file's lines are not the script's: its statements go by the calling line.
            {"*甲\ng()\n*乙", "甲\n", "脚本第2行:g()", "x=1+'a'\r脚本第2行:g()\n是否中止执行？"},
@@ -147,7 +151,7 @@ TEST_F(ScriptRunnerTest, AFailedQueryIsToldWithItsLine) {
       {"表式汇总", "BH", "", false}, {"表式汇总", "", "", false}, {"清单式输出", "", "BH", true}};
   for (const auto& [style, rows, groups, card] : cases) {
     SCOPED_TRACE(std::string(style) + rows + groups);
-    EXPECT_EQ(run(query(style, rows, groups)), "甲\n") << "the run ends at the query that failed";
+    EXPECT_EQ(run(query(style, rows, groups)), "甲\n乙\n");
     ASSERT_EQ(host.messages.size(), card ? 3u : 2u);
     EXPECT_THAT(host.messages.front(), HasSubstr("无此字段"));
     EXPECT_THAT(host.messages[1], card ? StartsWith("未形成文件") : StartsWith("请调试有关程序"));

@@ -27,7 +27,8 @@ std::optional<JoinKey> field_key(const Table& table, std::string_view name) {
   return JoinKey{std::string(name), table.column(*index), table.row_count()};
 }
 
-std::optional<JoinKey> written_key(Engine& engine, const Table& table, std::string_view text) {
+std::optional<JoinKey> written_key(Engine& engine, const Table& table, std::string_view text,
+                                   NonFinite non_finite = NonFinite::Fails) {
   if (text.empty()) return std::nullopt;
   if (equal_ignoring_case(text, "recno()") || text == "____记录号"_gbk) return record_number_key(table);
   // Keys match whatever their trailing blanks, so trim(field) is the field.
@@ -36,9 +37,9 @@ std::optional<JoinKey> written_key(Engine& engine, const Table& table, std::stri
   if (auto key = field_key(table, trimmed ? text.substr(kTrim.size(), text.size() - kTrim.size() - 1) : text))
     return key;
 
-  // A key that is not finite on some record cannot be evaluated, and the join falls back as for any other.
+  // A join key that is not finite on some record cannot be evaluated, and the join falls back as for any other.
   const CapturedMessages unheard(engine);
-  std::optional<Column> computed = compute_column(engine, table, text, {}, NonFinite::Fails);
+  std::optional<Column> computed = compute_column(engine, table, text, {}, non_finite);
   if (!computed) return std::nullopt;
   return JoinKey{std::string(text), std::move(computed), table.row_count()};
 }
@@ -100,8 +101,10 @@ Join join_by(Engine& engine, const Table& table, const Table& set, std::string_v
   return other ? Join{*own, *other} : element_join(engine, table, set);
 }
 
+// The key as the caller wrote it, with no fallback on a value that is not finite: such a record is a key of its own.
 JoinKey uniqueness_key(Engine& engine, const Table& table, std::string_view key_pair) {
-  return written_key(engine, table, sides_of(key_pair).first).value_or(element_join(engine, table, table).table);
+  return written_key(engine, table, sides_of(key_pair).first, NonFinite::PassedOver)
+      .value_or(element_join(engine, table, table).table);
 }
 
 Rows partners_of(Engine& engine, const Join& join, std::string_view set_name) {

@@ -30,13 +30,11 @@ struct RunOptions {
   std::function<bool()> on_escape;
   // Takes the output of each ?, ??, display and list statement in place of the surroundings.
   std::function<void(std::string_view)> print;
-  // Asked whenever a statement has done its work, or failed and was let go; true stops the run there as Aborted does.
-  // For a flag that a called function clears to end the run.
-  std::function<bool()> stops;
   // Told the line, from 1, of the statement on the main program's lines that was running whenever a statement has
-  // ended, by any way, Aborted too; it must not throw. The lines of an attached file's routines are not the main
-  // program's: while one runs, the line is that of the statement that called it.
-  std::function<void(std::size_t)> after_statement;
+  // ended, by any way, Aborted too, and whether it ended by an exception passing through it; it must not throw. The
+  // lines of an attached file's routines are not the main program's: while one runs, the line is that of the statement
+  // that called it.
+  std::function<void(std::size_t line, bool unwinding)> after_statement;
   // For the program's parameters statement.
   std::vector<Value> arguments;
 };

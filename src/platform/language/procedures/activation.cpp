@@ -1,6 +1,7 @@
 #include "platform/language/procedures/activation.h"
 
 #include <algorithm>
+#include <exception>
 
 #include "platform/language/evaluation/arrays.h"
 #include "platform/language/evaluation/machine.h"
@@ -18,16 +19,18 @@ constexpr int kStatementsPerPoll = 2000;
 // However a statement ends, tells the run whose options ask for it.
 class StatementEnd {
  public:
-  explicit StatementEnd(const Machine& machine) : machine_(machine) {}
+  explicit StatementEnd(const Machine& machine) : machine_(machine), exceptions_(std::uncaught_exceptions()) {}
   StatementEnd(const StatementEnd&) = delete;
   StatementEnd& operator=(const StatementEnd&) = delete;
   ~StatementEnd() {
     const RunOptions* options = machine_.run.options;
-    if (options && options->after_statement) options->after_statement(machine_.run.line);
+    const bool unwinding = std::uncaught_exceptions() > exceptions_;
+    if (options && options->after_statement) options->after_statement(machine_.run.line, unwinding);
   }
 
  private:
   const Machine& machine_;
+  int exceptions_;
 };
 
 // The routines of the program that the run was given stand on its lines; those of an attached file do not.
@@ -172,7 +175,6 @@ bool Activation::attempt(const std::string& text, Step step) {
     poll_escape();
     try {
       step();
-      stop_if_asked();
       // Escape pressed during a call that may have taken long is heard while its statement is still the one running.
       if (machine_.statements_until_poll <= 0) poll_escape();
       return true;
@@ -184,17 +186,9 @@ bool Activation::attempt(const std::string& text, Step step) {
       if (!machine_.run.handling_errors) throw;
       const ErrorAction action = machine_.run.options->on_error(error);
       if (action == ErrorAction::Abort) throw Aborted();
-      if (action == ErrorAction::GoOn) {
-        stop_if_asked();
-        return false;
-      }
+      if (action == ErrorAction::GoOn) return false;
     }
   }
-}
-
-void Activation::stop_if_asked() const {
-  const RunOptions* options = machine_.run.options;
-  if (options && options->stops && options->stops()) throw Aborted();
 }
 
 void Activation::poll_escape() {

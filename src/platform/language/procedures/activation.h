@@ -33,7 +33,6 @@ class Activation {
   template <typename Step>
   bool attempt(const std::string& text, Step step);
   void poll_escape();
-  void stop_if_asked() const;
 
   Machine& machine_;
   const Routine& routine_;
