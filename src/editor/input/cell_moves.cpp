@@ -138,12 +138,12 @@ bool enter_value(Document& document, const Value& value, InputSource source) {
   return true;
 }
 
-bool enter_text(Document& document, std::string_view text) {
+bool enter_text(Document& document, std::string_view text, InputSource source) {
   if (!takes_input(document)) return false;
   const Field& field = current_field(document);
   if (const std::optional<Value> value = parse_cell_text(field, text)) {
-    if (!enter_value(document, *value)) return false;
-    if (document.edit.pending) document.edit.pending->typed = !is_blank(text);
+    if (!enter_value(document, *value, source)) return false;
+    if (document.edit.pending) document.edit.pending->typed = source == InputSource::Typed && !is_blank(text);
     return true;
   }
   document.context().host.message("“"_gbk + std::string(trim(text)) + "”不是有效的"_gbk +
