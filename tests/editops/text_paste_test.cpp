@@ -140,7 +140,7 @@ TEST_F(TextPasteTest, APasteIntoTheCurrentCellIsCheckedAndComputedAsTyped) {
   EXPECT_EQ(shown(table), "7|8; 2|3");
   paste_into_current_cell(table, "0");
   EXPECT_FALSE(move(table, 0, "A"));
-  EXPECT_THAT(host.messages, ElementsAre(testing::StartsWith("检测到条件:"_gbk)));
+  EXPECT_THAT(host.messages, ElementsAre(testing::StartsWith("检测到条件:")));
 }
 
 }  // namespace

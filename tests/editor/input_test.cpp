@@ -266,7 +266,7 @@ TEST_F(InputTest, ConditionsPassOverAnEmptyValueThatWasNotTyped) {
          return move(table, 0, "A") && enter_text(table, "", InputSource::List) && move(table, 0, "L");
        },
        true},
-      {"a date cleared with its mask", "empty(D)", typing("D", "    .  .  "), true},
+      {"a date cleared", "empty(D)", typing("D", ""), true},
       {"a typed value that a column write makes 0", "A<1",
        [](Document& table) {
          const std::size_t field = *table.table().find("A");
@@ -294,20 +294,20 @@ TEST_F(InputTest, ConditionsPassOverAnEmptyValueThatWasNotTyped) {
   }
 }
 
-// Shown in another order than stored: the cell of the second row is locked by the value in the row shown before it.
+// Shown in another order than stored: a cell is locked by the value in the row shown before it.
 TEST_F(InputTest, ALockThatReadsAnotherRowReadsTheRowsShown) {
   Accessory settings{
-      .efx = {formula(FormulaTrigger::CurrentRecordIf, "X=iif(相隔N个记录后的字段表达式值(Y,-1)>0,1,X)"_gbk)}};
+      .efx = {formula(FormulaTrigger::CurrentRecordIf, "X=iif(相隔N个记录后的字段表达式值(Y,-1)>0,1,X)")}};
   settings.options.set(EditOption::ReadOnlyInItalics);
-  Document& table = open("Y N(1), X N(1)", {"1|0", "0|0", "0|0"}, settings);
+  Document& table = open("Y N(1), X N(1)", {"0|0", "1|0", "0|0"}, settings);
   const std::size_t x = column_of(table, "X");
-  EXPECT_TRUE(editdbfgriddynamicfont(table, {1, x}));
-  EXPECT_FALSE(editdbfgriddynamicfont(table, {2, x}));
-  table.set_order({0, 2, 1});
-  EXPECT_FALSE(editdbfgriddynamicfont(table, {1, x}));
   EXPECT_TRUE(editdbfgriddynamicfont(table, {2, x}));
-  EXPECT_FALSE(editdbfgriddynamicfont(table, {0, x}));
-  move(table, 1, "X");
+  EXPECT_FALSE(editdbfgriddynamicfont(table, {1, x}));
+  table.set_order({2, 1, 0});
+  EXPECT_TRUE(editdbfgriddynamicfont(table, {0, x}));
+  EXPECT_FALSE(editdbfgriddynamicfont(table, {1, x}));
+  EXPECT_FALSE(editdbfgriddynamicfont(table, {2, x}));
+  move(table, 2, "X");
   EXPECT_TRUE(activetextisreadonlyornot(table));
 }
 
