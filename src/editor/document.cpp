@@ -45,16 +45,31 @@ Value Document::value(Cell cell) const {
   return source.bound() ? table_.value(cell.record, source.field) : Value();
 }
 
+// What is written into the current cell while it holds the user's entry replaces the entry: the input checks must not
+// take it for a value the user chose.
 void Document::set_value(Cell cell, const Value& value) {
   const GridColumn& target = columns_[cell.column];
   if (!target.bound()) return;
+  if (edit.pending && cell.record == current_.record && current_.column < columns_.size() &&
+      columns_[current_.column].bound() && columns_[current_.column].field == target.field) {
+    edit.pending->entered = false;
+  }
   table_.set(cell.record, target.field, value);
   set_changed();
   notify(&DocumentListener::cells_changed, cell.record);
 }
 
 void Document::write_cells(const std::function<void(Table&)>& write) {
-  const auto announce = [this] {
+  const auto current_bytes = [this]() -> std::optional<std::string> {
+    if (!edit.pending || current_.column >= columns_.size() || current_.record >= table_.row_count())
+      return std::nullopt;
+    const GridColumn& column = columns_[current_.column];
+    if (!column.bound()) return std::nullopt;
+    return std::string(table_.column(column.field).cell(current_.record));
+  };
+  const std::optional<std::string> entry = current_bytes();
+  const auto announce = [&] {
+    if (entry && current_bytes() != entry) edit.pending->entered = false;
     set_changed();
     notify(&DocumentListener::cells_changed, kNoRow);
   };
@@ -123,6 +138,10 @@ Row Document::place_records(Row first, Row before, Row neighbour) {
 }
 
 void Document::view_changed() {
+  // The locks that were tested on the rows shown are tested again on the new ones.
+  for (GridColumn& column : columns_) {
+    if (column.lock) column.lock->iifdynamic.reset();
+  }
   if (!view_.shows(current_.record)) {
     current_.record = view_.nearest_shown(current_.record);
     edit.forget_input();

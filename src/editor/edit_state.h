@@ -14,7 +14,7 @@ struct PendingEdit {
   Value oldxm;                   // what the cell held before
   std::string oldcell;           // and its stored bytes, which tell a number never entered from a 0
   bool valueisfromlist = false;  // it was picked from a drop-down list
-  bool typed = false;            // the user typed it, as a text that is not blank
+  bool entered = false;          // the user typed, picked or pasted it, as a text that does not clear the cell
 };
 
 // Which input checks the next move runs.

@@ -128,5 +128,20 @@ TEST_F(TextPasteTest, RowsAddedOutsideTheRelationEndTheLinkToTheMaster) {
   EXPECT_THAT(host.messages, ElementsAre("无源粘贴信息因增加了记录，原关联状态失效"));
 }
 
+// A paste into the current cell is an entry like a typed one: it is checked, even as a 0, and its formulas run.
+TEST_F(TextPasteTest, APasteIntoTheCurrentCellIsCheckedAndComputedAsTyped) {
+  Accessory settings{.efx = {formula(FormulaTrigger::CurrentRecord, "B=A+1")},
+                     .econdix = {{.condition = "A<1", .refuse_input = true}}};
+  settings.options.set(EditOption::NoDeletingRows);
+  Document& table = open("A N(2), B N(2)", {"1|2", "2|3"}, settings);
+  move(table, 0, "A");
+  paste_into_current_cell(table, "7");
+  EXPECT_TRUE(move(table, 1, "A"));
+  EXPECT_EQ(shown(table), "7|8; 2|3");
+  paste_into_current_cell(table, "0");
+  EXPECT_FALSE(move(table, 0, "A"));
+  EXPECT_THAT(host.messages, ElementsAre(testing::StartsWith("检测到条件:")));
+}
+
 }  // namespace
 }  // namespace quarn

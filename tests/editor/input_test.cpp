@@ -225,7 +225,8 @@ TEST_F(InputTest, EveryTestOnTheCurrentRowReadsTheRowShownBeforeIt) {
   EXPECT_EQ(text_of(evaluate_record_set(engine, current + "(" + before + "<A)").value()), "5|2");
 }
 
-// An empty value (blank, 0, F, an empty date) is not checked; one that the user has just typed, such as 0 or .F., is.
+// An empty value (blank, 0, F, an empty date) is not checked; one that the user has just entered, such as a typed or
+// picked 0 or .F., is. A value that another road writes over the entry is no entry.
 TEST_F(InputTest, ConditionsPassOverAnEmptyValueThatWasNotTyped) {
   struct Case {
     const char* name;
@@ -255,9 +256,34 @@ TEST_F(InputTest, ConditionsPassOverAnEmptyValueThatWasNotTyped) {
          return !type(table, 0, "A", "7") && move(table, 0, "L") && move(table, 0, "A") && move(table, 0, "L");
        },
        true},
+      {"a 0 picked from a list", "A<1",
+       [](Document& table) {
+         return move(table, 0, "A") && enter_text(table, "0", InputSource::List) && move(table, 0, "L");
+       },
+       false},
+      {"a blank row picked from a list", "A<1",
+       [](Document& table) {
+         return move(table, 0, "A") && enter_text(table, "", InputSource::List) && move(table, 0, "L");
+       },
+       true},
+      {"a date cleared", "empty(D)", typing("D", ""), true},
+      {"a typed value that a column write makes 0", "A<1",
+       [](Document& table) {
+         const std::size_t field = *table.table().find("A");
+         return move(table, 0, "A") && enter_text(table, "3") &&
+                (table.write_cells([&](Table& cells) { cells.set(0, field, Decimal(0)); }), move(table, 0, "L"));
+       },
+       true},
+      {"a typed value that a cell write makes 0", "A<1",
+       [](Document& table) {
+         return move(table, 0, "A") && enter_text(table, "3") &&
+                (table.set_value(table.current(), Decimal(0)), move(table, 0, "L"));
+       },
+       true},
   };
   for (const Case& each : cases) {
-    Document& table = open("L L, A N(2)", {"T|5"}, {.econdix = {{.condition = each.condition, .refuse_input = true}}});
+    Document& table = open("L L, A N(2), D D", {"T|5|2024.01.01"},
+                           {.econdix = {{.condition = each.condition, .refuse_input = true}}});
     host.answers = {Answer::No, Answer::No, Answer::No};
     host.questions.clear();
     EXPECT_EQ(each.act(table), each.passes) << each.name;
@@ -266,6 +292,23 @@ TEST_F(InputTest, ConditionsPassOverAnEmptyValueThatWasNotTyped) {
         each.passes ? 0 : 1)
         << each.name;
   }
+}
+
+// Shown in another order than stored: a cell is locked by the value in the row shown before it.
+TEST_F(InputTest, ALockThatReadsAnotherRowReadsTheRowsShown) {
+  Accessory settings{
+      .efx = {formula(FormulaTrigger::CurrentRecordIf, "X=iif(相隔N个记录后的字段表达式值(Y,-1)>0,1,X)")}};
+  settings.options.set(EditOption::ReadOnlyInItalics);
+  Document& table = open("Y N(1), X N(1)", {"0|0", "1|0", "0|0"}, settings);
+  const std::size_t x = column_of(table, "X");
+  EXPECT_TRUE(editdbfgriddynamicfont(table, {2, x}));
+  EXPECT_FALSE(editdbfgriddynamicfont(table, {1, x}));
+  table.set_order({2, 1, 0});
+  EXPECT_TRUE(editdbfgriddynamicfont(table, {0, x}));
+  EXPECT_FALSE(editdbfgriddynamicfont(table, {1, x}));
+  EXPECT_FALSE(editdbfgriddynamicfont(table, {2, x}));
+  move(table, 2, "X");
+  EXPECT_TRUE(activetextisreadonlyornot(table));
 }
 
 // Each names the kind of run that tested the condition, and the table.

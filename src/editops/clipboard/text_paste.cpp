@@ -211,8 +211,8 @@ void paste_into_current_cell(Document& document, std::string_view text) {
   const Cell cell = document.current();
   if (cell.record == kNoRow || !document.column(cell.column).bound()) return;
   const ValueType type = document.table().field(document.column(cell.column).field).value_type();
+  // Kept as an entry, so that the next move checks it and runs its formulas as for a typed value.
   if (!enter_text(document, as_typed(type, text))) return;
-  document.edit.pending.reset();
   note_new_data(document);
 }
 

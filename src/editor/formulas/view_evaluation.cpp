@@ -58,6 +58,15 @@ std::optional<Rows> records_meeting(Document& document, std::string_view conditi
                              linking);
 }
 
+std::optional<Rows> shown_records_meeting(Document& document, std::string_view condition, std::string_view key_pair) {
+  const AsCurrentEditor acting(document);
+  const Linking linking{.keys = std::string(key_pair), .table_name = document.file.editpredbf.text()};
+  std::optional<Rows> rows =
+      rows_kept_by_delete(document.engine(), document.visible_records(), reploutsidejlh(condition, "recno()"), linking);
+  if (rows) std::ranges::transform(*rows, rows->begin(), [&](Row row) { return document.view().record_at(row); });
+  return rows;
+}
+
 Table row_number_table(const Document& document) {
   const RowView& view = document.view();
   Table numbers({Field::number("position", kRowNumberWidth)}, document.table().row_count());

@@ -20,6 +20,11 @@ std::optional<Value> evaluate_on_record(Document& document, std::string_view exp
 // The records, hidden and deleted ones included, that meet condition.
 std::optional<Rows> records_meeting(Document& document, std::string_view condition, std::string_view key_pair = {});
 
+// The shown records that meet condition, read in the rows shown: what it reads of another row, such as the row before,
+// it reads in display order.
+std::optional<Rows> shown_records_meeting(Document& document, std::string_view condition,
+                                          std::string_view key_pair = {});
+
 // For each record, its row number in the field "position"; one that is not shown has its place in display order. This
 // is the table for Linking::positiondbf2.
 Table row_number_table(const Document& document);

@@ -131,19 +131,21 @@ bool enter_value(Document& document, const Value& value, InputSource source) {
 
   PendingEdit pending = edit.pending ? *edit.pending : PendingEdit{present, current_cell_bytes(document)};
   pending.valueisfromlist = source == InputSource::List;
-  pending.typed = false;
+  pending.entered = false;
   edit.forget_input();
   edit.pending = std::move(pending);
   document.set_value(document.current(), value);
   return true;
 }
 
-bool enter_text(Document& document, std::string_view text) {
+bool enter_text(Document& document, std::string_view text, InputSource source) {
   if (!takes_input(document)) return false;
   const Field& field = current_field(document);
   if (const std::optional<Value> value = parse_cell_text(field, text)) {
-    if (!enter_value(document, *value)) return false;
-    if (document.edit.pending) document.edit.pending->typed = !is_blank(text);
+    if (!enter_value(document, *value, source)) return false;
+    // A blank clears the cell: it enters no value. Every other text that parses gives a value that is not empty, or
+    // an empty one that the user chose (0, F).
+    if (document.edit.pending) document.edit.pending->entered = !is_blank(text);
     return true;
   }
   document.context().host.message("“"_gbk + std::string(trim(text)) + "”不是有效的"_gbk +

@@ -18,7 +18,7 @@ enum class InputSource { Typed, List };
 // it does not fit or is no value of the field's type. Whether the cell may be edited is for the caller to ask. After
 // a pick from a list, the formulas for entering a row run again.
 bool enter_value(Document& document, const Value& value, InputSource source = InputSource::Typed);
-bool enter_text(Document& document, std::string_view text);
+bool enter_text(Document& document, std::string_view text, InputSource source = InputSource::Typed);
 // Puts back what the cell held before its pending edit.
 void cancel_edit(Document& document);
 

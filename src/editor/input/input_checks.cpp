@@ -134,7 +134,7 @@ class CellCheck {
       const Column& values = document_.table().column(column_.field);
       document_.edit.pending = PendingEdit{value_, std::string(values.cell(cell_.record))};
     }
-    document_.edit.pending->typed = false;
+    document_.edit.pending->entered = false;
     document_.set_value(cell_, Value::empty_of(value_.type()));
   }
 
@@ -185,9 +185,12 @@ class CellCheck {
     return occurs_elsewhere(value, *values, view.all_rows(), document_.current_row());
   }
 
-  // An empty value (blank, 0, F, an empty date) is not checked, unless the user has just typed it: a rule that refuses
-  // 0 must see a 0 that was typed, but not a cell that was cleared or never touched.
-  bool is_checked_value() const { return !value_.empty() || (document_.edit.pending && document_.edit.pending->typed); }
+  // An empty value (blank, 0, F, an empty date) is not checked, unless the user has just entered it: a rule that
+  // refuses 0 must see a 0 that was typed, picked or pasted, but not a cell that was cleared, never touched or written
+  // by another road.
+  bool is_checked_value() const {
+    return !value_.empty() || (document_.edit.pending && document_.edit.pending->entered);
+  }
 
   CheckOutcome check_conditions(const Table& preview) {
     if (!is_checked_value()) return CheckOutcome::Passed;

@@ -26,12 +26,13 @@ std::optional<bool> test_lock(Document& document, const CellLock& lock, Row reco
   return value->logical();
 }
 
-// Fills iifdynamic, unless that has been done or the condition is cheap to test on one record.
+// Fills iifdynamic for the rows shown, unless that has been done or the condition is cheap to test on one record. Like
+// the test on one record, it reads other rows in display order.
 void test_costly_lock(Document& document, CellLock& lock) {
   if (lock.iifdynamic || reads_own_record_only(document, lock.condition)) return;
   lock.iifdynamic.emplace();  // a long run repaints the grid, which must not start another
   const CapturedMessages silence(document.engine());
-  const std::optional<Rows> records = records_meeting(document, lock.condition, lock.key_pair);
+  const std::optional<Rows> records = shown_records_meeting(document, lock.condition, lock.key_pair);
   lock.iifdynamic = RowSet(records ? *records : document.table().all_rows());
 }
 

@@ -181,5 +181,37 @@ TEST_F(EditingJourney, OperationsComposeOnASortedFilteredViewWithHiddenAndAddedC
               ElementsAre("甲1|甲|8|s1|80", "戊5|戊|5|s5|50", "丙3|||s3|30", "乙2|乙|5|s2|41", "||9||90"));
 }
 
+// A 0 pasted or picked into the current cell is an entry that a refusing rule sees, and a paste runs the formulas.
+TEST_F(EditingJourney, AValuePastedOrPickedIntoTheCellIsCheckedAndComputed) {
+  Accessory settings{.efx = {formula(FormulaTrigger::CurrentRecord, "B=A+1")},
+                     .econdix = {{.condition = "A<1", .refuse_input = true}}};
+  settings.options.set(EditOption::NoDeletingRows);
+  open("A N(2), B N(2)", {"1|2", "2|3"}, settings);
+  set_clipboard("7");
+  select_in_cell(0, "A", {0, 1});
+  press("Ctrl+V");
+  press("Down");
+  EXPECT_EQ(shown(), "7|8; 2|3");
+
+  set_clipboard("0");
+  select_in_cell(1, "A", {0, 1});
+  press("Ctrl+V");
+  press("Up");
+  expect_message("检测到条件:");
+  EXPECT_EQ(current_cell(), "1:A");
+  type("5");
+  press("Up");
+
+  act([this] {
+    document().column(0).quick_list = QuickInputList{false, [] { return make_table("V C(2)", {"0", "9"}).column(0); }};
+  });
+  click_on(cell(0, "A"));
+  press("Alt+Down");
+  press("Enter");
+  press("Down");
+  expect_message("检测到条件:");
+  EXPECT_EQ(current_cell(), "0:A");
+}
+
 }  // namespace
 }  // namespace quarn

@@ -4,7 +4,6 @@
 
 #include "core/settings/settings.h"
 #include "editops/row_search.h"
-#include "editor/input/cell_text.h"
 #include "editor/lists/name_source.h"
 #include "editor/lists/quick_lists.h"
 #include "editor/row_insertion.h"
@@ -165,12 +164,7 @@ void TypingAids::take_element(Row record) {
 // By its text, since the list may be of another type than the column.
 void TypingAids::take_value(const DropDownRow& row) {
   window_.grid().drop_typed_text();
-  const Field& field = document_.table().field(document_.column(document_.current().column).field);
-  if (const std::optional<Value> value = parse_cell_text(field, row.text)) {
-    enter_value(document_, *value, InputSource::List);
-  } else {
-    enter_text(document_, row.text);  // which says what is wrong with it
-  }
+  enter_text(document_, row.text, InputSource::List);
 }
 
 void TypingAids::restore_cell() {
