@@ -51,6 +51,11 @@ void poll_long_run(Context& context) {
   if (context.host.poll_escape() && context.script_run != ScriptRun::None) escmanage060829(context, context.script_run);
 }
 
+RunWaitMessage::RunWaitMessage(Context& context, std::string text)
+    : context_(context), outer_(std::exchange(context.run_wait_message, std::move(text))) {}
+
+RunWaitMessage::~RunWaitMessage() { context_.run_wait_message = std::move(outer_); }
+
 InterruptibleRun::InterruptibleRun(Context& context, ScriptRun run)
     : context_(context), outer_(std::exchange(context.script_run, run)) {}
 

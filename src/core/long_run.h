@@ -29,6 +29,19 @@ void escmanage060829(Context& context, ScriptRun run);
 // abort it.
 void poll_long_run(Context& context);
 
+// Makes text the run's wait message (Context::run_wait_message) for as long as it lives; "" takes it away.
+class RunWaitMessage {
+ public:
+  RunWaitMessage(Context& context, std::string text);
+  RunWaitMessage(const RunWaitMessage&) = delete;
+  RunWaitMessage& operator=(const RunWaitMessage&) = delete;
+  ~RunWaitMessage();
+
+ private:
+  Context& context_;
+  std::string outer_;
+};
+
 // Makes Escape interrupt a script for as long as it lives.
 class InterruptibleRun {
  public:

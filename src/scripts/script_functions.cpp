@@ -1,8 +1,5 @@
 #include "scripts/script_functions.h"
 
-#include <string>
-#include <utility>
-
 #include "core/files/file_tests.h"
 #include "core/host.h"
 #include "core/long_run.h"
@@ -34,20 +31,6 @@ void 暂停执行程序(Context& context, const std::string& prompt) {
   throw Aborted();
 }
 
-// Takes the run's wait message away for as long as it lives.
-class WithoutRunNote {
- public:
-  explicit WithoutRunNote(Context& context)
-      : context_(context), kept_(std::exchange(context.run_wait_message, std::string())) {}
-  WithoutRunNote(const WithoutRunNote&) = delete;
-  WithoutRunNote& operator=(const WithoutRunNote&) = delete;
-  ~WithoutRunNote() { context_.run_wait_message = std::move(kept_); }
-
- private:
-  Context& context_;
-  std::string kept_;
-};
-
 void 编缉数据表(Context& context, const ScriptWindows& windows, const std::string& name) {
   const Path table = context.tables.locate(name);
   if (!name.starts_with('~') && testfilereadonly(context, table))
@@ -58,7 +41,7 @@ void 编缉数据表(Context& context, const ScriptWindows& windows, const std::
   // the run's wait message does not come back over the editor's boxes.
   const InterruptibleRun suspended(context, ScriptRun::None);
   const bool ready = context.executeready;
-  const WithoutRunNote no_note(context);
+  const RunWaitMessage no_note(context, "");
   windows.edit_table(table);
   context.executeready = ready;
 }

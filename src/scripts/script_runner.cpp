@@ -47,18 +47,13 @@ class RunCleanUp {
 // Keeps the run's wait message up while it lives.
 class KeptWaitMessage {
  public:
-  KeptWaitMessage(Context& context, const std::string& text)
-      : context_(context), outer_(std::exchange(context.run_wait_message, text)) {
+  KeptWaitMessage(Context& context, const std::string& text) : note_(context, text) {
     // Where no routine shows a wait message of its own, the run's shows.
     context.host.wait_message("");
   }
-  KeptWaitMessage(const KeptWaitMessage&) = delete;
-  KeptWaitMessage& operator=(const KeptWaitMessage&) = delete;
-  ~KeptWaitMessage() { context_.run_wait_message = std::move(outer_); }
 
  private:
-  Context& context_;
-  std::string outer_;
+  RunWaitMessage note_;
 };
 
 // Where a line of the program stands in the user's script: "" when it comes from none.
