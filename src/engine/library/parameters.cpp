@@ -118,8 +118,6 @@ void append_replaced_everywhere(std::string_view text, const std::vector<Paramet
   for (const Piece& piece : pieces) result += piece.text;
 }
 
-void append_substituted(std::string_view text, const std::vector<ParameterBinding>& longest_first, std::string& result);
-
 // The end of the double-quoted literal at `at`, whose {{…}} templates may hold quotes of their own; kNotFound when
 // there is none.
 std::size_t end_of_template_literal(SpanScanner& scanner, std::string_view text, std::size_t at) {
@@ -130,25 +128,6 @@ std::size_t end_of_template_literal(SpanScanner& scanner, std::string_view text,
     from = scanner.bracket_end(opening, "{{", "}}");
     if (from == kNotFound) return scanner.quoted_end(at);
   }
-}
-
-// The text of a literal is searched for the formals everywhere, but the expressions of its {{…}} templates as the
-// code they are.
-void append_literal(std::string_view literal, const std::vector<ParameterBinding>& longest_first, std::string& result) {
-  std::size_t copied = 0;
-  if (literal.front() == '"') {
-    SpanScanner scanner(literal);
-    for (std::size_t open = find_text(literal, "{{"); open != kNotFound; open = find_text(literal, "{{", copied)) {
-      const std::size_t close = scanner.bracket_end(open, "{{", "}}");
-      if (close == kNotFound) break;
-      append_replaced_everywhere(literal.substr(copied, open - copied), longest_first, result);
-      result += "{{";
-      append_substituted(literal.substr(open + 2, close - open - 4), longest_first, result);
-      result += "}}";
-      copied = close;
-    }
-  }
-  append_replaced_everywhere(literal.substr(copied), longest_first, result);
 }
 
 // The end of the table name that follows the "<<" at `at`, just before its ">>"; kNotFound when another record set
@@ -177,7 +156,7 @@ void append_substituted(std::string_view text, const std::vector<ParameterBindin
       result += text.substr(at, end - at);
       at = end;
     } else if (const std::size_t end = end_of_literal(scanner, text, at); end != kNotFound) {
-      append_literal(text.substr(at, end - at), longest_first, result);
+      append_replaced_everywhere(text.substr(at, end - at), longest_first, result);
       at = end;
     } else if (const std::size_t end = end_of_table_name(text, at); end != kNotFound) {
       result += "<<";

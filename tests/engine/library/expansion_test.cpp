@@ -64,8 +64,9 @@ TEST_F(Expansion, ParametersAreWholeNamesInCodeAndFoundAnywhereInLiteralsAndTabl
       {"[条件.N(张三)]", "(XM=\"张三\" or XM='张张三' or XM=[张三三] or XM=张三 or 名nm=1)"},
       {"[条件.L(1,2)]", "(\"21\"+'22'+<<21>>.f)"},
       {"[条件.L(xy,x)]", "(\"xxy\"+'xx'+<<xxy>>.f)"},
-      // A template is code, with literals of its own; a {{ without its }} is text.
-      {"[条件.T(2)]", "(\"第2月{{2+nn+len(\"2}\")}}{{iif(2>1,'2月',\"{{2}}\")}}2\"+\"{{22\")"},
+      // A template is part of its literal, quotes of its own included, and is searched as text, names and all; a {{
+      // without its }} is text.
+      {"[条件.T(2)]", "(\"第2月{{2+22+le2(\"2}\")}}{{iif(2>1,'2月',\"{{2}}\")}}2\"+\"{{22\")"},
       {"<<记录集.M(03)>>", "<<<<工资03.dbf>>(BM=\"03\" and 03>1)+<<D:\\工资03\\月03>>.X+<<<<工资03>>+<<工资03>>>>>>"},
       // A formal left without a value empties the set that holds it.
       {"<<记录集.Y(2020)>>", "<<<<工资2020>>+<<工资mm>>(.f.)>>"}};
