@@ -28,6 +28,8 @@ TEST(ScriptDefinitionsTest, EachUseGetsTheNearestDefinitionAboveIt) {
       {"段内自定义([*字段.甲]=f(a))  \rg(1)\r[*字段.甲]", "g(1)\rf(a)"},
       {"段内自定义([*字段.甲]=f(a) \r+1)\r[*字段.甲]", "f(a) \r+1"},
       {"a\r段内自定义([*字段.甲]=1)", "a\r"},
+      {"段内自定义([*条件.N(nm)]=XM=\"nm\" and 名nm<>NM)\r[*条件.N(张三)]", "XM=\"张三\" and 名nm<>张三"},
+      {"段内自定义(<<*记录集.M(mm)>>=<<工资mm.dbf>>)\r<<*记录集.M(03)>>", "<<<<工资03.dbf>>>>"},
   };
   RecordingHost host;
   for (const auto& [script, expected] : cases) EXPECT_EQ(expand(host, script), expected);

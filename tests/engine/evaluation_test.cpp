@@ -94,6 +94,15 @@ TEST_F(Evaluation, ReadsExtendedFields) {
   EXPECT_EQ(take_messages(), "未找到扩展字段[字段.SEX.NO]的定义");
 }
 
+TEST_F(Evaluation, AnExtendedFieldsParametersFillItsLiteralsAndTableNames) {
+  store("s03", "BH C(4), ID N(2), V N(3)", {"01|1|5"});
+  engine.definitions().computed_fields = {{"IS(S)", {{"sex=\"s\"", "yes"}}},
+                                          {"MONTH(m)", {}, {{"<<sm>>.v+len('m')", "x<=>id", "N"}}}};
+  EXPECT_EQ(values("[字段..IS(女)]"), ";yes;");
+  EXPECT_EQ(values("[字段..MONTH(03)]"), "7;2;2");
+  EXPECT_EQ(take_messages(), "");
+}
+
 TEST_F(Evaluation, FailuresNameTheirCause) {
   EXPECT_EQ(values("<<no>>.v"), "tj2不存在文件:no.dbf");
   EXPECT_EQ(values("<<no>>.(v)"), "tj0不存在文件:no.dbf");

@@ -265,5 +265,14 @@ TEST_F(RecordSets, AParameterIsFoundWhateverCaseEitherSideWasWrittenIn) {
                {"<<t>>([条件.P3(\"A\",'甲')])", "DEPT C(4), NAME C(4), PAY N(4,1): 甲|A|1.0"}});
 }
 
+TEST_F(RecordSets, AParameterFillsTheLiteralsAndTableNamesOfItsDefinition) {
+  store("工资03", "BH C(2), X N(3)", {"07|7"});
+  engine.definitions().sets = {{"M(MM)", "<<工资mm.dbf>>"_gbk}};
+  engine.definitions().conditions = {{"N(NM)", "NAME=\"nm\""}, {"C2(工)"_gbk, "PAY>工"_gbk}};
+  expect_sets({{"<<t>>([条件.N(张三)])", "DEPT C(4), NAME C(4), PAY N(4,1): 乙|张三|99.5"},
+               {"<<记录集.M(03)>>", "BH C(2), X N(3): 07|7"},
+               {"<<t>>([条件.C2(5)])", "DEPT C(4), NAME C(4), PAY N(4,1): 乙|张三|99.5; 乙|b|10.0"}});
+}
+
 }  // namespace
 }  // namespace quarn

@@ -82,21 +82,70 @@ std::string empty_marked_sets(std::string_view text) {
   return unmask_set_brackets(replace_all(result, kUnfilledMark, ""));
 }
 
-void append_substituted(std::string_view text, const std::vector<ParameterBinding>& longest_first, std::string& result);
+// What stands in for a formal written so: its value, or, when it has none, the mark and the formal as written.
+std::string value_for(const ParameterBinding& binding, std::string_view written) {
+  return is_blank(binding.actual) ? std::string(kUnfilledMark).append(written) : binding.actual;
+}
 
-// A literal stays as it is but for the expressions of its {{…}} templates.
-void append_literal(std::string_view literal, const std::vector<ParameterBinding>& longest_first, std::string& result) {
-  std::size_t copied = 0;
-  if (literal.front() == '"') {
-    for (std::size_t open = find_text(literal, "{{"); open != kNotFound; open = find_text(literal, "{{", copied)) {
-      const std::size_t close = find_text(literal, "}}", open + 2);
-      if (close == kNotFound) break;
-      result += literal.substr(copied, open + 2 - copied);
-      append_substituted(literal.substr(open + 2, close - open - 2), longest_first, result);
-      copied = close;
+// Replaces every occurrence of each formal in text, in any case and inside longer names too, longest formal first;
+// what has been put in is not searched again.
+void append_replaced_everywhere(std::string_view text, const std::vector<ParameterBinding>& longest_first,
+                                std::string& result) {
+  struct Piece {
+    std::string text;
+    bool value = false;
+  };
+  std::vector<Piece> pieces{{std::string(text)}};
+  for (const ParameterBinding& binding : longest_first) {
+    const std::string_view formal = trim(binding.formal);
+    if (formal.empty()) continue;
+    std::vector<Piece> replaced;
+    for (Piece& piece : pieces) {
+      if (piece.value) {
+        replaced.push_back(std::move(piece));
+        continue;
+      }
+      std::size_t done = 0;
+      for (std::size_t at; (at = find_text(piece.text, formal, done, Case::Ignore)) != kNotFound;
+           done = at + formal.size()) {
+        replaced.push_back({piece.text.substr(done, at - done)});
+        replaced.push_back({value_for(binding, std::string_view(piece.text).substr(at, formal.size())), true});
+      }
+      replaced.push_back({piece.text.substr(done)});
     }
+    pieces = std::move(replaced);
   }
-  result += literal.substr(copied);
+  for (const Piece& piece : pieces) result += piece.text;
+}
+
+// The end of the double-quoted literal at `at`, whose {{…}} templates may hold quotes of their own; kNotFound when
+// there is none.
+std::size_t end_of_template_literal(SpanScanner& scanner, std::string_view text, std::size_t at) {
+  for (std::size_t from = at + 1;;) {
+    const std::size_t quote = text.find('"', from);
+    const std::size_t opening = find_text(text.substr(0, quote), "{{", from);
+    if (opening == kNotFound) return quote == kNotFound ? kNotFound : quote + 1;
+    from = scanner.bracket_end(opening, "{{", "}}");
+    if (from == kNotFound) return scanner.quoted_end(at);
+  }
+}
+
+// The end of the table name that follows the "<<" at `at`, just before its ">>"; kNotFound when another record set
+// or anything but a name stands there.
+std::size_t end_of_table_name(std::string_view text, std::size_t at) {
+  if (!stands_at(text, at, "<<")) return kNotFound;
+  for (std::size_t end = at + 2; end < text.size(); end += char_size(text, end)) {
+    if (stands_at(text, end, ">>")) return end;
+    if (stands_at(text, end, "<<") || text[end] == '"' || text[end] == '\'') return kNotFound;
+  }
+  return kNotFound;
+}
+
+// A [ right behind a name opens its subscripts, which are code; any other opens a literal.
+std::size_t end_of_literal(SpanScanner& scanner, std::string_view text, std::size_t at) {
+  if (text[at] == '"') return end_of_template_literal(scanner, text, at);
+  if (text[at] == '[') return name_character_before(text, at) ? kNotFound : scanner.literal_end(at);
+  return scanner.quoted_end(at);
 }
 
 void append_substituted(std::string_view text, const std::vector<ParameterBinding>& longest_first,
@@ -106,13 +155,19 @@ void append_substituted(std::string_view text, const std::vector<ParameterBindin
     if (const std::size_t end = end_of_reference_name(text, at); end != kNotFound) {
       result += text.substr(at, end - at);
       at = end;
-    } else if (const std::size_t end = text[at] == '[' ? scanner.literal_end(at) : scanner.quoted_end(at);
-               end != kNotFound) {
-      append_literal(text.substr(at, end - at), longest_first, result);
+    } else if (const std::size_t end = end_of_literal(scanner, text, at); end != kNotFound) {
+      append_replaced_everywhere(text.substr(at, end - at), longest_first, result);
       at = end;
+    } else if (const std::size_t end = end_of_table_name(text, at); end != kNotFound) {
+      result += "<<";
+      append_replaced_everywhere(text.substr(at + 2, end - at - 2), longest_first, result);
+      at = end;
+    } else if (stands_at(text, at, "<<")) {
+      result += "<<";
+      at += 2;
     } else if (const ParameterBinding* binding = formal_at(text, at, longest_first)) {
       const std::size_t size = trim(binding->formal).size();
-      result += is_blank(binding->actual) ? std::string(kUnfilledMark).append(text.substr(at, size)) : binding->actual;
+      result += value_for(*binding, text.substr(at, size));
       at += size;
     } else {
       const std::size_t size = char_size(text, at);

@@ -23,9 +23,11 @@ struct ParameterBinding {
 // Pairs the items of two parenthesised lists, longest formal first. No pairs when either list is missing.
 std::vector<ParameterBinding> asortpsm1psm2(std::string_view formal_list, std::string_view actual_list);
 
-// Replaces each formal by its actual value where it is written as a whole name, in any case, outside literals and
-// outside the names of definition references; what has been put in is not searched again. Blanks around a formal do
-// not count. A formal without a value stays, and the record set that holds it gets the condition (.f.).
+// Replaces each formal by its actual value, in any case: inside quoted literals (their {{…}} templates included) and
+// table names wherever it stands, inside longer names too, and elsewhere where it is written as a whole name, outside
+// the names of definition references. The longest formal is taken first, and what has been put in is not
+// searched again. Blanks around a formal do not count. A formal without a value stays, and the record set that holds
+// it gets the condition (.f.).
 std::string replps2instr(std::string_view text, const std::vector<ParameterBinding>& bindings);
 
 // Whether name is one of the formal parameters that defined_name ends in, in any case and without its blanks.

@@ -42,15 +42,34 @@ TEST_F(Expansion, SubstitutesParameters) {
   EXPECT_TRUE(library.conditions[2].last_used.empty());
 }
 
-TEST_F(Expansion, ParametersAreWholeNamesInAnyCaseOutsideLiterals) {
-  library.conditions = {{"P2(P,Q)", "XM=q and BM=p"},
-                        {"P3(p, q)", "XM=Q and BM=P"},
-                        {"R(p,q)", "q+q+p"},
-                        {"W(c,t)", "c+xc+c1+_c+'c'+\"C{{c+1}}\"+[c]+a.c+<<c>>.v+t+.t.+.F.+[条件.R(c,C)]+[条件.无记录]"_gbk}};
+TEST_F(Expansion, ParametersAreWholeNamesInCodeAndFoundAnywhereInLiteralsAndTableNames) {
+  library.conditions = {
+      {"P2(P,Q)", "XM=q and BM=p"},
+      {"P3(p, q)", "XM=Q and BM=P"},
+      {"R(p,q)", "q+q+p"},
+      {"W(c,t)", "c+xc+c1+_c+'c'+\"C{{c+1}}\"+[c]+[xc]+a[c1,c]+a.c+<<c>>.v+t+.t.+.F.+[条件.R(c,C)]+[条件.无记录]"_gbk},
+      {"N(NM)", "XM=\"nm\" or XM='张nM' or XM=[Nm三] or XM=nm or 名nm=1"_gbk},
+      {"C2(工)"_gbk, "工资>工 and BM=\"工资\""_gbk},
+      {"T(n)", "\"第n月{{n+nn+len(\"n}\")}}{{iif(n>1,'n月',\"{{n}}\")}}n\"+\"{{nn\""_gbk},
+      {"L(x,xy)", "\"xyx\"+'XYxy'+<<xyx>>.f"}};
+  library.sets = {{"M(MM)", "<<工资mm.dbf>>(BM=\"mm\" and mm>1)+<<D:\\工资Mm\\月mm>>.X+<<记录集.Y(mm,MM)>>"_gbk},
+                  {"Y(yy,mm)", "<<工资yy>>+<<工资mm>>"_gbk}};
   const std::pair<const char*, const char*> cases[] = {
+      // In code only whole names are parameters.
       {"[条件.P2(\"A\",\"王五\")]", "(XM=\"王五\" and BM=\"A\")"},
       {"[条件.P3('B',\"李四\")]", "(XM=\"李四\" and BM='B')"},
-      {"[条件.W(1,2)]", "(1+xc+c1+_c+'c'+\"C{{1+1}}\"+[c]+a.1+<<1>>.v+2+.t.+.F.+(1+1+1)+.f.)"}};
+      {"[条件.C2(1500)]", "(工资>1500 and BM=\"1500资\")"},
+      // In literals and table names every occurrence is, in any case, and the longer formal goes first.
+      {"[条件.W(1,2)]", "(1+xc+c1+_c+'1'+\"1{{1+1}}\"+[1]+[x1]+a[c1,1]+a.1+<<1>>.v+2+.t.+.F.+(1+1+1)+.f.)"},
+      {"[条件.N(张三)]", "(XM=\"张三\" or XM='张张三' or XM=[张三三] or XM=张三 or 名nm=1)"},
+      {"[条件.L(1,2)]", "(\"21\"+'22'+<<21>>.f)"},
+      {"[条件.L(xy,x)]", "(\"xxy\"+'xx'+<<xxy>>.f)"},
+      // A template is part of its literal, quotes of its own included, and is searched as text, names and all; a {{
+      // without its }} is text.
+      {"[条件.T(2)]", "(\"第2月{{2+22+le2(\"2}\")}}{{iif(2>1,'2月',\"{{2}}\")}}2\"+\"{{22\")"},
+      {"<<记录集.M(03)>>", "<<<<工资03.dbf>>(BM=\"03\" and 03>1)+<<D:\\工资03\\月03>>.X+<<<<工资03>>+<<工资03>>>>>>"},
+      // A formal left without a value empties the set that holds it.
+      {"<<记录集.Y(2020)>>", "<<<<工资2020>>+<<工资mm>>(.f.)>>"}};
   for (const auto& [text, expected] : cases) EXPECT_EQ(expand(text), expected) << text;
   EXPECT_TRUE(host.messages.empty());
 }
