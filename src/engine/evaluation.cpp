@@ -19,7 +19,8 @@ Rows selection(Engine& engine, const Table& table, std::string_view condition, c
                std::string_view statement) {
   RelatedScope scope(engine, table, linking);
   const std::string prepared = prepare_set_text(engine, condition, linking);
-  Rows rows = rows_meeting(scope, ReferenceResolver(scope).resolve_condition(prepared, linking.keys, statement), statement);
+  Rows rows =
+      rows_meeting(scope, ReferenceResolver(scope).resolve_condition(prepared, linking.keys, statement), statement);
   return repeats == Repeats::All ? rows : first_rows_per_key(scope, std::move(rows), linking.keys);
 }
 

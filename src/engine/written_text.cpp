@@ -19,7 +19,8 @@ void ResolvedText::add(std::string_view piece, std::string_view source) {
 }
 
 std::optional<std::string> ResolvedText::source_of(std::string_view text, std::size_t from) const {
-  for (std::size_t at = find_text(text_, text); at != kNotFound; at = find_text(text_, text, at + char_size(text_, at))) {
+  for (std::size_t at = find_text(text_, text); at != kNotFound;
+       at = find_text(text_, text, at + char_size(text_, at))) {
     if (bounds(at, at + text.size())) return source(at + from, at + text.size());
   }
   // Such as a resolved expression in parentheses.

@@ -189,6 +189,7 @@ TEST_F(RecordSets, MessagesShowTheTextAsItWasWritten) {
 // failing text, and the place of a syntax mistake in it, as the user wrote them. Only the prepared condition shows
 // the rewriting.
 TEST_F(RecordSets, MessagesNameWhatTheUserWrote) {
+  engine.definitions().computed_fields = {{"HIGH", {{"x>1", "y"}}}};
   const std::string long_rest = "<<b>>.x+" + std::string(30, '1') + "+" + std::string(30, '2');
   const std::vector<std::pair<std::string, std::vector<std::string>>> cases = {
       {"<<a>>(<<b>>.x/0>1)", {"出错代码段:<<b>>.x/0>1\n"}},
@@ -200,6 +201,9 @@ TEST_F(RecordSets, MessagesNameWhatTheUserWrote) {
       {"<<a>>(记录集记录个数(<<b>>)/0>1)", {"出错代码段:记录集记录个数(<<b>>)/0>1\n"}},
       {"<<a>>(<<b>>.(x*2)/0>1 or <<b>>.____记录号>9)", {"出错代码段:<<b>>.(x*2)/0>1 or <<b>>.____记录号>9\n"}},
       {"<<a>>(x " + long_rest + ")", {"无法识别“" + long_rest.substr(0, 60) + "”\n"}},
+      {"<<a>>(x [字段..HIGH])", {"出错代码段:x [字段..HIGH]\n", "无法识别“[字段..HIGH]”\n"}},
+      {"<<a>>(bh 字符串列表(\"01,02\"))",
+       {"出错代码段:bh 字符串列表(\"01,02\")\n", "无法识别“字符串列表(\"01,02\")”\n"}},
       // The template is computed before the condition is tested; it fails the condition, named with its table.
       {"<<a>>(\"{{x/(x-1)}}\"=' ')",
        {"出错代码段:\"{{x/(x-1)}}\"=' '\n其中:拷贝条件表达式\n", "正在计算数据表:<<a.dbf>>\n",
@@ -211,9 +215,10 @@ TEST_F(RecordSets, MessagesNameWhatTheUserWrote) {
     for (const std::string& part : expected) EXPECT_THAT(messages, HasSubstr(part)) << what;
     std::string written;
     for (const std::string_view line : split_lines(messages)) {
-      if (!line.starts_with(" 其中condi2是:") && !line.starts_with("当前关联表达式为:")) written.append(line).append("\n");
+      if (!line.starts_with(" 其中condi2是:") && !line.starts_with("当前关联表达式为:"))
+        written.append(line).append("\n");
     }
-    for (const char* own : {"ad1", "ad2", "_exp0318", "EOF(", "_lszd", "recno("})
+    for (const char* own : {"ad1", "ad2", "_exp0318", "EOF(", "_lszd", "recno(", "_fzzd", "_zqlitem"})
       EXPECT_THAT(written, Not(HasSubstr(own))) << what;
   };
   for (const auto& [expression, expected] : cases) {
@@ -225,7 +230,8 @@ TEST_F(RecordSets, MessagesNameWhatTheUserWrote) {
       {"tj('a','.t.',chr(17)+[x=<<b>>.x+\"a\"])", "F", {"表达式[<<b>>.x+\"a\"]无法计算\n"}},
       {"tj('a','.t.',chr(17)+[x=\"{{bh}}\"+1])", "F", {"表达式[\"{{bh}}\"+1]无法计算\n"}},
       {"tj('a','.t.',chr(17)+[x=x+IN<<b>>])", "F", {"表达式[x+IN<<b>>]无法计算\n"}},
-      {"tj('a','<<b>>.x>>1',chr(17)+[x=<<b>>.x])", "F",
+      {"tj('a','<<b>>.x>>1',chr(17)+[x=<<b>>.x])",
+       "F",
        {"出错代码段:<<b>>.x>>1\n其中:x with <<b>>.x\n", "无法识别“>>1”\n"}},
       {"tj('a','<<b>>.x>1',chr(17)+[x=<<b>>.x/0])", "T", {"通知：公式:x with <<b>>.x/0计算所有记录时"}},
       {"tj('a','IN<<b>> and x/0>1')", "F", {"出错代码段:IN<<b>> and x/0>1\n其中:删除条件表达式\n"}},

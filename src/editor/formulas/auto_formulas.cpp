@@ -77,14 +77,13 @@ PlanRun run_on_table(Document& document, Table& table, const std::string& row_nu
     ResolvedText numbering;
     const std::string text =
         reploutsidejlh(item.text, item.trigger == FormulaTrigger::AllRecords ? "recno()" : row_number, &numbering);
-    assign_formulas(
-        document.engine(), table,
-        {.formulas = text,
-         .linking = {.keys = item.key_pair,
-                     .record_offset = offset,
-                     .table_name = document.file.editpredbf.text(),
-                     .current_row = current_row,
-                     .rewritten = &numbering}});
+    assign_formulas(document.engine(), table,
+                    {.formulas = text,
+                     .linking = {.keys = item.key_pair,
+                                 .record_offset = offset,
+                                 .table_name = document.file.editpredbf.text(),
+                                 .current_row = current_row,
+                                 .rewritten = &numbering}});
   });
 }
 

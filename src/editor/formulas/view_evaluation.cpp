@@ -52,7 +52,8 @@ std::optional<Rows> records_meeting(Document& document, std::string_view conditi
   const AsCurrentEditor acting(document);
   ResolvedText numbering;
   const std::string numbered = reploutsidejlh(condition, "positiondbf2.position", &numbering);
-  Linking linking{.keys = std::string(key_pair), .table_name = document.file.editpredbf.text(), .rewritten = &numbering};
+  Linking linking{
+      .keys = std::string(key_pair), .table_name = document.file.editpredbf.text(), .rewritten = &numbering};
   Table row_numbers;
   if (contains(condition, record_number_field())) {
     row_numbers = row_number_table(document);

@@ -181,9 +181,8 @@ class CellCheck {
       return occurs_elsewhere(value, document_.table().column(*field), document_.view().shown(), cell_.record);
     }
     const Table view = document_.visible_records();
-    const std::optional<Column> values = compute_column(document_.engine(), view, expression,
-                                                        {.table_name = table_name(), .rewritten = &numbering},
-                                                        NonFinite::Fails);
+    const std::optional<Column> values = compute_column(
+        document_.engine(), view, expression, {.table_name = table_name(), .rewritten = &numbering}, NonFinite::Fails);
     if (!values) return std::nullopt;
     return occurs_elsewhere(value, *values, view.all_rows(), document_.current_row());
   }

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "engine/executor/join.h"
-#include "engine/written_text.h"
 #include "engine/linking.h"
 #include "engine/sets/operand.h"
+#include "engine/written_text.h"
 #include "platform/language/expression.h"
 
 namespace quarn {

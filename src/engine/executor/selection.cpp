@@ -18,7 +18,8 @@ std::string written_reason(const RelatedScope& scope, const Error& error) {
   const std::string opening = "语法错误:无法识别“"_gbk;
   const std::string closing = "”"_gbk;
   if (error.code() != ErrorCode::Syntax || !text.starts_with(opening) || !text.ends_with(closing)) return text;
-  const std::string_view shown = std::string_view(text).substr(opening.size(), text.size() - opening.size() - closing.size());
+  const std::string_view shown =
+      std::string_view(text).substr(opening.size(), text.size() - opening.size() - closing.size());
   // It is the end of the statement, unless it was cut short.
   const std::size_t at = statement.ends_with(shown) ? statement.size() - shown.size() : find_text(statement, shown);
   return at == kNotFound ? text : language::syntax_error(scope.written(statement, at)).text();
@@ -74,7 +75,8 @@ std::string uncomputable_message(RelatedScope& scope, const std::string& express
   const Interpreter& interpreter = scope.engine().context().interpreter;
   std::erase_if(missing, [&](const std::string& name) { return interpreter.variable(name).has_value(); });
   if (!missing.empty()) return "字段“"_gbk + join(missing, ",") + "” 不存在"_gbk;
-  return "表达式["_gbk + scope.written(expression) + "]无法计算"_gbk + "\n" + "请检查表达式/字段/字段类型等方面是否有问题"_gbk;
+  return "表达式["_gbk + scope.written(expression) + "]无法计算"_gbk + "\n" +
+         "请检查表达式/字段/字段类型等方面是否有问题"_gbk;
 }
 
 }  // namespace quarn
