@@ -44,13 +44,15 @@ class AssignmentRun {
   }
 
   // A condition tested before the items is tested for the first of them.
-  static std::string first_statement(const std::string& formulas) {
+  std::string first_statement(const std::string& formulas) const {
     for (const std::string_view text : split_top_level(formulas)) {
       if (const std::optional<FormulaItem> item = parse_formula_item(text)) return statement_of(*item);
     }
-    return formulas;
+    return scope_.written(formulas);
   }
-  static std::string statement_of(const FormulaItem& item) { return item.name + " with " + item.expression; }
+  std::string statement_of(const FormulaItem& item) const {
+    return item.name + " with " + scope_.written(item.expression);
+  }
 
   // Resolves the condition into rows_, and gives the formulas.
   std::string resolve() {
@@ -58,10 +60,11 @@ class AssignmentRun {
     const std::string both = prepare_set_text(
         scope_.engine(), condition + std::string(kPartSeparator) + options_.formulas, scope_.linking());
     const std::size_t boundary = both.find(kPartSeparator);
+    const std::string_view formulas = std::string_view(both).substr(boundary + 1);
     ReferenceResolver resolver(scope_);
-    rows_.condition = resolver.resolve(std::string_view(both).substr(0, boundary), condition_keys());
-    return resolver.resolve(std::string_view(both).substr(boundary + 1), options_.linking.keys,
-                            options_.log ? KeyCheck::Log : KeyCheck::Skip);
+    rows_.condition = resolver.resolve_condition(std::string_view(both).substr(0, boundary), condition_keys(),
+                                                 first_statement(std::string(formulas)));
+    return resolver.resolve(formulas, options_.linking.keys, options_.log ? KeyCheck::Log : KeyCheck::Skip);
   }
 
   void select_for(const FormulaItem& item) {

@@ -18,7 +18,9 @@ std::string resolved(RelatedScope& scope, std::string_view text) {
 Rows selection(Engine& engine, const Table& table, std::string_view condition, const Linking& linking, Repeats repeats,
                std::string_view statement) {
   RelatedScope scope(engine, table, linking);
-  Rows rows = rows_meeting(scope, resolved(scope, condition), statement);
+  const std::string prepared = prepare_set_text(engine, condition, linking);
+  Rows rows =
+      rows_meeting(scope, ReferenceResolver(scope).resolve_condition(prepared, linking.keys, statement), statement);
   return repeats == Repeats::All ? rows : first_rows_per_key(scope, std::move(rows), linking.keys);
 }
 

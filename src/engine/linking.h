@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/written_text.h"
 #include "platform/table/table.h"
 
 namespace quarn {
@@ -23,6 +24,8 @@ struct Linking {
   // The table is a copy of the current record of the editor in front: what an expression reads of other records it
   // reads in the rows that the editor shows (CurrentEditor::at_current_row).
   bool current_row = false;
+  // The caller's own rewriting of the text that it hands in, where it has made one: messages show what the user wrote.
+  const ResolvedText* rewritten = nullptr;
 };
 
 }  // namespace quarn

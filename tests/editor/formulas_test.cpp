@@ -85,6 +85,13 @@ TEST_F(FormulasTest, OnlyAnItemThatCannotBeComputedEndsTheList) {
   EXPECT_EQ(host.messages.back(), "A=1000出错，未能处理");
 }
 
+// The row number goes into the formula before the engine sees it; a message shows the formula as written.
+TEST_F(FormulasTest, AFailingFormulaIsToldAsWritten) {
+  Document& table = open("A N(3), B N(3)", {"1", "2"}, {.efx = {formula(CurrentRecord, "B=A+____记录号+'x'")}});
+  type(table, 1, "A", "5");
+  EXPECT_THAT(host.messages, testing::Contains(testing::StartsWith("表达式[A+____记录号+'x']无法计算")));
+}
+
 TEST_F(FormulasTest, AnIifCellIsLockedWhileItsConditionHolds) {
   for (const char* item : {"X=IIF(Y>0,1,X)", "X=IIF(<<记录集.__当前编缉数据表所有可见记录>>.Y>0,1,X)"}) {
     Accessory settings{.efx = {formula(CurrentRecordIf, item)}};

@@ -311,21 +311,28 @@ TEST_F(InputTest, ALockThatReadsAnotherRowReadsTheRowsShown) {
   EXPECT_TRUE(activetextisreadonlyornot(table));
 }
 
-// Each names the kind of run that tested the condition, and the table.
+// Each names the condition as written, the kind of run that tested it, and the table: a template in it that cannot
+// be computed as well.
 TEST_F(InputTest, AConditionThatCannotBeEvaluatedIsToldWithTheRunAndTheTable) {
-  const SavedCondition failing{.condition = "A/0>0", .refuse_input = true};
-  Document& table = open("A N(2)", {"1"}, {.econdix = {failing}});
-  const std::string table_line = "正在计算数据表:<<" + table.file.editpredbf.text() + ">>\n";
-  const std::pair<std::function<void()>, const char*> roads[] = {
-      {[&] { type(table, 0, "A", "3"); }, "删除条件表达式"},
-      {[&] { records_meeting(table, failing.condition); }, "删除条件表达式"},
-      {[&] { econdixmmss(table, failing); }, "拷贝条件表达式"},
-  };
-  for (const auto& [road, run] : roads) {
-    host.messages.clear();
-    road();
-    EXPECT_THAT(host.messages, Contains(AllOf(HasSubstr("\n其中:" + std::string(run) + "\n"), HasSubstr(table_line))))
-        << run;
+  for (const char* condition :
+       {"A/0>0", "ctod('2024.01.01')+A/0>date()", R"("{{A/0}}"="x")", "A/0>____记录号", "A>0 and A ____记录号"}) {
+    const SavedCondition failing{.condition = to_gbk(condition), .refuse_input = true};
+    Document& table = open("A N(2)", {"1"}, {.econdix = {failing}});
+    const std::string code_line = "出错代码段:" + std::string(condition) + "\n";
+    const std::string reason = condition == std::string("A>0 and A ____记录号") ? "无法识别“____记录号”" : "出错原因:";
+    const std::string table_line = "正在计算数据表:<<" + table.file.editpredbf.text() + ">>\n";
+    const std::pair<std::function<void()>, const char*> roads[] = {
+        {[&] { type(table, 0, "A", "3"); }, "删除条件表达式"},
+        {[&] { records_meeting(table, failing.condition); }, "删除条件表达式"},
+        {[&] { econdixmmss(table, failing); }, "拷贝条件表达式"},
+    };
+    for (const auto& [road, run] : roads) {
+      host.messages.clear();
+      road();
+      EXPECT_THAT(host.messages, Contains(AllOf(HasSubstr(code_line + "其中:" + run + "\n"), HasSubstr(table_line),
+                                                HasSubstr(reason))))
+          << condition << " " << run;
+    }
   }
 }
 

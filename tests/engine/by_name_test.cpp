@@ -55,7 +55,7 @@ TEST_F(EngineByName, TjFailsOnAConditionWithoutAValue) {
   // A text template whose part cannot be computed would be another text: the condition fails and changes nothing.
   EXPECT_EQ(after(R"(r=tj('t',['x'="x{{iif(x/0>1,'A','')}}"],chr(17)+'x=0'))"), "b|1; a|2; *c|3; a|4");
   EXPECT_EQ(variable("r"), "F");
-  EXPECT_THAT(take_messages(), testing::EndsWith("表达式[\"x\",iif(x/0>1,'A','')]运行生成出错"));
+  EXPECT_THAT(take_messages(), testing::EndsWith("出错原因:表达式[\"x\",iif(x/0>1,'A','')]运行生成出错\n"));
   EXPECT_EQ(after(R"(r=tj('t',['x2'="x{{x}}"],chr(17)+'x=0'))"), "b|1; a|0; *c|3; a|4");
 }
 
@@ -67,9 +67,9 @@ TEST_F(EngineByName, TjFailsInEveryModeOnAValueThatIsNotFinite) {
       {"ctot('2024.01.01 10:00:00')-exp(x*1000)<datetime()", "出错原因:数值溢出(可能除数为0)\n"},
       {"gomonth(date(),x/0)>date()", "出错原因:数值溢出(可能除数为0)\n"},
       {"round(log(x-x),2)<1", "出错原因:数值溢出(可能除数为0),无法比较大小\n"},
-      {R"("{{x/0}}"="x")", "表达式[(x/0)]无法计算\n请检查表达式/字段/字段类型等方面是否有问题 | 表达式[x/0]运行生成出错"},
-      {R"("a{{x/(x-2)}}"="a")", "表达式[\"a\",x/(x-2)]运行生成出错"},
-      {R"("{{ctod('2024.01.01')+x/0}}"="x")", "运行生成出错"},
+      {R"("{{x/0}}"="x")", "正在计算数据表:<<t>>\n出错原因:表达式[x/0]运行生成出错\n"},
+      {R"("a{{x/(x-2)}}"="a")", "出错原因:表达式[\"a\",x/(x-2)]运行生成出错\n"},
+      {R"("{{ctod('2024.01.01')+x/0}}"="x")", "运行生成出错\n"},
       // A column computed in a record set, read directly, in a set's condition, or by IN.
       {"<<s>>.(20/(v-10))>1", "表达式[(20/(v-10))]无法计算\n请检查表达式/字段/字段类型等方面是否有问题 | 表达式[20/(v-10)]无法形成"},
       {"<<s>>(<<s>>.(ctod('2024.01.01')+v/0)>date()).v>0", "表达式[ctod('2024.01.01')+v/0]无法形成"},

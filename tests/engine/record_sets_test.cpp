@@ -4,12 +4,14 @@
 #include "engine/sets/set_text.h"
 #include "platform/files/file_system.h"
 #include "platform/table/table_store.h"
+#include "platform/text/chars.h"
 #include "support/engine/engine_test.h"
 
 namespace quarn {
 namespace {
 
 using testing::HasSubstr;
+using testing::Not;
 using testing::StartsWith;
 
 class RecordSets : public EngineTest {
@@ -180,6 +182,63 @@ TEST_F(RecordSets, MessagesShowTheTextAsItWasWritten) {
     const std::string messages = take_messages();
     EXPECT_THAT(messages, HasSubstr(expected)) << call;
     EXPECT_EQ(messages.find_first_of("\x17\x18\x19\x1A"), std::string::npos) << call;
+  }
+}
+
+// The executor rewrites what it relates to the table into aliases and fields of its own; its messages name the
+// failing text, and the place of a syntax mistake in it, as the user wrote them. Only the prepared condition shows
+// the rewriting.
+TEST_F(RecordSets, MessagesNameWhatTheUserWrote) {
+  engine.definitions().computed_fields = {{"HIGH", {{"x>1", "y"}}}};
+  const std::string long_rest = "<<b>>.x+" + std::string(30, '1') + "+" + std::string(30, '2');
+  const std::vector<std::pair<std::string, std::vector<std::string>>> cases = {
+      {"<<a>>(<<b>>.x/0>1)", {"出错代码段:<<b>>.x/0>1\n"}},
+      {"<<a>>(\"{{bh}}\"<>\"@\" AND x/0>1)", {"出错代码段:\"{{bh}}\"<>\"@\" AND x/0>1\n"}},
+      {"<<a>>(IN<<b>>>>)", {"出错代码段:IN<<b>>>>\n", "出错原因:语法错误:无法识别“>>”\n"}},
+      {"<<a>>(x <<b>>)", {"出错代码段:x <<b>>\n", "出错原因:语法错误:无法识别“<<b>>”\n"}},
+      {"<<a>>(x>1 and x <<b>>(y='q').<<a>>.bh)", {"无法识别“<<b>>(y='q').<<a>>.bh”\n"}},
+      {"<<a>>(x>0 and x ____记录号)", {"出错代码段:x>0 and x ____记录号\n", "无法识别“____记录号”\n"}},
+      {"<<a>>(记录集记录个数(<<b>>)/0>1)", {"出错代码段:记录集记录个数(<<b>>)/0>1\n"}},
+      {"<<a>>(<<b>>.(x*2)/0>1 or <<b>>.____记录号>9)", {"出错代码段:<<b>>.(x*2)/0>1 or <<b>>.____记录号>9\n"}},
+      {"<<a>>(x " + long_rest + ")", {"无法识别“" + long_rest.substr(0, 60) + "”\n"}},
+      {"<<a>>(x [字段..HIGH])", {"出错代码段:x [字段..HIGH]\n", "无法识别“[字段..HIGH]”\n"}},
+      {"<<a>>(bh 字符串列表(\"01,02\"))",
+       {"出错代码段:bh 字符串列表(\"01,02\")\n", "无法识别“字符串列表(\"01,02\")”\n"}},
+      // The template is computed before the condition is tested; it fails the condition, named with its table.
+      {"<<a>>(\"{{x/(x-1)}}\"=' ')",
+       {"出错代码段:\"{{x/(x-1)}}\"=' '\n其中:拷贝条件表达式\n", "正在计算数据表:<<a.dbf>>\n",
+        "出错原因:表达式[x/(x-1)]运行生成出错\n"}},
+  };
+  // Only the prepared condition, and the relations that a notice lists, name the executor's own aliases and columns.
+  const auto expect_written = [&](const std::string& what, const std::vector<std::string>& expected) {
+    const std::string messages = take_messages();
+    for (const std::string& part : expected) EXPECT_THAT(messages, HasSubstr(part)) << what;
+    std::string written;
+    for (const std::string_view line : split_lines(messages)) {
+      if (!line.starts_with(" 其中condi2是:") && !line.starts_with("当前关联表达式为:"))
+        written.append(line).append("\n");
+    }
+    for (const char* own : {"ad1", "ad2", "_exp0318", "EOF(", "_lszd", "recno(", "_fzzd", "_zqlitem"})
+      EXPECT_THAT(written, Not(HasSubstr(own))) << what;
+  };
+  for (const auto& [expression, expected] : cases) {
+    EXPECT_EQ(record_set(expression), "none") << expression;
+    expect_written(expression, expected);
+  }
+
+  const std::tuple<const char*, const char*, std::vector<std::string>> calls[] = {
+      {"tj('a','.t.',chr(17)+[x=<<b>>.x+\"a\"])", "F", {"表达式[<<b>>.x+\"a\"]无法计算\n"}},
+      {"tj('a','.t.',chr(17)+[x=\"{{bh}}\"+1])", "F", {"表达式[\"{{bh}}\"+1]无法计算\n"}},
+      {"tj('a','.t.',chr(17)+[x=x+IN<<b>>])", "F", {"表达式[x+IN<<b>>]无法计算\n"}},
+      {"tj('a','<<b>>.x>>1',chr(17)+[x=<<b>>.x])",
+       "F",
+       {"出错代码段:<<b>>.x>>1\n其中:x with <<b>>.x\n", "无法识别“>>1”\n"}},
+      {"tj('a','<<b>>.x>1',chr(17)+[x=<<b>>.x/0])", "T", {"通知：公式:x with <<b>>.x/0计算所有记录时"}},
+      {"tj('a','IN<<b>> and x/0>1')", "F", {"出错代码段:IN<<b>> and x/0>1\n其中:删除条件表达式\n"}},
+  };
+  for (const auto& [call, result, expected] : calls) {
+    EXPECT_EQ(eval(call), result) << call;
+    expect_written(call, expected);
   }
 }
 

@@ -74,15 +74,16 @@ PlanRun run_on_table(Document& document, Table& table, const std::string& row_nu
   return PlanRun(document, [&document, &table, row_number, offset, current_row](std::size_t index) {
     const PlanItem& item = document.plan[index];
     const AsCurrentEditor acting(document);
+    ResolvedText numbering;
     const std::string text =
-        reploutsidejlh(item.text, item.trigger == FormulaTrigger::AllRecords ? "recno()" : row_number);
-    assign_formulas(
-        document.engine(), table,
-        {.formulas = text,
-         .linking = {.keys = item.key_pair,
-                     .record_offset = offset,
-                     .table_name = document.file.editpredbf.text(),
-                     .current_row = current_row}});
+        reploutsidejlh(item.text, item.trigger == FormulaTrigger::AllRecords ? "recno()" : row_number, &numbering);
+    assign_formulas(document.engine(), table,
+                    {.formulas = text,
+                     .linking = {.keys = item.key_pair,
+                                 .record_offset = offset,
+                                 .table_name = document.file.editpredbf.text(),
+                                 .current_row = current_row,
+                                 .rewritten = &numbering}});
   });
 }
 

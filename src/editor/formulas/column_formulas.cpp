@@ -48,9 +48,12 @@ class ItemComputation {
   bool run_on_rows(const Rows& rows) {
     Table view = document_.visible_records();
     const std::string& name = document_.column(*column_).name;
-    const Assignment assignment{.formulas = name + "=" + reploutsidejlh(expression_, "recno()"),
-                                .rows = rows,
-                                .linking = {.keys = key_pair_, .table_name = document_.file.editpredbf.text()}};
+    ResolvedText numbering;
+    numbering.add(name + "=", name + "=");
+    const Assignment assignment{
+        .formulas = name + "=" + reploutsidejlh(expression_, "recno()", &numbering),
+        .rows = rows,
+        .linking = {.keys = key_pair_, .table_name = document_.file.editpredbf.text(), .rewritten = &numbering}};
     if (!assign_formulas(document_.engine(), view, assignment).completed) return report_failure();
     const Column& results = view.column(name);
     return !accepts(results.field().value_type()) || write_back(results, rows);

@@ -36,8 +36,10 @@ std::optional<Value> evaluate_on_record(Document& document, std::string_view exp
                                         std::string_view key_pair) {
   const AsCurrentEditor acting(document);
   const Row row = document.view().row_of(record);
-  const std::string numbered = reploutsidejlh(expression, std::to_string(row == kNoRow ? 0 : row + 1));
-  const Linking linking{.keys = std::string(key_pair), .table_name = document.file.editpredbf.text()};
+  ResolvedText numbering;
+  const std::string numbered = reploutsidejlh(expression, std::to_string(row == kNoRow ? 0 : row + 1), &numbering);
+  const Linking linking{
+      .keys = std::string(key_pair), .table_name = document.file.editpredbf.text(), .rewritten = &numbering};
   const std::optional<std::vector<Value>> values =
       reads_own_record_only(document, numbered)
           ? evaluate_on_rows(document.engine(), document.table(), numbered, {&record, 1}, linking)
@@ -48,21 +50,25 @@ std::optional<Value> evaluate_on_record(Document& document, std::string_view exp
 
 std::optional<Rows> records_meeting(Document& document, std::string_view condition, std::string_view key_pair) {
   const AsCurrentEditor acting(document);
-  Linking linking{.keys = std::string(key_pair), .table_name = document.file.editpredbf.text()};
+  ResolvedText numbering;
+  const std::string numbered = reploutsidejlh(condition, "positiondbf2.position", &numbering);
+  Linking linking{
+      .keys = std::string(key_pair), .table_name = document.file.editpredbf.text(), .rewritten = &numbering};
   Table row_numbers;
   if (contains(condition, record_number_field())) {
     row_numbers = row_number_table(document);
     linking.positiondbf2 = &row_numbers;
   }
-  return rows_kept_by_delete(document.engine(), document.table(), reploutsidejlh(condition, "positiondbf2.position"),
-                             linking);
+  return rows_kept_by_delete(document.engine(), document.table(), numbered, linking);
 }
 
 std::optional<Rows> shown_records_meeting(Document& document, std::string_view condition, std::string_view key_pair) {
   const AsCurrentEditor acting(document);
-  const Linking linking{.keys = std::string(key_pair), .table_name = document.file.editpredbf.text()};
-  std::optional<Rows> rows =
-      rows_kept_by_delete(document.engine(), document.visible_records(), reploutsidejlh(condition, "recno()"), linking);
+  ResolvedText numbering;
+  const std::string numbered = reploutsidejlh(condition, "recno()", &numbering);
+  const Linking linking{
+      .keys = std::string(key_pair), .table_name = document.file.editpredbf.text(), .rewritten = &numbering};
+  std::optional<Rows> rows = rows_kept_by_delete(document.engine(), document.visible_records(), numbered, linking);
   if (rows) std::ranges::transform(*rows, rows->begin(), [&](Row row) { return document.view().record_at(row); });
   return rows;
 }

@@ -165,22 +165,24 @@ class CellCheck {
   // user is told why the first time.
   std::optional<Value> repeated_value(const Table& preview, const std::string& expression) const {
     const CapturedMessages failures(document_.engine());
-    const std::string numbered = reploutsidejlh(expression, row_number_);
+    ResolvedText numbering;
+    const std::string numbered = reploutsidejlh(expression, row_number_, &numbering);
     const std::optional<Column> own =
-        compute_column(document_.engine(), preview, numbered, preview_linking({}), NonFinite::Fails);
-    const std::optional<bool> repeated = own ? another_row_has(numbered, own->value(0)) : std::nullopt;
+        compute_column(document_.engine(), preview, numbered, preview_linking({}, numbering), NonFinite::Fails);
+    const std::optional<bool> repeated = own ? another_row_has(numbered, numbering, own->value(0)) : std::nullopt;
     if (!repeated) document_.attachment<FailedChecks>().report_duplicate_check(expression, failures.texts());
     return repeated.value_or(false) ? std::optional(own->value(0)) : std::nullopt;
   }
 
   // A plain field is read where it is, without a copy of the view. Nothing when the expression cannot be evaluated.
-  std::optional<bool> another_row_has(const std::string& expression, const Value& value) const {
+  std::optional<bool> another_row_has(const std::string& expression, const ResolvedText& numbering,
+                                      const Value& value) const {
     if (const std::optional<std::size_t> field = document_.table().find(trim(expression))) {
       return occurs_elsewhere(value, document_.table().column(*field), document_.view().shown(), cell_.record);
     }
     const Table view = document_.visible_records();
-    const std::optional<Column> values =
-        compute_column(document_.engine(), view, expression, {.table_name = table_name()}, NonFinite::Fails);
+    const std::optional<Column> values = compute_column(
+        document_.engine(), view, expression, {.table_name = table_name(), .rewritten = &numbering}, NonFinite::Fails);
     if (!values) return std::nullopt;
     return occurs_elsewhere(value, *values, view.all_rows(), document_.current_row());
   }
@@ -218,17 +220,19 @@ class CellCheck {
   // why the first time.
   bool holds(const SavedCondition& condition, const Table& preview) const {
     const CapturedMessages failures(document_.engine());
+    ResolvedText numbering;
+    const std::string numbered = reploutsidejlh(condition.condition, row_number_, &numbering);
     const std::optional<Rows> rows =
-        rows_kept_by_delete(document_.engine(), preview, reploutsidejlh(condition.condition, row_number_),
-                            preview_linking(condition.key_pair));
+        rows_kept_by_delete(document_.engine(), preview, numbered, preview_linking(condition.key_pair, numbering));
     if (!rows) document_.attachment<FailedChecks>().report(condition, failures.texts());
     return rows && !rows->empty();
   }
 
   std::string table_name() const { return document_.file.editpredbf.text(); }
 
-  Linking preview_linking(const std::string& key_pair) const {
-    return {.keys = key_pair, .table_name = table_name(), .current_row = true};
+  // Messages show the text with the row number as the user wrote it.
+  Linking preview_linking(const std::string& key_pair, const ResolvedText& numbering) const {
+    return {.keys = key_pair, .table_name = table_name(), .current_row = true, .rewritten = &numbering};
   }
 
   CheckOutcome refuse(const std::string& problem, const std::string& offer_to_delete) {

@@ -6,25 +6,30 @@
 
 namespace quarn {
 
-std::string reploutsidejlh(std::string_view text, std::string_view replacement) {
+std::string reploutsidejlh(std::string_view text, std::string_view replacement, ResolvedText* pieces) {
   const std::string& field = record_number_field();
   const std::string current_record = "<<" + current_record_set_name() + ">>";
   const std::string of_current_record =
       Decimal::parse_prefix(replacement) > 0 ? "(" + std::string(replacement) + ")" : "_____r_e_c";
 
   std::string result;
+  const auto put = [&](std::string_view piece, std::string_view source) {
+    result += piece;
+    if (pieces) pieces->add(piece, source);
+  };
   std::size_t copied = 0;
   for (std::size_t at = find_text(text, field); at != kNotFound; at = find_text(text, field, copied)) {
-    result += text.substr(copied, at - copied);
+    put(text.substr(copied, at - copied), text.substr(copied, at - copied));
     copied = at + field.size();
     const std::string owner = pbeforejlj(text.substr(0, at));
     if (owner.empty()) {
-      result += replacement;
+      put(replacement, field);
     } else {
-      result += owner == current_record ? of_current_record : field;
+      put(owner == current_record ? of_current_record : field, field);
     }
   }
-  return result.append(text, copied);
+  put(text.substr(copied), text.substr(copied));
+  return result;
 }
 
 }  // namespace quarn

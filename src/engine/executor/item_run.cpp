@@ -187,7 +187,7 @@ Field ItemRun::retyped_text_field() {
     scope_.move_to(row);
     const Value value = expression_->value();
     if (!value.is_text()) {
-      give_up("警告：表达式:"_gbk + "\n" + item_.expression + "\n" +
+      give_up("警告：表达式:"_gbk + "\n" + expression() + "\n" +
               "出现表达值类型不一致的问题，请修改表达式后重新计算"_gbk);
     }
     sizer.require_width(static_cast<int>(value.text().size()));

@@ -53,10 +53,10 @@ class ItemRun {
   Rows kept_rows() const;
   // The program's own columns, which begin with "_", are no part of what the user wrote, and messages leave them out.
   bool is_own_column() const { return item_.name.starts_with('_'); }
-  std::string statement() const {
-    return is_own_column() ? item_.expression : item_.name + " with " + item_.expression;
-  }
-  std::string written() const { return is_own_column() ? item_.expression : item_.name + "=" + item_.expression; }
+  // Messages show the expression as the user wrote it.
+  std::string expression() const { return scope_.written(item_.expression); }
+  std::string statement() const { return is_own_column() ? expression() : item_.name + " with " + expression(); }
+  std::string written() const { return is_own_column() ? expression() : item_.name + "=" + expression(); }
 
   RelatedScope& scope_;
   Table& table_;

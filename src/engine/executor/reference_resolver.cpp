@@ -5,6 +5,7 @@
 #include "core/text/scanning.h"
 #include "core/text/set_references.h"
 #include "engine/evaluation.h"
+#include "engine/executor/selection.h"
 #include "engine/executor/template_string.h"
 #include "engine/expression_list.h"
 #include "engine/extended_fields.h"
@@ -62,13 +63,26 @@ std::optional<ListTable> template_texts(const RelatedScope& scope, std::string l
 
 }  // namespace
 
+std::string ReferenceResolver::resolve_condition(std::string_view prepared, std::string_view keys,
+                                                 std::string_view statement) {
+  statement_ = statement;
+  std::string resolved = resolve(prepared, keys);
+  statement_ = {};
+  return resolved;
+}
+
 std::string ReferenceResolver::resolve(std::string_view prepared, std::string_view keys, KeyCheck check) {
+  prepared_ = prepared;
   rest_ = prepared;
   keys_ = keys;
   check_ = check;
-  std::string plain;
-  while (!rest_.empty()) plain += next_piece();
-  return plain;
+  ResolvedText& resolved = scope_.resolving();
+  while (!rest_.empty()) {
+    const std::string_view from = rest_;
+    const std::string piece = next_piece();
+    resolved.add(piece, from.substr(0, from.size() - rest_.size()));
+  }
+  return resolved.text();
 }
 
 std::string ReferenceResolver::next_piece() {
@@ -159,7 +173,11 @@ std::optional<std::string> ReferenceResolver::template_string() {
   take(found.size);
   const std::string list = unmask_set_brackets(found.list);
   const auto texts = template_texts(scope_, list);
-  if (!texts) fail(engine_, "表达式["_gbk + list + "]运行生成出错"_gbk);
+  if (!texts) {
+    // The template is part of a condition, which fails as it does when it cannot be evaluated.
+    const std::string problem = "表达式["_gbk + list + "]运行生成出错"_gbk;
+    fail(engine_, statement_.empty() ? problem : tjerrhandle(scope_, prepared_, problem, statement_, prepared_));
+  }
   return scope_.attach(scope_.own(), texts->table.column(0)).alias() + "." + kTemplateField;
 }
 

@@ -21,6 +21,9 @@ class ReferenceResolver {
   // A prepared text without its record sets, extended fields, string lists and templates. keys relates the record
   // sets. Fails when one of these cannot be evaluated.
   std::string resolve(std::string_view prepared, std::string_view keys, KeyCheck check = KeyCheck::Skip);
+  // The same for a condition, which fails as the statement that it is tested for when a template in it cannot be
+  // computed.
+  std::string resolve_condition(std::string_view prepared, std::string_view keys, std::string_view statement);
 
  private:
   // A record set as the text names it, with the expression that is computed in it, if any.
@@ -54,6 +57,8 @@ class ReferenceResolver {
   std::string_view rest_;
   std::string_view keys_;
   KeyCheck check_ = KeyCheck::Skip;
+  std::string_view prepared_;
+  std::string_view statement_;  // of a condition
   // What has been opened, by leader, text and key pair.
   std::map<std::tuple<const Cursor*, std::string, std::string>, const Cursor*> opened_;
   std::set<std::string> checked_sets_;

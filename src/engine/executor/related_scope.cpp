@@ -60,6 +60,14 @@ std::string RelatedScope::name_of(const Cursor& cursor) const {
   return relation == relations_.end() ? "" : relation->set_name;
 }
 
+std::string RelatedScope::written(std::string_view text, std::size_t from) const {
+  const std::string shown = written_.written(text, from);
+  if (!linking_.rewritten) return shown;
+  const std::string whole = from == 0 ? shown : written_.written(text);
+  const std::size_t rest = std::min(shown.size(), whole.size());
+  return linking_.rewritten->source_of(whole, whole.size() - rest).value_or(shown);
+}
+
 BoundExpression RelatedScope::bind(std::string_view text) {
   return Expression(text).bind(engine_.context().interpreter, scope_, Quoting::On);
 }

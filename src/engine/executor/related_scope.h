@@ -8,6 +8,7 @@
 #include "engine/executor/join.h"
 #include "engine/linking.h"
 #include "engine/sets/operand.h"
+#include "engine/written_text.h"
 #include "platform/language/expression.h"
 
 namespace quarn {
@@ -38,6 +39,11 @@ class RelatedScope {
   // For messages: the name of the table, or of a set related to it; empty for a column opened beside them.
   std::string name_of(const Cursor& cursor) const;
 
+  // A text that is being resolved in the scope, for messages about it.
+  ResolvedText& resolving() { return written_.add(); }
+  // For messages: text, or its part from byte from on, as the user wrote it, where the scope has resolved it.
+  std::string written(std::string_view text, std::size_t from = 0) const;
+
   // Throws the syntax Error. Bind again after a change of the table's structure.
   BoundExpression bind(std::string_view text);
   // Long walks let the windows repaint, and Escape abort a script.
@@ -66,6 +72,7 @@ class RelatedScope {
   Scope scope_{{.collation = Collation::Bytes, .exact = true}};
   Cursor& own_;
   std::vector<Relation> relations_;
+  WrittenTexts written_;
   int opened_ = 0;
   unsigned moves_ = 0;
 };

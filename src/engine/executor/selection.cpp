@@ -2,12 +2,30 @@
 
 #include "core/context.h"
 #include "engine/failure.h"
+#include "platform/language/evaluation/failures.h"
 #include "platform/language/interpreter.h"
 #include "platform/table/groups.h"
 #include "platform/text/chars.h"
 #include "platform/text/gbk.h"
 
 namespace quarn {
+namespace {
+
+// The text of error, with the text from the place of a syntax mistake on as the user wrote it.
+std::string written_reason(const RelatedScope& scope, const Error& error) {
+  const std::string& text = error.text();
+  const std::string& statement = error.statement();
+  const std::string opening = "语法错误:无法识别“"_gbk;
+  const std::string closing = "”"_gbk;
+  if (error.code() != ErrorCode::Syntax || !text.starts_with(opening) || !text.ends_with(closing)) return text;
+  const std::string_view shown =
+      std::string_view(text).substr(opening.size(), text.size() - opening.size() - closing.size());
+  // It is the end of the statement, unless it was cut short.
+  const std::size_t at = statement.ends_with(shown) ? statement.size() - shown.size() : find_text(statement, shown);
+  return at == kNotFound ? text : language::syntax_error(scope.written(statement, at)).text();
+}
+
+}  // namespace
 
 Rows rows_meeting(RelatedScope& scope, std::string_view condition, std::string_view statement) {
   if (is_blank(condition)) return scope.table().all_rows();
@@ -41,9 +59,14 @@ Rows other_rows(const Table& table, const Rows& rows) {
 std::string tjerrhandle(const RelatedScope& scope, const Error& error, std::string_view statement,
                         std::string_view condition) {
   const std::string hint = error.code() == ErrorCode::UnknownName ? "(可能是原表达式中有无法计算的字段)"_gbk : "";
-  return "tjerrhandle出错代码段:"_gbk + error.statement() + "\n" + "其中:"_gbk + std::string(statement) + "\n" +
+  return tjerrhandle(scope, error.statement(), written_reason(scope, error) + hint, statement, condition);
+}
+
+std::string tjerrhandle(const RelatedScope& scope, std::string_view code, std::string_view reason,
+                        std::string_view statement, std::string_view condition) {
+  return "tjerrhandle出错代码段:"_gbk + scope.written(code) + "\n" + "其中:"_gbk + std::string(statement) + "\n" +
          " 其中condi2是:"_gbk + std::string(condition) + "\n" + "正在计算数据表:<<"_gbk + scope.linking().table_name +
-         ">>\n" + "出错原因:"_gbk + error.text() + hint + "\n";
+         ">>\n" + "出错原因:"_gbk + std::string(reason) + "\n";
 }
 
 std::string uncomputable_message(RelatedScope& scope, const std::string& expression) {
@@ -52,7 +75,8 @@ std::string uncomputable_message(RelatedScope& scope, const std::string& express
   const Interpreter& interpreter = scope.engine().context().interpreter;
   std::erase_if(missing, [&](const std::string& name) { return interpreter.variable(name).has_value(); });
   if (!missing.empty()) return "字段“"_gbk + join(missing, ",") + "” 不存在"_gbk;
-  return "表达式["_gbk + expression + "]无法计算"_gbk + "\n" + "请检查表达式/字段/字段类型等方面是否有问题"_gbk;
+  return "表达式["_gbk + scope.written(expression) + "]无法计算"_gbk + "\n" +
+         "请检查表达式/字段/字段类型等方面是否有问题"_gbk;
 }
 
 }  // namespace quarn

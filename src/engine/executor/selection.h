@@ -21,6 +21,9 @@ Rows other_rows(const Table& table, const Rows& rows);
 // The message for an error in a statement that copies, deletes or assigns under a condition.
 std::string tjerrhandle(const RelatedScope& scope, const Error& error, std::string_view statement,
                         std::string_view condition);
+// The same for code that failed for the reason given, such as a condition with a part that could not be computed.
+std::string tjerrhandle(const RelatedScope& scope, std::string_view code, std::string_view reason,
+                        std::string_view statement, std::string_view condition);
 
 // The message for an expression that cannot be evaluated: it names the missing fields where there are some.
 std::string uncomputable_message(RelatedScope& scope, const std::string& expression);
