@@ -32,7 +32,7 @@ void add_log_functions(Registry& functions, Context& context) {
   };
   functions.add("screendisp", write).with_side_effects();
   functions.add("valfzbzchr18zdz", [](std::string_view stored) { return valfzbzchr18zdz(stored); });
-  functions.add("tranaandpofcomputenumber", split_terms).with_side_effects();  // those of the terms
+  functions.add("tranaandpofcomputenumber", split_terms).with_side_effects().evaluating_texts();  // those of the terms
 }
 
 void add_settings_functions(Registry& functions, Context& context) {

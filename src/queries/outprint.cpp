@@ -23,7 +23,7 @@ namespace {
 constexpr std::string_view kRoutine = "outprint";
 
 OutputFile output_of(Context& context, const QuerySettings& query) {
-  const std::string_view extension = output_style(query) == OutputStyle::CrossTable ? "xls" : "txt";
+  const std::string_view extension = output_style(query) == OutputStyle::CrossTable ? "XLS" : "TXT";
   std::string name(trim(query.cx_scwjm));
   if (name.empty()) {
     name = (writes_folder(query) ? desktoptempfile(context) : desktop_output_file(context, extension)).text();

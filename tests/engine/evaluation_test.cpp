@@ -57,6 +57,23 @@ TEST_F(Evaluation, AStringListRunsItsArgumentOnce) {
   EXPECT_EQ(text_of(stored("q")), "1; 1; 1; 1");
 }
 
+// Finding the type and the width of the column takes the values that are then written.
+TEST_F(Evaluation, AColumnThatMayChangeSomethingRunsOncePerRecord) {
+  store("q", "A N(3)", {"1"});
+  const std::pair<const char*, const char*> cases[] = {{"iif(fhappenddata('q',1,1),x*10,0)", "10; 20; 30"},
+                                                       {"iif(fhappenddata('q',1,1),sex+'!',' ')", "男!; 女!;   !"},
+                                                       {"fhappenddata('q',1,1)", "T; T; T"}};
+  std::string records = "1";
+  for (const auto& [expression, column] : cases) {
+    const std::optional<Column> computed = compute_column(engine, table, to_gbk(expression));
+    ASSERT_TRUE(computed) << expression;
+    std::vector<std::string> texts;
+    for (const Row row : table.all_rows()) texts.push_back(to_utf8(trim_right(computed->value(row).display_text())));
+    EXPECT_EQ(join(texts, "; "), column) << expression;
+    EXPECT_EQ(text_of(stored("q")), records += "; 1; 1; 1") << expression;
+  }
+}
+
 TEST_F(Evaluation, FollowsTheLinking) {
   EXPECT_EQ(values("<<s>>.v", {.keys = "x<=>id"}), "30;11;10");
   EXPECT_EQ(values("<<s>>.v", {.keys = "x+1<=>id*1"}), "11;10;0");

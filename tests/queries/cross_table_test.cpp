@@ -75,7 +75,7 @@ TEST_F(CrossTable, WritesAndAppendsTextAndWritesWorkbooks) {
   EXPECT_EQ(text_file("out.txt"), listing + "§(记录集来源:<<pay>>)§" + listing);
 
   run("部门", "", "奖金", kNoCountColumn, "book");
-  EXPECT_THAT(read_with_xlrd(program_folder / "book.xls"),
+  EXPECT_THAT(read_with_xlrd(program_folder / "book.XLS"),
               testing::ElementsAre("[book]", testing::HasSubstr("部门=销售部 奖金"), testing::HasSubstr("104")));
 }
 

@@ -1,5 +1,7 @@
 #include "queries/outprint.h"
 
+#include <filesystem>
+
 #include "core/tables/table_files.h"
 #include "queries/query_file.h"
 #include "queries/query_functions.h"
@@ -200,6 +202,31 @@ TEST_F(Outprint, WithoutRecordsOnlyAnInteractiveRunFails) {
   run_interactively("out.txt");
   EXPECT_EQ(take_messages(), "不存在符合条件的记录，无必要再统计");
   EXPECT_FALSE(context.executeready || exists("out.txt"));
+}
+
+// Grouped or not, a cross table goes to a workbook and cards to a text; a final "." asks for no extension.
+TEST_F(Outprint, ANameWithoutExtensionGetsThatOfItsOutputInCapitals) {
+  const struct {
+    int style;
+    const char* group;
+    const char* name;
+    const char* written;
+  } cases[] = {{2, "", "REPORT", "REPORT.TXT"},
+               {2, "部门", "REP1", "REP1.TXT"},
+               {1, "", "REP2", "REP2.XLS"},
+               {1, "部门", "REP3", "REP3.XLS"},
+               {2, "", "REP4.", "REP4"}};
+  for (const auto& [style, group, name, written] : cases) {
+    SCOPED_TRACE(name);
+    query = {.cx_jlj = "<<pay>>", .cx_pagenumber = style, .cx_dyfs = 1, .cx_scwjm = name};
+    if (*group) (style == 1 ? query.cx_bjfzzd : query.cx_fzhzzd) = to_gbk(group);
+    if (*group && style == 2) query.cx_sczd = "XM";
+    context.executeready = true;
+    outprint(engine, query);
+    EXPECT_TRUE(context.executeready);
+    EXPECT_THAT(take_log(), testing::EndsWith("查询输出为" + std::string(written) + "§"));
+    EXPECT_TRUE(std::filesystem::is_regular_file(program_folder.native() + "/" + written));
+  }
 }
 
 TEST_F(Outprint, QueryFilesKeepBothKindsAndRefuseAnyOther) {

@@ -30,6 +30,18 @@ void ColumnSizer::measure(RelatedScope& scope, const BoundExpression& expression
   }
 }
 
+void ColumnSizer::measure(Row row, const Value& value) {
+  if (type_ == ValueType::Text) {
+    add_text(value.text());
+  } else if (type_ != ValueType::Number) {
+    return;
+  } else if (const Decimal& number = value.number(); number.finite()) {
+    add_number(number);
+  } else {
+    non_finite_rows_.push_back(row);
+  }
+}
+
 void ColumnSizer::measure(const Column& column, const Rows& rows) {
   for (const Row row : rows) {
     const Value value = convert_value(column.value(row), type_);

@@ -15,6 +15,8 @@ class ColumnSizer {
 
   // The values of expression on the rows.
   void measure(RelatedScope& scope, const BoundExpression& expression, const Rows& rows);
+  // The value on row, which was worked out beforehand.
+  void measure(Row row, const Value& value);
   // The cells of the rows, converted.
   void measure(const Column& column, const Rows& rows);
   void require_width(int width) { width_ = std::max(width_, width); }

@@ -68,7 +68,7 @@ Value ItemRun::probe() {
   try {
     bind();
     scope_.move_to(row);
-    return expression_->value();
+    return value_on(row);
   } catch (const Error&) {
     give_up();
   }
@@ -108,7 +108,15 @@ Field ItemRun::new_field(const Value& sample, const Column* existing) {
     return Field::text(item_.name, options_.text_width.fixed);
   }
   ColumnSizer sizer(sample);
-  sizer.measure(scope_, *expression_, rows_.measured ? *rows_.measured : table_.all_rows());
+  const Rows& measured = rows_.measured ? *rows_.measured : table_.all_rows();
+  if (given_) {
+    for (const Row row : measured) {
+      scope_.move_to(row);
+      sizer.measure(row, value_on(row));
+    }
+  } else {
+    sizer.measure(scope_, *expression_, measured);
+  }
   non_finite_rows_ = sizer.non_finite_rows();
   if (existing) sizer.measure(*existing, kept_rows());
   sizer.require_width(width_of_written_zero(item_.expression));
@@ -140,7 +148,7 @@ bool ItemRun::meets_condition() const {
 }
 
 void ItemRun::write_value(Row row) {
-  const Value value = expression_->value();
+  const Value value = value_on(row);
   if (value.is_number() && !value.number().finite()) {
     if (options_.non_finite == NonFinite::Fails) give_up();
     return pass_over_non_finite();
@@ -185,7 +193,7 @@ Field ItemRun::retyped_text_field() {
   ColumnSizer sizer(Value(""));
   for (const Row row : table_.all_rows()) {
     scope_.move_to(row);
-    const Value value = expression_->value();
+    const Value value = value_on(row);
     if (!value.is_text()) {
       give_up("警告：表达式:"_gbk + "\n" + expression() + "\n" +
               "出现表达值类型不一致的问题，请修改表达式后重新计算"_gbk);
@@ -228,7 +236,14 @@ void ItemRun::give_up(std::string_view notice) {
 
 void ItemRun::bind() {
   expression_ = scope_.bind(item_.expression);
+  if (expression_->dependencies().side_effects && !given_) given_.emplace();
   if (rows_.tested_while_writing) condition_ = scope_.bind(rows_.condition);
+}
+
+Value ItemRun::value_on(Row row) {
+  if (!given_) return expression_->value();
+  if (const auto given = given_->find(row); given != given_->end()) return given->second;
+  return given_->emplace(row, expression_->value()).first->second;
 }
 
 // The rows that may keep their old values.

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <unordered_map>
 
 #include "engine/assignment.h"
 #include "engine/executor/formula_item.h"
@@ -49,6 +50,8 @@ class ItemRun {
   [[noreturn]] void give_up(std::string_view notice = {});
 
   void bind();
+  // On the row that the scope stands on.
+  Value value_on(Row row);
   Table& target() { return staged_ ? *staged_ : table_; }
   Rows kept_rows() const;
   // The program's own columns, which begin with "_", are no part of what the user wrote, and messages leave them out.
@@ -65,6 +68,9 @@ class ItemRun {
   ItemRows& rows_;
   std::optional<BoundExpression> expression_;
   std::optional<BoundExpression> condition_;
+  // The values of an expression that may change something, which runs once on a record: sizing the column and writing
+  // it take the same value.
+  std::optional<std::unordered_map<Row, Value>> given_;
   // A new or changed column is filled aside, so that the formula reads the old one to the end.
   std::optional<Table> staged_;
   bool moves_to_end_ = false;

@@ -139,10 +139,13 @@ void register_record_functions(Registry& functions) {
   const auto count_equal = [](Call& call, const Value& wanted, std::string_view expression) {
     return 统计记录集中表达式值为某值的个数(call, wanted, expression);
   };
-  functions.add("统计记录集中表达式值为某值的个数"_gbk, count_equal).reading_other_rows();
+  functions.add("统计记录集中表达式值为某值的个数"_gbk, count_equal).reading_other_rows().evaluating_texts();
 
   const auto at_distance = [](Call& call) { return 相隔N个记录后的字段表达式值(call); };
-  functions.add("相隔N个记录后的字段表达式值"_gbk, at_distance).reading_other_rows().with_unevaluated({0, 2, 3});
+  functions.add("相隔N个记录后的字段表达式值"_gbk, at_distance)
+      .reading_other_rows()
+      .with_unevaluated({0, 2, 3})
+      .evaluating_texts();
 }
 
 }  // namespace quarn

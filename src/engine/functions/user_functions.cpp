@@ -21,7 +21,7 @@ void register_user_functions(Engine& engine) {
   register_record_functions(functions);
   register_screen_functions(engine);
   register_lookup_functions(functions, [&engine](std::string_view message) { engine.report(message); });
-  functions.add("iferror", [](Call& call) { return iferror(call); }).with_unevaluated_list();
+  functions.add("iferror", [](Call& call) { return iferror(call); }).with_unevaluated_list().evaluating_texts();
   functions.add("roundup", [](const Decimal& number, int decimals) { return roundup(number, decimals); });
 }
 

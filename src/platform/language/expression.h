@@ -70,14 +70,15 @@ struct Dependencies {
   std::vector<FieldUse> fields;  // each once
   // Names that are no field, in upper case and with their alias: variables, or mistakes. Each once.
   std::vector<std::string> other_names;
-  // It calls a function that knows the record's position or looks at other records, or a custom function.
+  // It calls a function that knows the record's position or looks at other records, or one of which nothing is known.
   bool other_rows = false;
-  // It calls a function with side effects, or a custom function, which may have some.
+  // It calls a function with side effects, or one of which nothing is known, which may have some.
   bool side_effects = false;
   // It calls a function such as rand() or date(), whose result changes by itself.
   bool varies = false;
-  // It calls a custom function, or a name that is no function, of which nothing is known; the three flags above then
-  // hold. known_calls says what the registered functions that it calls do.
+  // It calls a custom function, a name that is no function, or a function that evaluates a text that it is given, of
+  // which nothing is known; the three flags above then hold. known_calls says what the registered functions that it
+  // calls do themselves.
   bool unknown_calls = false;
   struct KnownCalls {
     bool other_rows = false;

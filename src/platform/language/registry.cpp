@@ -19,6 +19,11 @@ Function& Function::varying() {
   return *this;
 }
 
+Function& Function::evaluating_texts() {
+  evaluates_texts = true;
+  return *this;
+}
+
 Function& Function::with_unevaluated(std::vector<std::size_t> indexes) {
   unevaluated = std::move(indexes);
   return *this;

@@ -35,6 +35,7 @@ struct Function {
   bool side_effects = false;
   bool other_rows = false;
   bool varies = false;
+  bool evaluates_texts = false;
   std::vector<std::size_t> unevaluated;
   bool unevaluated_list = false;
 
@@ -44,6 +45,9 @@ struct Function {
   Function& reading_other_rows();
   // Its result can change between two calls with the same arguments.
   Function& varying();
+  // It evaluates a text argument as an expression, which may do anything: a call of it counts as one of which nothing
+  // is known. Under Quoting::On an unevaluated argument is source, which counts as what it calls.
+  Function& evaluating_texts();
   // Under Quoting::On, each of these arguments arrives as its source text.
   Function& with_unevaluated(std::vector<std::size_t> indexes);
   // Under Quoting::On, all that stands between the parentheses arrives as one text.

@@ -21,6 +21,12 @@ std::size_t suffix_start(std::string_view name) {
   return ends_with(name, ".txt>", Case::Ignore) ? name.size() - 1 : name.size();
 }
 
+// The extension is added as the caller spells it.
+Path with_default_extension(const Path& named, std::string_view extension) {
+  const Path added = named.with_default_extension(extension);
+  return added == named || !added.has_extension(extension) ? added : named.with_extension(extension);
+}
+
 }  // namespace
 
 bool names_screen(std::string_view name) { return equal_ignoring_case(trim(name), "<S>"); }
@@ -34,7 +40,7 @@ OutputFile::OutputFile(Context& context, std::string_view name, std::string_view
     : context_(&context), suffix_(name.substr(suffix_start(name))) {
   name.remove_suffix(suffix_.size());
   const Path named = Path::from_text(name);
-  file_ = context.files.locate(default_extension.empty() ? named : named.with_default_extension(default_extension));
+  file_ = context.files.locate(default_extension.empty() ? named : with_default_extension(named, default_extension));
 }
 
 OutputFile::OutputFile(Context& context, const Path& file) : context_(&context), file_(context.files.locate(file)) {}

@@ -23,7 +23,7 @@ std::string screen_file_name(Context& context, std::string_view prefix = "~_");
 class OutputFile {
  public:
   // name is a file, "x.txt>" to append, or "x.xls>sheet…". The extension is for a name without one and without a final
-  // ".".
+  // ".", in the letter case given.
   OutputFile(Context& context, std::string_view name, std::string_view default_extension = {});
   OutputFile(Context& context, const Path& file);
 

@@ -102,8 +102,11 @@ void register_program_support(Engine& engine) {
   };
   functions.add(kRemarkFunction, sayremark).with_side_effects();
   functions.add(kLiteralFunction, to_literal);
-  functions.add("ev_tj", ev_tj_by_name).varying();
-  functions.add("e_v", [](Call& call) { return call.expression(0)->value(); }).reading_other_rows().varying();
+  functions.add("ev_tj", ev_tj_by_name).varying().evaluating_texts();
+  functions.add("e_v", [](Call& call) { return call.expression(0)->value(); })
+      .reading_other_rows()
+      .varying()
+      .evaluating_texts();
   register_loop_functions(engine, functions);
 }
 

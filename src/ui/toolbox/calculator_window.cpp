@@ -156,6 +156,8 @@ void CalculatorWindow::enter_value(std::string_view value) {
   if (!value.empty()) area_->replace_selection(sent_value_text(area_->value(), value));
   highlight_->edit1resetselectedparameter();
   sum_to_caret();
+  // A custom function in the sum lets events through, and with them the highlight of the value's last brackets.
+  highlight_->edit1resetselectedparameter();
   area_->replace_selection(kCrLf);
 }
 

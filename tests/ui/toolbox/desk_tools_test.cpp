@@ -60,6 +60,51 @@ TEST_F(CalculatorOnTables, EachEnterRunsATermOnce) {
   EXPECT_EQ(text_in("status"), "共2个数字相加");
 }
 
+// What such a function evaluates is known only when it runs, so it may change something, as a custom function may.
+// An Enter on an empty line sums the lines above it once more, as the line break that ends them is its own.
+TEST_F(CalculatorOnTables, AFunctionThatEvaluatesATextRunsItOncePerEnter) {
+  const Path v = store("v.dbf", make_table("N N(3)", {"1"}));
+  press("F1");
+  const std::string tj = "tj('v','.t.',chr(17)+'N=N+1')";
+  const std::pair<std::string, const char*> cases[] = {{"ev_tj(\"" + tj + "\",.f.)", "结果为逻辑型"},
+                                                       {"e_v(\"" + tj + "\")", "结果为逻辑型"},
+                                                       {"iferror(\"" + tj + "\")", "结果为逻辑型"},
+                                                       {"ev_tj(\"" + tj + "\",.t.) 'x'", "结果为字符型"}};
+  int n = 1;
+  for (const auto& [term, type_caption] : cases) {
+    SCOPED_TRACE(term);
+    type(term + "\n");
+    EXPECT_EQ(text_of(stored(v)), std::to_string(++n));
+    EXPECT_EQ(text_in("result_type"), type_caption);
+    type("\n");
+    EXPECT_EQ(text_of(stored(v)), std::to_string(++n));
+  }
+  EXPECT_EQ(text_in("Text1"), "Tx");
+}
+
+// The notepad's selection arrives as the user sent it, whatever its brackets.
+TEST_F(CalculatorOnTables, TheNotepadSendsItsSelectionWhole) {
+  write_data_file("自定义函数.SDFPRG"_gbk, "function addq()\r\nreturn 1\r\nendfunc\r\n");
+  restart();
+  press("F1");
+  press("F12");
+  const auto box_of = [&](Tool tool) -> TextBox& { return *shell().windows.tool(tool)->findChild<TextBox*>("Edit1"); };
+  const std::pair<const char*, const char*> cases[] = {
+      {"addq()", "1.00"}, {"iif(addq()=1,5,5)", "6.00"}, {"pi()+addq()", "10.14"}};
+  for (const auto& [sent, sum] : cases) {
+    SCOPED_TRACE(sent);
+    TextBox& pad = box_of(Tool::Notepad);
+    click(pad);
+    press("Ctrl+A");
+    type(sent);
+    press("Ctrl+A");
+    right_click(pad);
+    choose({"复制发送至计算器"});
+    EXPECT_EQ(shell().windows.tool(Tool::Calculator)->findChild<LineBox*>("Text1")->value(), sum);
+    EXPECT_THAT(box_of(Tool::Calculator).value(), testing::EndsWith(sent + std::string("\r\n")));
+  }
+}
+
 TEST_F(DeskTools, TheDecimalsSpinnerShowsEachStepAndKeepsItsLabel) {
   press("F1");
   type("10/3\n");

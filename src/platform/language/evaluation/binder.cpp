@@ -105,19 +105,23 @@ ArgumentNode Binder::source_text(std::size_t begin, std::size_t end) const {
   return {constant_node(trim(source_.substr(begin, end - begin)))};
 }
 
-// Nothing is known about a function that is not registered.
+// Nothing is known about a function that is not registered, nor about a text that a function evaluates.
 void Binder::note_call(const Function* function) {
-  dependencies_.side_effects |= !function || function->side_effects;
-  dependencies_.other_rows |= !function || function->other_rows;
-  dependencies_.varies |= !function || function->varies;
-  if (!function) {
-    dependencies_.unknown_calls = true;
-    return;
-  }
+  const bool unknown = !function || evaluates_unknown_text(*function);
+  dependencies_.side_effects |= unknown || function->side_effects;
+  dependencies_.other_rows |= unknown || function->other_rows;
+  dependencies_.varies |= unknown || function->varies;
+  dependencies_.unknown_calls |= unknown;
+  if (!function) return;
   Dependencies::KnownCalls& known = dependencies_.known_calls;
   known.side_effects |= function->side_effects;
   known.other_rows |= function->other_rows;
   known.varies |= function->varies;
+}
+
+bool Binder::evaluates_unknown_text(const Function& function) const {
+  const bool quotes_its_texts = function.unevaluated_list || !function.unevaluated.empty();
+  return function.evaluates_texts && !(quotes_its_texts && setting_.quoting == Quoting::On);
 }
 
 void Binder::note_other_name(const NameUse& use) {

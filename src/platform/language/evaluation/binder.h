@@ -31,6 +31,7 @@ class Binder {
   void quote_unevaluated(const Function& function, const Syntax& call, std::vector<ArgumentNode>& arguments) const;
   ArgumentNode source_text(std::size_t begin, std::size_t end) const;
   void note_call(const Function* function);
+  bool evaluates_unknown_text(const Function& function) const;
   void note_other_name(const NameUse& use);
 
   Setting setting_;
