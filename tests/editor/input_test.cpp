@@ -156,12 +156,17 @@ TEST_F(InputTest, ConditionsWarnOrRefuseByTheirTriggerFields) {
   EXPECT_EQ(shown(table), "9|1");
 }
 
-TEST_F(InputTest, AStoredValueThatIsRefusedCanBeLeftAtTheSecondTry) {
+TEST_F(InputTest, AStoredValueThatIsRefusedIsRefusedAtEveryMoveUntilItIsCorrected) {
   Document& table = open("A N(2)", {"1", "9"}, {.econdix = {{.condition = "A>5", .refuse_input = true}}});
-  host.answers = {Answer::No};
+  host.answers = {Answer::No, Answer::No, Answer::No};
   EXPECT_TRUE(move(table, 1, "A"));
   EXPECT_FALSE(move(table, 0, "A"));
+  EXPECT_FALSE(move(table, 0, "A"));
+  EXPECT_FALSE(commit_cell(table));
+  EXPECT_FALSE(table.edit.dbfcanbesaved);
+  EXPECT_TRUE(enter_text(table, "3"));
   EXPECT_TRUE(move(table, 0, "A"));
+  EXPECT_EQ(host.questions.size(), 2);
 }
 
 TEST_F(InputTest, AConditionReadsThePreviousRowOfTheSameElement) {
@@ -193,6 +198,12 @@ TEST_F(InputTest, AConditionThatCannotBeEvaluatedLetsInputThroughAndIsToldOnce) 
   EXPECT_TRUE(type(table, 1, "A", "7"));
   ASSERT_EQ(host.messages.size(), 2) << "a changed condition is told anew";
   EXPECT_THAT(host.messages[1], StartsWith("tjerrhandle出错代码段:A/0>0\n"));
+
+  table.accessory.econdix[0].condition = "相隔N个记录后的字段表达式值(A,-1,NOSUCH)>A"_gbk;
+  EXPECT_TRUE(type(table, 1, "A", "8"));
+  EXPECT_TRUE(type(table, 0, "A", "9"));
+  ASSERT_EQ(host.messages.size(), 3) << "nor does one that reads other rows";
+  EXPECT_THAT(host.messages[2], HasSubstr("NOSUCH"));
 }
 
 // Shown in another order than stored, so that the row before the second is the second record.
