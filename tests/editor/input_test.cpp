@@ -366,9 +366,15 @@ TEST_F(InputTest, AConditionOnOtherRowsGivesTheTablesAnswerOnEveryRow) {
   use_element_fields();
   const std::string call = "相隔N个记录后的字段表达式值"_gbk;
   const std::vector<std::string> conditions = {
-      call + "(A,-1)>A",           call + "(A,1)<A",         call + "(A,-9)=A",
-      call + "(A,9)=0",            call + "(A,-2,编号)<A"_gbk, call + "(A,2,编号,'a')>A"_gbk,
-      call + "(A,3,A>0)<>A",       call + "(B,-1)>B",        call + "(" + call + "(A,-1),-1)>A",
+      call + "(A,-1)>A",
+      call + "(A,1)<A",
+      call + "(A,-9)=A",
+      call + "(A,9)=0",
+      call + "(A,-2,编号)<A"_gbk,
+      call + "(A,2,编号,'a')>A"_gbk,
+      call + "(A,3,A>0)<>A",
+      call + "(B,-1)>B",
+      call + "(" + call + "(A,-1),-1)>A",
       call + "(A,-1)>A and '" + call + "(A,1)'<>''",
   };
   struct Shape {

@@ -19,14 +19,16 @@ namespace {
 
 constexpr std::size_t kLabelCharacters = 64;
 
-// Reads the calls of 相隔N个记录后的字段表达式值 in a text that is evaluated on one shown row, as the function reads them
-// on a table of the shown rows: the row that a call lands on is the function's own answer over those rows, and the call
-// becomes a read of its expression in that row. On the row itself the expression is left where it is, so that it reads
-// the row as the text's table holds it, formulas and all; past the last row it reads a blank record.
+std::string offset_call() { return "相隔N个记录后的字段表达式值("_gbk; }
+
+// Reads the calls of 相隔N个记录后的字段表达式值 in a text that is evaluated on one shown row, as the function reads
+// them on a table of the shown rows: the row that a call lands on is the function's own answer over those rows, and the
+// call becomes a read of its expression in that row. On the row itself the expression is left where it is, so that it
+// reads the row as the text's table holds it, formulas and all; past the last row it reads a blank record.
 class OffsetReads {
  public:
   explicit OffsetReads(const Document& document)
-      : document_(document), shown_(document.visible_records()), call_("相隔N个记录后的字段表达式值("_gbk) {}
+      : document_(document), shown_(document.visible_records()), call_(offset_call()) {}
 
   // row is the one that text is evaluated on: the current row, or one that an enclosing call has landed on.
   std::string rewritten(std::string_view text, Row row) {
@@ -55,10 +57,12 @@ class OffsetReads {
   // The row, counted from 1, that the call lands on from row; one past the last for none.
   std::int64_t landing(const std::vector<std::string_view>& arguments, Row row) {
     std::string call = call_ + "recno()";
-    for (std::size_t argument = 1; argument < arguments.size(); ++argument) call += "," + std::string(arguments[argument]);
-    const std::optional<std::vector<Value>> landed = evaluate_on_rows(
-        document_.engine(), shown_, reploutsidejlh(call + ")", "recno()"), {&row, 1},
-        {.table_name = document_.file.editpredbf.text()});
+    for (std::size_t argument = 1; argument < arguments.size(); ++argument) {
+      call += "," + std::string(arguments[argument]);
+    }
+    const std::optional<std::vector<Value>> landed =
+        evaluate_on_rows(document_.engine(), shown_, reploutsidejlh(call + ")", "recno()"), {&row, 1},
+                         {.table_name = document_.file.editpredbf.text()});
     if (!landed) throw Failed();
     return landed->front().number().to_int();
   }
@@ -93,7 +97,7 @@ std::optional<Row> econdixmmss(Document& document, const SavedCondition& conditi
 }
 
 std::string replgw_nextval(const Document& document, std::string_view condition) {
-  if (find_text(condition, "相隔N个记录后的字段表达式值("_gbk, 0, Case::Ignore) == kNotFound) return std::string(condition);
+  if (find_text(condition, offset_call(), 0, Case::Ignore) == kNotFound) return std::string(condition);
   const Row row = document.current().record == kNoRow ? kNoRow : document.current_row();
   return OffsetReads(document).rewritten(condition, row);
 }

@@ -140,8 +140,9 @@ TEST_F(GridJourney, AConditionOnThePreviousRowRefusesInput) {
 // itself, and after the last every value is empty.
 TEST_F(GridJourney, AConditionOnAnotherRowGivesTheOpeningCountsAnswerAtBothEnds) {
   open("A N(2)", {"-3", "5", "3"},
-       {.econdix = {{.condition = "相隔N个记录后的字段表达式值(A,-1)>A"_gbk, .refuse_input = true, .count_on_open = true},
-                    {.condition = "相隔N个记录后的字段表达式值(A,1)<A"_gbk, .warn_on_input = true, .count_on_open = true}}});
+       {.econdix = {
+            {.condition = "相隔N个记录后的字段表达式值(A,-1)>A"_gbk, .refuse_input = true, .count_on_open = true},
+            {.condition = "相隔N个记录后的字段表达式值(A,1)<A"_gbk, .warn_on_input = true, .count_on_open = true}}});
   expect_message("查找出         1个记录符合条件");
   expect_message("查找出         2个记录符合条件");
   type("6");
