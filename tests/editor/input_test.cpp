@@ -156,12 +156,17 @@ TEST_F(InputTest, ConditionsWarnOrRefuseByTheirTriggerFields) {
   EXPECT_EQ(shown(table), "9|1");
 }
 
-TEST_F(InputTest, AStoredValueThatIsRefusedCanBeLeftAtTheSecondTry) {
+TEST_F(InputTest, AStoredValueThatIsRefusedIsRefusedAtEveryMoveUntilItIsCorrected) {
   Document& table = open("A N(2)", {"1", "9"}, {.econdix = {{.condition = "A>5", .refuse_input = true}}});
-  host.answers = {Answer::No};
+  host.answers = {Answer::No, Answer::No, Answer::No};
   EXPECT_TRUE(move(table, 1, "A"));
   EXPECT_FALSE(move(table, 0, "A"));
+  EXPECT_FALSE(move(table, 0, "A"));
+  EXPECT_FALSE(commit_cell(table));
+  EXPECT_FALSE(table.edit.dbfcanbesaved);
+  EXPECT_TRUE(enter_text(table, "3"));
   EXPECT_TRUE(move(table, 0, "A"));
+  EXPECT_EQ(host.questions.size(), 2);
 }
 
 TEST_F(InputTest, AConditionReadsThePreviousRowOfTheSameElement) {
@@ -172,7 +177,7 @@ TEST_F(InputTest, AConditionReadsThePreviousRowOfTheSameElement) {
   type(table, 1, "A", "7");
   EXPECT_THAT(host.messages, IsEmpty());
   type(table, 1, "A", "4");
-  table.accessory.econdix[0].condition = "A<相隔N个记录后的字段表达式值(A,-1,'C')"_gbk;
+  table.accessory.econdix[0].condition = "A<相隔N个记录后的字段表达式值(A,-1,编号)"_gbk;
   type(table, 1, "A", "3");
   EXPECT_THAT(host.messages, ElementsAre("检测到第2记录符合条件:falls", "检测到第2记录符合条件:falls"));
   EXPECT_EQ(replgw_nextval(table, "'" + falls + "'"), "'" + falls + "'");
@@ -193,6 +198,12 @@ TEST_F(InputTest, AConditionThatCannotBeEvaluatedLetsInputThroughAndIsToldOnce) 
   EXPECT_TRUE(type(table, 1, "A", "7"));
   ASSERT_EQ(host.messages.size(), 2) << "a changed condition is told anew";
   EXPECT_THAT(host.messages[1], StartsWith("tjerrhandle出错代码段:A/0>0\n"));
+
+  table.accessory.econdix[0].condition = "相隔N个记录后的字段表达式值(A,-1,NOSUCH)>A"_gbk;
+  EXPECT_TRUE(type(table, 1, "A", "8"));
+  EXPECT_TRUE(type(table, 0, "A", "9"));
+  ASSERT_EQ(host.messages.size(), 3) << "nor does one that reads other rows";
+  EXPECT_THAT(host.messages[2], HasSubstr("NOSUCH"));
 }
 
 // Shown in another order than stored, so that the row before the second is the second record.
@@ -355,21 +366,77 @@ TEST_F(InputTest, ADuplicateCheckThatCannotBeEvaluatedLetsInputThroughAndIsToldO
   }
 }
 
-// Only rows of the same element count; a table that has lost its key field cannot tell them.
-TEST_F(InputTest, AConditionOnTheSameElementNeedsTheKeyField) {
+// What a check on leaving a row, or a condition on the current record, finds of other rows is what the function finds
+// on the whole table: before the first row stands the first row, after the last a blank one, and with a value to
+// match, the nearest row that has it within the distance, else the row itself.
+TEST_F(InputTest, AConditionOnOtherRowsGivesTheTablesAnswerOnEveryRow) {
   use_element_fields();
-  const std::string falls = "A<相隔N个记录后的字段表达式值(A,-1,'C')"_gbk;
-  Document& table = open("姓名 C(8), 编号 C(6), A N(2)", {"|a|5", "|b|6"},
-                         {.econdix = {{.condition = falls, .note = "falls", .warn_on_input = true}}});
-  const std::size_t key = column_of(table, "编号");
-  table.column(key).hidden = true;
-  EXPECT_TRUE(type(table, 1, "A", "4"));
-  EXPECT_THAT(host.messages, IsEmpty());
+  const std::string call = "相隔N个记录后的字段表达式值"_gbk;
+  const std::vector<std::string> conditions = {
+      call + "(A,-1)>A",
+      call + "(A,1)<A",
+      call + "(A,-9)=A",
+      call + "(A,9)=0",
+      call + "(A,-2,编号)<A"_gbk,
+      call + "(A,2,编号,'a')>A"_gbk,
+      call + "(A,3,A>0)<>A",
+      call + "(B,-1)>B",
+      call + "(" + call + "(A,-1),-1)>A",
+      call + "(A,-1)>A and '" + call + "(A,1)'<>''",
+  };
+  struct Shape {
+    const char* structure;
+    std::vector<std::string> rows;
+    const char* key_pair;
+  };
+  const Shape shapes[] = {
+      {"姓名 C(8), 编号 C(6), A N(3), B N(3)", {"|a|-3|-6", "|b|5|10", "|a|3|6", "|a|7|14"}, ""},
+      {"关联 C(2), A N(3), B N(3), 编号 C(2)", {"x|-3|-6|a", "y|5|10|b", "z|3|6|a", "w|7|14|a"}, "B<=>B"},
+  };
+  const std::string current = "<<记录集.__当前编缉数据表之当前记录>>"_gbk;
+  for (const Shape& shape : shapes) {
+    Accessory settings{.efx = {formula(FormulaTrigger::CurrentRecord, "B=A*2")}};
+    for (std::size_t index = 0; index < conditions.size(); ++index) {
+      settings.econdix.push_back({.condition = conditions[index],
+                                  .note = std::to_string(index),
+                                  .warn_on_input = true,
+                                  .key_pair = shape.key_pair});
+    }
+    Document& table = open(shape.structure, shape.rows, settings);
+    std::vector<std::set<Row>> warned(conditions.size());
+    std::vector<std::set<Row>> selected(conditions.size());
+    for (const Row row : {0, 1, 2, 3, 0, 1}) {
+      host.messages.clear();
+      move(table, row, "A");
+      const std::string prefix = "检测到第";
+      for (const std::string& message : host.messages) {
+        ASSERT_THAT(message, StartsWith(prefix));
+        const std::size_t number_end = message.find("记录", prefix.size());
+        const Row checked = std::stol(message.substr(prefix.size(), number_end - prefix.size())) - 1;
+        warned.at(std::stoul(message.substr(message.find(':') + 1))).insert(checked);
+      }
+      const AsCurrentEditor acting(table);
+      for (std::size_t index = 0; index < conditions.size(); ++index) {
+        const std::optional<Table> found = evaluate_record_set(engine, current + "(" + conditions[index] + ")");
+        if (found && found->row_count() > 0) selected[index].insert(row);
+      }
+    }
+    for (std::size_t index = 0; index < conditions.size(); ++index) {
+      const std::optional<Rows> meeting = records_meeting(table, conditions[index], shape.key_pair);
+      ASSERT_TRUE(meeting) << conditions[index];
+      const std::set<Row> expected(meeting->begin(), meeting->end());
+      EXPECT_EQ(warned[index], expected) << shape.structure << ": " << conditions[index];
+      EXPECT_EQ(selected[index], expected) << shape.structure << ": " << conditions[index];
+    }
+  }
 
-  table.bind_column(key, table.table().column(table.column(key).field).renamed("号码"_gbk));
-  EXPECT_TRUE(type(table, 1, "A", "3"));
-  EXPECT_TRUE(type(table, 1, "A", "2"));
-  EXPECT_THAT(host.messages, ElementsAre(HasSubstr("编号")));
+  // The row itself is read as it will be, after the formulas of what was typed.
+  Document& table = open("A N(3), B N(3)", {"-3|-6", "5|10"},
+                         {.efx = {formula(FormulaTrigger::CurrentRecord, "B=A*2")},
+                          .econdix = {{.condition = call + "(B,-1)>B", .refuse_input = true}}});
+  host.answers = {Answer::No};
+  EXPECT_TRUE(type(table, 0, "A", "-5"));
+  EXPECT_FALSE(type(table, 1, "A", "-6"));
 }
 
 }  // namespace

@@ -59,11 +59,9 @@ void follow_with_related_windows(Document& document) {
 // False when the checks keep the user from going on.
 bool passes_checks(Document& document, bool changed) {
   EditState& edit = document.edit;
+  // A refusal does not lapse: the checks stay due until they pass.
   const bool due = changed || document.accessory.recordisjustadded || edit.needtocheckcondi == DueChecks::All;
-  // What the user has not typed must not trap them in the cell.
-  const bool second_try = edit.refused && !changed;
-  const CheckOutcome outcome =
-      due && !second_try && takes_input(document) ? check_current_cell(document) : CheckOutcome::Passed;
+  const CheckOutcome outcome = due && takes_input(document) ? check_current_cell(document) : CheckOutcome::Passed;
   if (outcome == CheckOutcome::Refused) {
     refuse_input(document);
     return false;

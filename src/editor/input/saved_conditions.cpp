@@ -9,7 +9,9 @@
 #include "core/text/set_references.h"
 #include "core/text/text_start.h"
 #include "editor/open_documents.h"
+#include "engine/analysis/record_number.h"
 #include "engine/evaluation.h"
+#include "engine/failure.h"
 #include "platform/language/expression.h"
 
 namespace quarn {
@@ -17,22 +19,65 @@ namespace {
 
 constexpr std::size_t kLabelCharacters = 64;
 
-// The shown rows, or those of them that belong to the current row's element. A table that has lost its key field
-// cannot tell the element: the condition fails on the key, rather than read the rows of other elements.
-std::string rows_to_read(const Document& document, bool same_element) {
-  const std::string shown = "<<" + visible_records_set_name() + ">>";
-  if (!same_element || !document.kind.dbfisryb) return shown;
-  const std::string& key = document.context().settings.jbxx_key;
-  const std::optional<std::size_t> column = document.gridexistfieldnumber(key);
-  const Value element = column ? document.value({document.current().record, *column}) : Value("");
-  return "<<" + shown + "(" + key + "==" + to_literal(element) + ")>>";
-}
+std::string offset_call() { return "相隔N个记录后的字段表达式值("_gbk; }
 
-std::string offset_reference(const Document& document, const std::vector<std::string_view>& arguments) {
-  const std::string current_row = "<<" + current_record_set_name() + ">>." + record_number_field();
-  return rows_to_read(document, arguments.size() > 2) + "(recno()=" + current_row + "+(" + std::string(arguments[1]) +
-         ")).(" + std::string(arguments[0]) + ")";
-}
+// Reads the calls of 相隔N个记录后的字段表达式值 in a text that is evaluated on one shown row, as the function reads
+// them on a table of the shown rows: the row that a call lands on is the function's own answer over those rows, and the
+// call becomes a read of its expression in that row. On the row itself the expression is left where it is, so that it
+// reads the row as the text's table holds it, formulas and all; past the last row it reads a blank record.
+class OffsetReads {
+ public:
+  explicit OffsetReads(const Document& document)
+      : document_(document), shown_(document.visible_records()), call_(offset_call()) {}
+
+  // row is the one that text is evaluated on: the current row, or one that an enclosing call has landed on.
+  std::string rewritten(std::string_view text, Row row) {
+    // Calls inside literals stay as they are.
+    const std::string masked = transtringto0(text, " ");
+    std::string result;
+    std::size_t copied = 0;
+    for (std::size_t at; (at = find_text(masked, call_, copied, Case::Ignore)) != kNotFound;) {
+      const std::size_t start = at + call_.size();
+      const std::size_t end = strfindnext(text, start - 1, "(", ")");
+      if (end == kNotFound) break;
+      const std::vector<std::string_view> arguments = split_top_level(text.substr(start, end - start));
+      if (arguments.size() < 2) {
+        result += text.substr(copied, start - copied);
+        copied = start;
+        continue;
+      }
+      result += text.substr(copied, at - copied);
+      result += read_at(landing(arguments, row), arguments.front(), row);
+      copied = end + 1;
+    }
+    return result.append(text.substr(copied));
+  }
+
+ private:
+  // The row, counted from 1, that the call lands on from row; one past the last for none.
+  std::int64_t landing(const std::vector<std::string_view>& arguments, Row row) {
+    std::string call = call_ + "recno()";
+    for (std::size_t argument = 1; argument < arguments.size(); ++argument) {
+      call += "," + std::string(arguments[argument]);
+    }
+    const std::optional<std::vector<Value>> landed =
+        evaluate_on_rows(document_.engine(), shown_, reploutsidejlh(call + ")", "recno()"), {&row, 1},
+                         {.table_name = document_.file.editpredbf.text()});
+    if (!landed) throw Failed();
+    return landed->front().number().to_int();
+  }
+
+  std::string read_at(std::int64_t landed, std::string_view expression, Row row) {
+    if (row != kNoRow && landed == row + 1) return "(" + rewritten(expression, row) + ")";
+    const bool shown = landed >= 1 && landed <= shown_.row_count();
+    return "<<1<<" + visible_records_set_name() + ">>(recno()=" + std::to_string(landed) + ")>>.(" +
+           (shown ? rewritten(expression, static_cast<Row>(landed - 1)) : std::string(expression)) + ")";
+  }
+
+  const Document& document_;
+  const Table shown_;
+  const std::string call_;
+};
 
 }  // namespace
 
@@ -52,18 +97,9 @@ std::optional<Row> econdixmmss(Document& document, const SavedCondition& conditi
 }
 
 std::string replgw_nextval(const Document& document, std::string_view condition) {
-  const std::string& call = "相隔N个记录后的字段表达式值("_gbk;
-  std::string text(condition);
-  // From the last call to the first, so that the positions of those still to come stay as they are.
-  std::string unvisited = transtringto0(condition, " ");
-  for (std::size_t at; (at = find_last_text(unvisited, call, Case::Ignore)) != kNotFound; unvisited.resize(at)) {
-    const std::size_t start = at + call.size();
-    const std::size_t end = strfindnext(text, start - 1, "(", ")");
-    if (end == kNotFound) continue;
-    const std::vector<std::string_view> arguments = split_top_level(std::string_view(text).substr(start, end - start));
-    if (arguments.size() >= 2) text.replace(at, end + 1 - at, offset_reference(document, arguments));
-  }
-  return text;
+  if (find_text(condition, offset_call(), 0, Case::Ignore) == kNotFound) return std::string(condition);
+  const Row row = document.current().record == kNoRow ? kNoRow : document.current_row();
+  return OffsetReads(document).rewritten(condition, row);
 }
 
 }  // namespace quarn

@@ -213,5 +213,36 @@ TEST_F(EditingJourney, AValuePastedOrPickedIntoTheCellIsCheckedAndComputed) {
   EXPECT_EQ(current_cell(), "0:A");
 }
 
+// A row that breaks a refusing rule is refused at every move until the checks pass: after a paste, on a stored row and
+// after typing alike.
+TEST_F(EditingJourney, ARefusedRowStaysRefusedUntilItsChecksPass) {
+  Accessory settings{.efx = {formula(FormulaTrigger::CurrentRecord, "B=A*2")},
+                     .econdix = {{.condition = "B>10", .refuse_input = true}}};
+  open("A N(5), B N(5)", {"5|10", "4|8"}, settings);
+  set_clipboard("8\n9\n");
+  choose_at(cell(0, "A"), {"无源粘贴"});
+  EXPECT_EQ(shown(), "8|16; 9|18");
+  for (int attempt = 1; attempt <= 3; ++attempt) {
+    press("Down");
+    answer("不能被输入", Answer::No);
+    EXPECT_EQ(current_cell(), "0:A") << attempt;
+  }
+  type_into(0, "A", "6");
+  press("Down");
+  answer("不能被输入", Answer::No);
+  press("Down");
+  answer("不能被输入", Answer::No);
+  type_into(0, "A", "4");
+  press("Down");
+  EXPECT_EQ(current_cell(), "1:A");
+  press("Up");
+  answer("不能被输入", Answer::No);
+  press("Up");
+  answer("不能被输入", Answer::No);
+  EXPECT_EQ(current_cell(), "1:A");
+  EXPECT_FALSE(menu_enabled({"数据/过程", "保存"}));
+  EXPECT_EQ(shown(), "4|8; 9|18");
+}
+
 }  // namespace
 }  // namespace quarn

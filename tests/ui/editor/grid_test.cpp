@@ -136,6 +136,26 @@ TEST_F(GridJourney, AConditionOnThePreviousRowRefusesInput) {
   EXPECT_EQ(shown(), "1; 3");
 }
 
+// The count on opening and the check on leaving a row agree at both ends: before the first row stands the first row
+// itself, and after the last every value is empty.
+TEST_F(GridJourney, AConditionOnAnotherRowGivesTheOpeningCountsAnswerAtBothEnds) {
+  open("A N(2)", {"-3", "5", "3"},
+       {.econdix = {
+            {.condition = "相隔N个记录后的字段表达式值(A,-1)>A"_gbk, .refuse_input = true, .count_on_open = true},
+            {.condition = "相隔N个记录后的字段表达式值(A,1)<A"_gbk, .warn_on_input = true, .count_on_open = true}}});
+  expect_message("查找出         1个记录符合条件");
+  expect_message("查找出         2个记录符合条件");
+  type("6");
+  press("Up");
+  expect_message("检测到第3记录符合条件:");
+  press("Up");
+  EXPECT_EQ(current_cell(), "0:A");
+  press("Down");
+  EXPECT_EQ(box_text(), "") << "the first row is not before itself";
+  EXPECT_EQ(current_cell(), "1:A");
+  EXPECT_EQ(shown(), "-3; 5; 6");
+}
+
 TEST_F(GridJourney, ConditionsPassOverACellLeftEmptyButNotATypedZero) {
   open("数量 N(2), 完成 L", {"5|T"},
        {.econdix = {{.condition = "数量<1"_gbk, .refuse_input = true},
