@@ -245,14 +245,50 @@ TEST_F(ScriptRunnerTest, AStopWhileTranslatingEndsTheRunAsInterrupted) {
   EXPECT_THAT(host.messages, ElementsAre("请调试有关程序"));
   EXPECT_EQ(host.wait_messages.back(), "");
 
-  // A detection says nothing.
-  host.messages.clear();
-  host.answers = {Answer::No};
+}
+
+TEST_F(ScriptRunnerTest, ACheckHeedsEscapeFromItsFirstStepAndTellsOfAStop) {
   const std::vector<std::string> prefixes = {"数据表名称="_gbk};
-  std::optional<std::vector<std::string>> detected;
-  ASSERT_NO_THROW(detected = mpr_doprogram(engine, script_text(script), prefixes));
-  EXPECT_EQ(detected, std::nullopt);
-  EXPECT_THAT(host.messages, testing::IsEmpty());
+  const auto detect = [&](const std::string& script) {
+    host.messages.clear();
+    host.questions.clear();
+    host.wait_messages.clear();
+    std::vector<std::string> lines;
+    bool finished = false;
+    EXPECT_NO_THROW(finished = mpr_doprogram(engine, script_text(script), prefixes,
+                                             [&](std::string_view line) { lines.push_back(to_utf8(line)); }));
+    EXPECT_EQ(host.wait_messages.back(), "");
+    return finished ? std::optional(lines) : std::nullopt;
+  };
+  const std::string note = "本程序正在检测相关数据....(按ESC键停止检测.)";
+  // Loop counts computed by custom functions, one that pauses and one that takes long.
+  context.interpreter.attach(Program("function cf\n暂停执行程序('停')\nreturn 2\nfunction long\nx=1\nreturn 2"_gbk));
+  const std::string body = "))\n数据表名称=[a]\n枚举结束";
+
+  host.answers = {Answer::No};
+  EXPECT_EQ(detect("枚举开始(=(cf()" + body), std::nullopt);
+  EXPECT_THAT(host.questions, ElementsAre("停\n\n是否继续执行程序?"));
+  EXPECT_THAT(host.messages, ElementsAre("本程序检测被中断"));
+  EXPECT_EQ(host.wait_messages.front(), note);
+
+  host.escapes = 1;
+  host.answers = {Answer::Yes};
+  EXPECT_EQ(detect("枚举开始(=(long()" + body), std::nullopt);
+  EXPECT_THAT(host.questions, ElementsAre("是否中断检测"));
+  EXPECT_THAT(host.messages, ElementsAre("本程序检测被中断"));
+  EXPECT_THAT(take_log(), HasSubstr("\n****本程序检测被中断\n"));
+
+  // Told to go on, it does.
+  host.escapes = 1;
+  host.answers = {Answer::No};
+  EXPECT_THAT(detect("枚举开始(=(long()" + body).value(), ElementsAre("数据表名称=[a]", "数据表名称=[a]"));
+  // Stopped in its run, it names the line.
+  context.interpreter.functions()
+      .add("escape", [&] { return Value(std::to_string(++host.escapes)); })
+      .with_side_effects();
+  host.answers = {Answer::Yes};
+  EXPECT_EQ(detect("枚举开始(甲,=escape())\n数据表名称=[甲]\n枚举结束"), std::nullopt);
+  EXPECT_THAT(host.messages, ElementsAre("本程序检测被中断\n脚本第1行:枚举开始(甲,=escape())"));
 }
 
 TEST_F(ScriptRunnerTest, AnEscapeDuringACommandNamesItsLine) {
