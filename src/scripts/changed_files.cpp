@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <set>
+#include <unordered_set>
 
 #include "core/context.h"
 #include "core/host.h"
@@ -18,13 +19,6 @@ namespace {
 
 using State = ChangedFile::State;
 
-std::optional<std::vector<std::string>> lines_naming_files(Engine& engine, std::string_view script) {
-  const std::string prefixes[] = {"设定运行记录文件("_gbk, "数据表名称="_gbk, "清空文件("_gbk,
-                                  "扣补来源表="_gbk,       "扣补目的表="_gbk, "输出表名="_gbk,
-                                  "输出表名称="_gbk,       "生成文件="_gbk,   "查询_输出文件名="_gbk};
-  return mpr_doprogram(engine, script, prefixes);
-}
-
 // Empty when the line names none.
 std::string_view file_name_in(std::string_view line) {
   std::string_view name = trim_right(line.substr(find_any(line, "(=") + 1));
@@ -38,22 +32,48 @@ std::string_view file_name_in(std::string_view line) {
   return name;
 }
 
-std::vector<ChangedFile> files_named_in(Context& context, const std::vector<std::string>& lines) {
-  std::vector<ChangedFile> files;
-  std::set<Path> listed;
-  const auto add = [&](const Path& path, State state) {
-    if (listed.insert(path).second) files.push_back({path, state});
-  };
-  for (const std::string& line : lines) {
+// The files of the lines that name one, each once, as the detection finds them.
+class NamedFiles {
+ public:
+  explicit NamedFiles(Context& context) : context_(context) {}
+
+  // A loop may give one line many times: it is looked up once.
+  void add_line(std::string_view line) {
+    ++lines_;
+    if (!seen_lines_.emplace(line).second) return;
     const std::string_view name = file_name_in(line);
-    if (name.empty()) continue;
-    const Path path = context.tables.locate(name);
-    if (!file_exists(context.files, path)) {
+    if (name.empty()) return;
+    const Path path = context_.tables.locate(name);
+    if (!file_exists(context_.files, path)) {
       add(path, begins_with(line, "扣补"_gbk) ? State::NotFound : State::New);
-    } else if (!listed.contains(path)) {
+    } else if (!listed_.contains(path)) {
       add(path, State::Exists);
-      for (const Path& companion : existing_companions(context.files, path)) add(companion, State::Exists);
+      for (const Path& companion : existing_companions(context_.files, path)) add(companion, State::Exists);
     }
+  }
+
+  std::size_t line_count() const { return lines_; }
+  std::vector<ChangedFile>& files() { return files_; }
+
+ private:
+  void add(const Path& path, State state) {
+    if (listed_.insert(path).second) files_.push_back({path, state});
+  }
+
+  Context& context_;
+  std::size_t lines_ = 0;
+  std::unordered_set<std::string> seen_lines_;
+  std::set<Path> listed_;
+  std::vector<ChangedFile> files_;
+};
+
+std::optional<NamedFiles> files_named_in(Engine& engine, std::string_view script) {
+  const std::string prefixes[] = {"设定运行记录文件("_gbk, "数据表名称="_gbk, "清空文件("_gbk,
+                                  "扣补来源表="_gbk,       "扣补目的表="_gbk, "输出表名="_gbk,
+                                  "输出表名称="_gbk,       "生成文件="_gbk,   "查询_输出文件名="_gbk};
+  NamedFiles files(engine.context());
+  if (!mpr_doprogram(engine, script, prefixes, [&](std::string_view line) { files.add_line(line); })) {
+    return std::nullopt;
   }
   return files;
 }
@@ -78,21 +98,21 @@ std::string ChangedFile::caption() const {
 }
 
 std::optional<std::vector<ChangedFile>> mpr_backupdbf(Engine& engine, std::string_view script) {
-  const auto lines = lines_naming_files(engine, script);
-  if (!lines) return std::nullopt;
-  return files_named_in(engine.context(), *lines);
+  std::optional<NamedFiles> named = files_named_in(engine, script);
+  if (!named) return std::nullopt;
+  return std::move(named->files());
 }
 
 bool mpr_backupdbf(Engine& engine, std::string_view script, const Path& archive) {
   Context& context = engine.context();
-  const auto lines = lines_naming_files(engine, script);
-  if (!lines) return false;
+  std::optional<NamedFiles> named = files_named_in(engine, script);
+  if (!named) return false;
   std::vector<std::string> names;
-  for (const ChangedFile& file : files_named_in(context, *lines)) {
+  for (const ChangedFile& file : named->files()) {
     if (file.state == State::Exists) names.push_back(file.path.text());
   }
   if (!names.empty()) return pack(context, archive.with_default_extension("hmxbkf"), std::move(names));
-  context.host.message(lines->empty() ? "没发现所需要修改的文件"_gbk : "未发现将被修改的文件"_gbk);
+  context.host.message(named->line_count() == 0 ? "没发现所需要修改的文件"_gbk : "未发现将被修改的文件"_gbk);
   return false;
 }
 

@@ -81,12 +81,11 @@ std::optional<std::vector<ComputedTable>> computed_tables(Engine& engine, std::s
   const std::string& table_key = "数据表名称="_gbk;
   const std::string& range_key = "计算范围="_gbk;
   const std::string prefixes[] = {table_key, range_key, "计算公式="_gbk, "公式列表="_gbk};
-  const auto lines = mpr_doprogram(engine, script, prefixes);
-  if (!lines) return std::nullopt;
   std::vector<ComputedTable> tables;
   std::optional<std::size_t> current;
   std::string range;
-  for (const std::string& line : *lines) {
+  // Each line is taken as the detection finds it, so that Escape can stop the whole.
+  const auto take = [&](std::string_view line) {
     const std::string_view value = value_behind_key(line, "=");
     if (line.starts_with(table_key)) {
       current = index_of_table(tables, justfulldbfname(engine.context(), value));
@@ -97,7 +96,8 @@ std::optional<std::vector<ComputedTable>> computed_tables(Engine& engine, std::s
       for (const std::string& item : strtodim(value))
         tables[*current].dbfformula.push_back({std::string(trim(item)), range});
     }
-  }
+  };
+  if (!mpr_doprogram(engine, script, prefixes, take)) return std::nullopt;
   if (tables.empty()) tables.emplace_back();
   return tables;
 }

@@ -1,5 +1,6 @@
 #include "scripts/script_runner.h"
 
+#include <optional>
 #include <utility>
 
 #include "core/files/screen_output.h"
@@ -56,6 +57,22 @@ class KeptWaitMessage {
   RunWaitMessage note_;
 };
 
+struct ProgramRun {
+  ScriptRun kind;
+  std::string wait_message;
+  std::function<void(std::string_view)> print;
+};
+
+// While it lives, the run's wait message is up and Escape asks whether to stop the run.
+class HeededRun {
+ public:
+  HeededRun(Context& context, const ProgramRun& run) : note_(context, run.wait_message), escape_(context, run.kind) {}
+
+ private:
+  KeptWaitMessage note_;
+  InterruptibleRun escape_;
+};
+
 // Where a line of the program stands in the user's script: "" when it comes from none.
 class ScriptPlaces {
  public:
@@ -85,12 +102,6 @@ std::optional<Program> compiled(Context& context, const std::string& source, con
   return program;
 }
 
-struct ProgramRun {
-  ScriptRun kind;
-  std::string wait_message;
-  std::function<void(std::string_view)> print;
-};
-
 // The line of the program at whose statement the run was stopped, by whatever road; 0 when it went to its end or
 // stopped outside the program's lines.
 std::size_t run_program(Context& context, const Program& program, const ProgramRun& run, const ScriptPlaces& places) {
@@ -110,8 +121,7 @@ std::size_t run_program(Context& context, const Program& program, const ProgramR
     if (!by_exception && cleared_at == 0 && !context.executeready) cleared_at = line;
   };
   context.executeready = true;
-  const KeptWaitMessage note(context, run.wait_message);
-  const InterruptibleRun interruptible(context, run.kind);
+  const HeededRun heeded(context, run);
   try {
     context.interpreter.run(
         program, {.on_error = on_error, .print = run.print, .after_statement = after_statement});
@@ -127,12 +137,19 @@ enum class Outcome { NotTranslated, Stopped, Finished };
 struct RunEnd {
   Outcome outcome;
   std::string stopped_at;  // the place in the user's script of a stopped run, when known
+
+  // The message that tells of a stopped run.
+  std::string told(const std::string& stop) const { return stop + (stopped_at.empty() ? "" : "\n" + stopped_at); }
 };
 
 template <typename Translate>
 RunEnd translate_and_run(Engine& engine, std::string_view script, Translate translate, const ProgramRun& run) {
   Context& context = engine.context();
   const RunCleanUp clean_up(context);
+  // A check heeds Escape from its first step, since expanding its loops may evaluate record sets and custom functions
+  // at length; a run, from its first statement.
+  std::optional<HeededRun> check;
+  if (run.kind == ScriptRun::Detection) check.emplace(context, run);
   GeneratedProgram generated;
   const ScriptPlaces places(script, generated);
   std::optional<Program> program;
@@ -176,23 +193,21 @@ bool mpr_doprogram(Engine& engine, std::string_view script, std::string_view nam
   const RunEnd end = translate_and_run(
       engine, script, [&] { return translate_script(engine, script); }, run);
   if (end.outcome == Outcome::Finished) report_success(context, std::string(name), start, extent);
-  if (end.outcome == Outcome::Stopped) {
-    context.host.message("请调试有关程序"_gbk + (end.stopped_at.empty() ? "" : "\n" + end.stopped_at));
-  }
+  if (end.outcome == Outcome::Stopped) context.host.message(end.told("请调试有关程序"_gbk));
   return end.outcome == Outcome::Finished;
 }
 
-std::optional<std::vector<std::string>> mpr_doprogram(Engine& engine, std::string_view script,
-                                                      std::span<const std::string> prefixes) {
-  std::vector<std::string> lines;
+bool mpr_doprogram(Engine& engine, std::string_view script, std::span<const std::string> prefixes,
+                   const std::function<void(std::string_view line)>& take) {
   // A custom function in a computed part may print as well.
   const auto collect = [&](std::string_view line) {
-    if (is_detected(line, prefixes)) lines.emplace_back(line);
+    if (is_detected(line, prefixes)) take(line);
   };
   const ProgramRun run{ScriptRun::Detection, "本程序正在检测相关数据....(按ESC键停止检测.)"_gbk, collect};
   const auto translate = [&] { return translate_for_detection(engine, script, prefixes); };
-  if (translate_and_run(engine, script, translate, run).outcome != Outcome::Finished) return std::nullopt;
-  return lines;
+  const RunEnd end = translate_and_run(engine, script, translate, run);
+  if (end.outcome == Outcome::Stopped) engine.host().message(end.told("本程序检测被中断"_gbk));
+  return end.outcome == Outcome::Finished;
 }
 
 Path compiler_error_file(const Context& context) { return context.folders.program / "~060829.err"; }

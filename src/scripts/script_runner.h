@@ -2,11 +2,10 @@
 // generated program and its error file, and delete the temporary tables that were named meanwhile.
 #pragma once
 
-#include <optional>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "engine/engine.h"
 
@@ -18,11 +17,12 @@ enum class RunExtent { ToCursor, ToEnd };
 // Logs and reports the run under the script's name. True when it went to its end.
 bool mpr_doprogram(Engine& engine, std::string_view script, std::string_view name, RunExtent extent);
 
-// The detection mode: runs no statement, but gives the lines that begin with one of the prefixes, with definitions and
-// computed parts filled in, once for each run of the loops around them. Nothing when the detection was aborted or did
-// not take place, of which the user knows.
-std::optional<std::vector<std::string>> mpr_doprogram(Engine& engine, std::string_view script,
-                                                      std::span<const std::string> prefixes);
+// The detection mode: runs no statement, but hands take the lines that begin with one of the prefixes, with definitions
+// and computed parts filled in, once for each run of the loops around them, as the detection finds them. Its wait
+// message is up and Escape can stop it from its first step to its last, take included. False when it was stopped, of
+// which a message tells, or did not take place, of which the user knows.
+bool mpr_doprogram(Engine& engine, std::string_view script, std::span<const std::string> prefixes,
+                   const std::function<void(std::string_view line)>& take);
 
 // Exists after a run only when the generated program had lines that did not compile.
 Path compiler_error_file(const Context& context);

@@ -235,6 +235,55 @@ TEST_F(ScriptRunnerTest, EscapeOnABoxOfTheRunIsTheRunsEscape) {
   EXPECT_THAT(host.answers, testing::IsEmpty());
 }
 
+// The log tells what the table holds, whether the user stops the run at a failure of a formula, in the middle of one,
+// or lets the failure end the statement alone: the items done, and the records done of the item that stopped, stay.
+TEST_F(ScriptRunnerTest, AfterAStopTheLogTellsWhatTheTableHolds) {
+  context.interpreter.attach(Program("function f\nparameters x\nif x>1500\n暂停执行程序('停')\nendif\nreturn x+1"_gbk));
+  const auto calculation = [](const std::string& formulas) {
+    return "*\n数据表名称=[t]\n计算范围=[]\n数据表与计算范围中所含表的关联字段表达式=[]\n若有重复的记录只处理第一个=否\n"
+           "计算公式=[" +
+           formulas + "]\n数据表与计算公式中所含表的关联字段表达式=[]\n生成文件=[]\n表字段计算\n*";
+  };
+  const std::string both_done = "......计算字段[工资]原值6000.00=>现值6003.00(差额：3.00)\n"
+                                "    ----- 目标表所涉及记录个数3个\n";
+  const std::string first_done = "......计算字段[工资]原值6000.00=>现值6001.00(差额：1.00)\n";
+  struct Case {
+    std::string script;
+    int escaped_boxes;
+    std::deque<Answer> answers;
+    std::string table;
+    std::string logged;  // from the first item's total
+    bool finished;
+  };
+  const Case cases[] = {
+      // 确定 on the failure: the statement ends, the run goes on.
+      {calculation("工资=工资+1,部门=部门+1"), 0, {}, "1001.00|甲; 2001.00|乙; 3001.00|丙", both_done, true},
+      // Escape on it, and 否: the same.
+      {calculation("工资=工资+1,部门=部门+1"), 1, {Answer::No}, "1001.00|甲; 2001.00|乙; 3001.00|丙", both_done, true},
+      // Escape on it, and 是: the run stops there.
+      {calculation("工资=工资+1,部门=部门+1"), 1, {Answer::Yes}, "1001.00|甲; 2001.00|乙; 3001.00|丙",
+       both_done + "\n****本程序执行被中断\n", false},
+      // A failure in the middle of the first item.
+      {calculation("工资=iif(工资>1500,1/'a',工资+1),部门=部门+1"), 0, {}, "1001.00|甲; 2000.00|乙; 3000.00|丙",
+       first_done + "    ----- 目标表所涉及记录个数3个\n", true},
+      // A pause there, answered 否.
+      {calculation("工资=f(工资),部门=部门+1"), 0, {Answer::No}, "1001.00|甲; 2000.00|乙; 3000.00|丙", first_done,
+       false},
+      {"tj('t','.t.',chr(17)+'工资=f(工资)','','',0,.t.)", 0, {Answer::No}, "1001.00|甲; 2000.00|乙; 3000.00|丙",
+       first_done, false},
+  };
+  for (const Case& c : cases) {
+    store("t", "工资 N(8,2), 部门 C(2)", {"1000|甲", "2000|乙", "3000|丙"});
+    host.escaped_boxes = c.escaped_boxes;
+    host.answers = c.answers;
+    const std::string log = run(c.script);
+    EXPECT_EQ(text_of(stored("t")), c.table) << c.script << c.escaped_boxes;
+    EXPECT_EQ(log.substr(std::min(log.find("......"), log.size())), c.logged) << c.script << c.escaped_boxes;
+    EXPECT_EQ(finished, c.finished) << c.script;
+    EXPECT_THAT(host.answers, testing::IsEmpty());
+  }
+}
+
 TEST_F(ScriptRunnerTest, AStopWhileTranslatingEndsTheRunAsInterrupted) {
   // A loop count computed by a custom function that pauses.
   context.interpreter.attach(Program("function cf\n暂停执行程序('停')\nreturn 2"_gbk));
@@ -245,14 +294,50 @@ TEST_F(ScriptRunnerTest, AStopWhileTranslatingEndsTheRunAsInterrupted) {
   EXPECT_THAT(host.messages, ElementsAre("请调试有关程序"));
   EXPECT_EQ(host.wait_messages.back(), "");
 
-  // A detection says nothing.
-  host.messages.clear();
-  host.answers = {Answer::No};
+}
+
+TEST_F(ScriptRunnerTest, ACheckHeedsEscapeFromItsFirstStepAndTellsOfAStop) {
   const std::vector<std::string> prefixes = {"数据表名称="_gbk};
-  std::optional<std::vector<std::string>> detected;
-  ASSERT_NO_THROW(detected = mpr_doprogram(engine, script_text(script), prefixes));
-  EXPECT_EQ(detected, std::nullopt);
-  EXPECT_THAT(host.messages, testing::IsEmpty());
+  const auto detect = [&](const std::string& script) {
+    host.messages.clear();
+    host.questions.clear();
+    host.wait_messages.clear();
+    std::vector<std::string> lines;
+    bool finished = false;
+    EXPECT_NO_THROW(finished = mpr_doprogram(engine, script_text(script), prefixes,
+                                             [&](std::string_view line) { lines.push_back(to_utf8(line)); }));
+    EXPECT_EQ(host.wait_messages.back(), "");
+    return finished ? std::optional(lines) : std::nullopt;
+  };
+  const std::string note = "本程序正在检测相关数据....(按ESC键停止检测.)";
+  // Loop counts computed by custom functions, one that pauses and one that takes long.
+  context.interpreter.attach(Program("function cf\n暂停执行程序('停')\nreturn 2\nfunction long\nx=1\nreturn 2"_gbk));
+  const std::string body = "))\n数据表名称=[a]\n枚举结束";
+
+  host.answers = {Answer::No};
+  EXPECT_EQ(detect("枚举开始(=(cf()" + body), std::nullopt);
+  EXPECT_THAT(host.questions, ElementsAre("停\n\n是否继续执行程序?"));
+  EXPECT_THAT(host.messages, ElementsAre("本程序检测被中断"));
+  EXPECT_EQ(host.wait_messages.front(), note);
+
+  host.escapes = 1;
+  host.answers = {Answer::Yes};
+  EXPECT_EQ(detect("枚举开始(=(long()" + body), std::nullopt);
+  EXPECT_THAT(host.questions, ElementsAre("是否中断检测"));
+  EXPECT_THAT(host.messages, ElementsAre("本程序检测被中断"));
+  EXPECT_THAT(take_log(), HasSubstr("\n****本程序检测被中断\n"));
+
+  // Told to go on, it does.
+  host.escapes = 1;
+  host.answers = {Answer::No};
+  EXPECT_THAT(detect("枚举开始(=(long()" + body).value(), ElementsAre("数据表名称=[a]", "数据表名称=[a]"));
+  // Stopped in its run, it names the line.
+  context.interpreter.functions()
+      .add("escape", [&] { return Value(std::to_string(++host.escapes)); })
+      .with_side_effects();
+  host.answers = {Answer::Yes};
+  EXPECT_EQ(detect("枚举开始(甲,=escape())\n数据表名称=[甲]\n枚举结束"), std::nullopt);
+  EXPECT_THAT(host.messages, ElementsAre("本程序检测被中断\n脚本第1行:枚举开始(甲,=escape())"));
 }
 
 TEST_F(ScriptRunnerTest, AnEscapeDuringACommandNamesItsLine) {

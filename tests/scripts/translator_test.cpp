@@ -23,8 +23,9 @@ class TranslatorTest : public ScriptTest {
 
   std::vector<std::string> detected(std::string_view script) {
     const std::string prefixes[] = {"表="_gbk};
-    std::vector<std::string> lines = mpr_doprogram(engine, script_text(script), prefixes).value();
-    for (std::string& line : lines) line = to_utf8(line);
+    std::vector<std::string> lines;
+    EXPECT_TRUE(mpr_doprogram(engine, script_text(script), prefixes,
+                              [&](std::string_view line) { lines.push_back(to_utf8(line)); }));
     return lines;
   }
 };

@@ -104,9 +104,11 @@ bool automatic_formulas_by_name(Engine& engine, Call& call) {
     const Repeats repeats = take_mark(condition, kFirstMark) ? Repeats::FirstPerKey : Repeats::All;
     Rows rows = or_fail(select_rows(engine, target.table(), condition, {.table_name = call.text(0)}, repeats));
     std::erase_if(rows, [&](Row row) { return target.table().deleted(row); });
-    tjjstosjkautoformula(engine, target.table(), target.file(), loadformula(text_argument(call, 4)).accessory,
-                         option_of(number_argument(call, 3), AutoFormulas::All, AutoFormulas::Dependent),
-                         call.is_array(1) ? formulas_done(call.array(1)) : std::vector<FormulaDone>(), rows);
+    target.keeping_on_stop([&] {
+      tjjstosjkautoformula(engine, target.table(), target.file(), loadformula(text_argument(call, 4)).accessory,
+                           option_of(number_argument(call, 3), AutoFormulas::All, AutoFormulas::Dependent),
+                           call.is_array(1) ? formulas_done(call.array(1)) : std::vector<FormulaDone>(), rows);
+    });
     target.save();
   });
 }
@@ -130,7 +132,8 @@ bool sjkfz_by_name(Engine& engine, Call& call) {
   return completes(engine, [&] {
     RunTable target(engine, call.text(0), RunTable::Use::Change, "不存在文件:"_gbk);
     target.require_lock();
-    if (!sjkfz(engine, target.table(), call.text(1), call.text(2), call.text(0))) throw Failed();
+    if (!target.keeping_on_stop([&] { return sjkfz(engine, target.table(), call.text(1), call.text(2), call.text(0)); }))
+      throw Failed();
     target.save();
   });
 }

@@ -121,12 +121,11 @@ std::optional<Table> change_records(Engine& engine, Call& call, const Request& r
   const RunTable::Use use = request.works_on_copy ? RunTable::Use::Read : RunTable::Use::Change;
   RunTable source(engine, request.table, use, "tj1不存在文件:"_gbk);
   Table& table = source.table();
-  Assigned assigned;
-  if (request.mode == Mode::Assign) {
-    assigned = assign_with_memory(engine, table, request);
-  } else {
-    assigned.completed = delete_other_rows(engine, table, request.assignment.condition, request.condition_linking());
-  }
+  const Assigned assigned = source.keeping_on_stop([&] {
+    if (request.mode == Mode::Assign) return assign_with_memory(engine, table, request);
+    return Assigned{.completed =
+                        delete_other_rows(engine, table, request.assignment.condition, request.condition_linking())};
+  });
 
   if (source.is_locked()) {
     source.save();

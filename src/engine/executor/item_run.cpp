@@ -51,9 +51,18 @@ void ItemRun::run() {
   }
 
   const Decimal before = options_.log ? total_of(&target().column(column_)) : Decimal();
-  write_values();
+  try {
+    write_values();
+  } catch (...) {
+    // What a failure or a stop leaves written in the table's own column stays there, and the log tells it.
+    if (!staged_ && wrote_) log_total(before, table_.column(column_));
+    throw;
+  }
   commit();
-  const Column& column = table_.column(item_.name);
+  log_total(before, table_.column(item_.name));
+}
+
+void ItemRun::log_total(const Decimal& before, const Column& column) {
   if (!options_.log || column.field().value_type() != ValueType::Number) return;
   const Decimal after = total_of(&column);
   screendisp(scope_.engine().context(), "......计算字段["_gbk + item_.name + "]原值"_gbk + before.text() +
@@ -155,6 +164,7 @@ void ItemRun::write_value(Row row) {
   }
   try {
     target().set(row, column_, value);
+    wrote_ = true;
   } catch (const Error& error) {
     if (!is_repairable(error)) throw;
     repair(error, value);

@@ -30,7 +30,8 @@ class ItemRun {
   // outlive the run.
   ItemRun(RelatedScope& scope, Table& table, const Assignment& options, const FormulaItem& item, ItemRows& rows);
 
-  // Fails with the fitting messages. Cells of an existing column that were written before that stay.
+  // Fails with the fitting messages. Cells of an existing column that were written before that, or before the user
+  // stopped the run, stay, and the log tells their total.
   void run();
 
  private:
@@ -39,6 +40,8 @@ class ItemRun {
   std::optional<Field> changed_text_field(const Column& existing, const Value& sample);
   Field new_field(const Value& sample, const Column* existing);
   void write_values();
+  // Writes the column's total before and now to the screen log, when it is numeric and the run logs.
+  void log_total(const Decimal& before, const Column& column);
   bool meets_condition() const;
   void write_value(Row row);
   void commit();
@@ -77,6 +80,7 @@ class ItemRun {
   std::size_t column_ = 0;  // in target()
   Rows non_finite_rows_;    // as far as sizing the column has found them
   int repairs_ = 0;
+  bool wrote_ = false;  // a value into target()
   bool told_of_non_finite_ = false;
 };
 

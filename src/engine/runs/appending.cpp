@@ -82,8 +82,10 @@ bool appdbf(Engine& engine, std::string_view table_name, const Appending& append
       table.append_records(records);
     }
     const Accessory accessory = loadformula(fhreadaccessory(context, table_name)).accessory;
-    tjjstosjkautoformula(engine, table, target.file(), accessory, AutoFormulas::All, {}, added);
-    if (appending.total_by_key) total_by_element_key(engine, table, appending.record_set);
+    target.keeping_on_stop([&] {
+      tjjstosjkautoformula(engine, table, target.file(), accessory, AutoFormulas::All, {}, added);
+      if (appending.total_by_key) total_by_element_key(engine, table, appending.record_set);
+    });
     target.save();
   });
 }

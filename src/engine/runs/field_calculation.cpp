@@ -92,8 +92,10 @@ bool tjjs(Engine& engine, std::string_view table_name, const FieldCalculation& c
     if (in_place) source.require_lock();
     // Of a table without accessory information, this is the end mark alone.
     const std::string stored = accessory ? "" : fhreadaccessory(context, table_name);
-    const Calculated calculated = calculate_fields(engine, source.table(), source.file(), calculation,
-                                                   accessory ? *accessory : loadformula(stored).accessory);
+    const Calculated calculated = source.keeping_on_stop([&] {
+      return calculate_fields(engine, source.table(), source.file(), calculation,
+                              accessory ? *accessory : loadformula(stored).accessory);
+    });
     if (in_place) {
       source.save();
     } else if (calculated.last_completed && calculated.rows) {

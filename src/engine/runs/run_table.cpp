@@ -38,4 +38,13 @@ void RunTable::save() {
   if (table_ != as_read_) engine_.context().tables.rewrite(file_, table_, &lock_);
 }
 
+void RunTable::save_on_stop() {
+  if (!lock_) return;
+  try {
+    save();
+  } catch (const Error& error) {
+    engine_.report(error.text());
+  }
+}
+
 }  // namespace quarn

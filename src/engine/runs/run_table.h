@@ -7,6 +7,7 @@
 #include "engine/engine.h"
 #include "engine/scoped_entry.h"
 #include "platform/files/lock_table.h"
+#include "platform/text/error.h"
 
 namespace quarn {
 
@@ -27,8 +28,21 @@ class RunTable {
   void require_lock() const;
   // Writes the table, when it has changed, back to its locked file. Throws Error.
   void save();
+  // Gives what change gives, which changes table(). Should the user stop the run meanwhile, what change has done so far
+  // is written back before the stop goes on, as the screen log has told it, and as a failure leaves it.
+  template <typename Change>
+  auto keeping_on_stop(Change change) -> decltype(change()) {
+    try {
+      return change();
+    } catch (const Aborted&) {
+      save_on_stop();
+      throw;
+    }
+  }
 
  private:
+  void save_on_stop();
+
   Engine& engine_;
   Path file_;
   FileLock lock_;

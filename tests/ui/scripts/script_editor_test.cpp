@@ -1,3 +1,6 @@
+#include <chrono>
+#include <thread>
+
 #include "platform/language/interpreter.h"
 #include "platform/language/registry.h"
 #include "ui/core/replacer_drop.h"
@@ -204,6 +207,43 @@ TEST_F(ScriptEditor, TheRunsOwnQuestionsWhetherToStopTakeEscapeAsTheirOwn) {
   ASSERT_THAT(box_text(), EndsWith("是否中止执行？"));
   answer("是否中止执行？", Answer::Yes);
   expect_message("请调试有关程序\n脚本第1行:x=1+'a'");
+}
+
+TEST_F(ScriptEditor, EscapeOrAPauseStopsTheCheckBeforeARunWithAWord) {
+  // Loop counts computed at length: the user presses Escape meanwhile, or answers a pause No.
+  context()
+      .interpreter.functions()
+      .add("escape",
+           [this] {
+             QCoreApplication::postEvent(&box(), new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+             // The windows are looked at no sooner than 40 ms after the last time.
+             std::this_thread::sleep_for(std::chrono::milliseconds(50));
+           })
+      .with_side_effects();
+  context().interpreter.attach(
+      Program(to_gbk("function long\nescape()\nx=1\nreturn 2\n"
+                     "function paused\n暂停执行程序('停')\nreturn 2")));
+  const std::string before = payroll();
+  open_script("枚举开始(=(long()))" + calculation("算", "实发=应发") + "\n枚举结束");
+  command("★★运行过程程序至程序结束");
+  answer("是否中断检测", Answer::Yes);
+  expect_message("本程序检测被中断");
+  EXPECT_THAT(log(), HasSubstr("****本程序检测被中断"));
+  close_editor();
+
+  open_script("枚举开始(=(paused()))" + calculation("算", "实发=应发") + "\n枚举结束");
+  command("★★运行过程程序至程序结束");
+  answer("停", Answer::No);
+  expect_message("本程序检测被中断");
+  EXPECT_EQ(payroll(), before);
+
+  // Told to go on, the check does, and so does the run once its changes are agreed.
+  command("★★运行过程程序至程序结束");
+  answer("停", Answer::Yes);
+  answer("将要变动如下数据表:", Answer::Yes);
+  answer("停", Answer::Yes);
+  expect_message("执行完毕");
+  EXPECT_EQ(payroll(), "01|张三|100.00|0.00|100.00; 02|李四|200.00|0.00|200.00");
 }
 
 TEST_F(ScriptEditor, TheWaitMessageStaysUpWhileTheRunGoesOn) {
