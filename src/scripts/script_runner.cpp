@@ -146,10 +146,15 @@ template <typename Translate>
 RunEnd translate_and_run(Engine& engine, std::string_view script, Translate translate, const ProgramRun& run) {
   Context& context = engine.context();
   const RunCleanUp clean_up(context);
-  // A check heeds Escape from its first step, since expanding its loops may evaluate record sets and custom functions
-  // at length; a run, from its first statement.
+  // Expanding the loops may evaluate record sets and custom functions at length, so Escape is heeded from the first
+  // step. A check shows its wait message from then on; a run keeps the compiling one until its first statement.
   std::optional<HeededRun> check;
-  if (run.kind == ScriptRun::Detection) check.emplace(context, run);
+  std::optional<InterruptibleRun> expanding;
+  if (run.kind == ScriptRun::Detection) {
+    check.emplace(context, run);
+  } else {
+    expanding.emplace(context, run.kind);
+  }
   GeneratedProgram generated;
   const ScriptPlaces places(script, generated);
   std::optional<Program> program;

@@ -7,6 +7,7 @@
 namespace quarn {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::EndsWith;
 using testing::HasSubstr;
@@ -338,6 +339,17 @@ TEST_F(ScriptRunnerTest, ACheckHeedsEscapeFromItsFirstStepAndTellsOfAStop) {
   host.answers = {Answer::Yes};
   EXPECT_EQ(detect("枚举开始(甲,=escape())\n数据表名称=[甲]\n枚举结束"), std::nullopt);
   EXPECT_THAT(host.messages, ElementsAre("本程序检测被中断\n脚本第1行:枚举开始(甲,=escape())"));
+}
+
+TEST_F(ScriptRunnerTest, ARunHeedsEscapeWhileItsLoopsAreExpanded) {
+  context.interpreter.attach(Program("function long\nx=1\nreturn 2"_gbk));
+  host.escapes = 1;
+  host.answers = {Answer::Yes};
+  const std::string log = run("枚举开始(=(long()))\n*甲\n枚举结束\n*乙");
+  EXPECT_THAT(log, AllOf(HasSubstr("\n****本程序执行被中断\n"), Not(HasSubstr("甲")), Not(HasSubstr("乙"))));
+  EXPECT_FALSE(finished);
+  EXPECT_THAT(host.questions, ElementsAre("是否中断执行"));
+  EXPECT_THAT(host.messages, ElementsAre("请调试有关程序"));
 }
 
 TEST_F(ScriptRunnerTest, AnEscapeDuringACommandNamesItsLine) {
