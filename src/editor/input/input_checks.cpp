@@ -166,8 +166,7 @@ class CellCheck {
   std::optional<Value> repeated_value(const Table& preview, const std::string& expression) const {
     const CapturedMessages failures(document_.engine());
     const std::string numbered = reploutsidejlh(expression, row_number_);
-    const std::optional<Column> own =
-        compute_column(document_.engine(), preview, numbered, preview_linking({}), NonFinite::Fails);
+    const std::optional<Column> own = compute_column(document_.engine(), preview, numbered, preview_linking({}));
     const std::optional<bool> repeated = own ? another_row_has(numbered, own->value(0)) : std::nullopt;
     if (!repeated) document_.attachment<FailedChecks>().report_duplicate_check(expression, failures.texts());
     return repeated.value_or(false) ? std::optional(own->value(0)) : std::nullopt;
@@ -180,7 +179,7 @@ class CellCheck {
     }
     const Table view = document_.visible_records();
     const std::optional<Column> values =
-        compute_column(document_.engine(), view, expression, {.table_name = table_name()}, NonFinite::Fails);
+        compute_column(document_.engine(), view, expression, {.table_name = table_name()});
     if (!values) return std::nullopt;
     return occurs_elsewhere(value, *values, view.all_rows(), document_.current_row());
   }
