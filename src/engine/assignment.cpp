@@ -120,7 +120,14 @@ class AssignmentRun {
 
 Assigned assign_formulas(Engine& engine, Table& table, const Assignment& assignment) {
   Assigned result;
-  result.completed = completes(engine, [&] { AssignmentRun(engine, table, assignment, result).run(); });
+  result.completed = completes(engine, [&] {
+    try {
+      AssignmentRun(engine, table, assignment, result).run();
+    } catch (const NotFinite&) {
+      result.not_finite = true;
+      throw;
+    }
+  });
   return result;
 }
 

@@ -49,6 +49,8 @@ struct Assignment {
 struct Assigned {
   // False when an item failed. What was assigned before the failure stays, and later items have not run.
   bool completed = false;
+  // It failed on a number that is not finite, as NotFinite.
+  bool not_finite = false;
   // How many items ran to their end.
   int items = 0;
   // The rows that were selected last, when the run came that far.

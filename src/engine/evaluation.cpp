@@ -65,17 +65,19 @@ std::optional<std::vector<Value>> evaluate_on_rows(Engine& engine, const Table& 
 }
 
 std::optional<Column> compute_column(Engine& engine, const Table& table, std::string_view expression,
-                                     const Linking& linking, NonFinite non_finite) {
-  return result_of(engine, [&] {
-    RelatedScope scope(engine, table, linking);
-    const FormulaItem item{"_computed_", "(" + resolved(scope, expression) + ")"};
-    ItemRows rows{.assigned = table.undeleted_rows()};
-    // The column is made aside, since table may have no room for another.
-    Table aside = table.pick_columns({});
-    const Assignment options{.non_finite = non_finite};
-    ItemRun(scope, aside, options, item, rows).run();
-    return aside.column(0);
-  });
+                                     const Linking& linking) {
+  return result_of(engine, [&] { return computed_column(engine, table, expression, linking); });
+}
+
+Column computed_column(Engine& engine, const Table& table, std::string_view expression, const Linking& linking) {
+  RelatedScope scope(engine, table, linking);
+  const FormulaItem item{"_computed_", "(" + resolved(scope, expression) + ")"};
+  ItemRows rows{.assigned = table.undeleted_rows()};
+  // The column is made aside, since table may have no room for another.
+  Table aside = table.pick_columns({});
+  const Assignment options{.non_finite = NonFinite::Fails};
+  ItemRun(scope, aside, options, item, rows).run();
+  return aside.column(0);
 }
 
 }  // namespace quarn

@@ -20,10 +20,10 @@ enum class Repeats {
   FirstPerKey,
 };
 
-// What a value that is a number but not finite, such as a quotient by zero, does to an item.
+// What a value that is a number but not finite, such as a quotient by zero, does to a formula item.
 enum class NonFinite {
-  PassedOver,  // its record keeps the value it had, and the user is told once
-  Fails,       // the item fails, as it would for an error
+  PassedOver,  // its record keeps the value it had, and the user is told once: for the columns of a user's table
+  Fails,       // the item fails as NotFinite: for a column computed for a result, where there is no old value
 };
 
 // The rows that meet condition, deleted ones included. A blank condition is met by all.
@@ -42,8 +42,10 @@ std::optional<std::vector<Value>> evaluate_on_rows(Engine& engine, const Table& 
                                                    std::span<const Row> rows, const Linking& linking = {});
 
 // The values of expression in a column just wide enough for them, for the caller to rename. The cells of deleted
-// records stay empty. With NonFinite::Fails, a number that is not finite on some record fails it.
+// records stay empty. A number that is not finite on some record fails it, since the column has no other value.
 std::optional<Column> compute_column(Engine& engine, const Table& table, std::string_view expression,
-                                     const Linking& linking = {}, NonFinite non_finite = NonFinite::PassedOver);
+                                     const Linking& linking = {});
+// The same inside a routine that reports its own failure: it throws Failed, or NotFinite for such a number.
+Column computed_column(Engine& engine, const Table& table, std::string_view expression, const Linking& linking = {});
 
 }  // namespace quarn

@@ -52,8 +52,7 @@ std::optional<ListTable> strtosjk(Engine& engine, const Table& table, std::strin
   return result_of(engine, [&] {
     const bool packs = mode.columns == ListColumns::PackedMemo;
     const ComputedList computed =
-        compute_list(engine, table, list, packs ? TextWidth::Rule::KeepExisting : TextWidth::Rule::GrowExisting,
-                     mode.every_item ? NonFinite::Fails : NonFinite::PassedOver);
+        compute_list(engine, table, list, packs ? TextWidth::Rule::KeepExisting : TextWidth::Rule::GrowExisting);
     if (mode.every_item && computed.left_out > 0) throw Failed();
     ListTable result = output_columns(computed, mode);
     if (mode.sort_number) put_column(result.table, sort_numbers(computed));

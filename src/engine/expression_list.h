@@ -26,8 +26,7 @@ struct ListMode {
   ListColumns columns = ListColumns::CountAndItems;
   std::string joined_name;   // the name of the one joined column
   bool sort_number = false;  // adds that as the last column
-  bool every_item = false;   // fails when any item cannot be computed, or is a number but not finite on a record,
-                             // instead of leaving it out
+  bool every_item = false;   // fails when any item cannot be computed, instead of leaving it out
 };
 
 struct ListTable {
@@ -37,7 +36,7 @@ struct ListTable {
 };
 
 // One record for each of table's. An item that cannot be computed is reported and left out; nothing when all are,
-// or with ListMode::every_item when any is.
+// or with ListMode::every_item when any is, or when an item is a number that is not finite on some record.
 std::optional<ListTable> strtosjk(Engine& engine, const Table& table, std::string_view list, const ListMode& mode = {});
 
 // All rows of table in the order of list, which is that of their sort numbers.

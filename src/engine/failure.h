@@ -17,6 +17,13 @@ class Failed : public std::exception {
   const char* what() const noexcept override { return "failed, and reported"; }
 };
 
+// A value that a result must hold is a number that is not finite on some record. It fails the whole result, also where
+// an item that cannot be computed is only left out.
+class NotFinite : public Failed {
+ public:
+  const char* what() const noexcept override { return "not finite, and reported"; }
+};
+
 [[noreturn]] inline void fail(Engine& engine, std::string_view message) {
   engine.report(message);
   throw Failed();

@@ -71,9 +71,13 @@ TEST_F(EngineByName, TjFailsInEveryModeOnAValueThatIsNotFinite) {
       {R"("a{{x/(x-2)}}"="a")", "出错原因:表达式[\"a\",x/(x-2)]运行生成出错\n"},
       {R"("{{ctod('2024.01.01')+x/0}}"="x")", "运行生成出错\n"},
       // A column computed in a record set, read directly, in a set's condition, or by IN.
-      {"<<s>>.(20/(v-10))>1", "表达式[(20/(v-10))]无法计算\n请检查表达式/字段/字段类型等方面是否有问题 | 表达式[20/(v-10)]无法形成"},
+      {"<<s>>.(20/(v-10))>1",
+       "表达式[(20/(v-10))]无法计算\n请检查表达式/字段/字段类型等方面是否有问题 | 表达式[20/(v-10)]无法形成"},
       {"<<s>>(<<s>>.(ctod('2024.01.01')+v/0)>date()).v>0", "表达式[ctod('2024.01.01')+v/0]无法形成"},
-      {"IN<<s>>(<<s>>.(v/0)>1)", "表达式[v/0]无法形成"}};
+      {"IN<<s>>(<<s>>.(v/0)>1)", "表达式[v/0]无法形成"},
+      // A column that a set computes for itself.
+      {"<<*<<s>>,w=20/(v-10)>>.w>1", "表达式[(20/(v-10))]无法计算\n请检查表达式/字段/字段类型等方面是否有问题"},
+      {"IN<<!<<s>>,v/0>>", "表达式[(v/0)]无法计算\n请检查表达式/字段/字段类型等方面是否有问题"}};
   for (const auto& [condition, message] : conditions) {
     for (const char* mode : modes) {
       const std::string call = "r=tj('t',[" + std::string(condition) + "]," + mode + ")";
@@ -86,9 +90,14 @@ TEST_F(EngineByName, TjFailsInEveryModeOnAValueThatIsNotFinite) {
     }
   }
   // Nor does a formula assign a column computed in a set from such a number.
-  EXPECT_EQ(after("r=tj('t','.t.',chr(17)+'x=<<s>>.(20/(v-10))')"), "b|1; a|2; *c|3; a|4");
-  EXPECT_EQ(variable("r"), "F");
-  EXPECT_THAT(take_messages(), testing::EndsWith("表达式[20/(v-10)]无法形成"));
+  const std::pair<const char*, const char*> formulas[] = {
+      {"x=<<s>>.(20/(v-10))", "表达式[20/(v-10)]无法形成"},
+      {"x=<<*<<s>>,w=v/0>>.w", "表达式[(v/0)]无法计算\n请检查表达式/字段/字段类型等方面是否有问题"}};
+  for (const auto& [formula, message] : formulas) {
+    EXPECT_EQ(after("r=tj('t','.t.',chr(17)+'" + std::string(formula) + "')"), "b|1; a|2; *c|3; a|4") << formula;
+    EXPECT_EQ(variable("r"), "F") << formula;
+    EXPECT_THAT(take_messages(), testing::EndsWith(message)) << formula;
+  }
 }
 
 // The record sets of the condition are read once, before the formulas run; the output tests the condition again
@@ -108,10 +117,17 @@ TEST_F(EngineByName, TjOutputsWhatTheConditionSelectsWithTheSetsReadBeforeTheRun
 
 TEST_F(EngineByName, TheFirstOfEachKeyGoesByTheKeyAsWritten) {
   context.settings.jbxx_key = "BH";
-  // A written key that is not finite on a record keeps that record a key of its own: it never falls back to the
-  // element key, by which the two records of a would be one.
-  EXPECT_EQ(after("tj('t',chr(17)+'.t.','u','1/(X-1)<=>V')", "u"), "b|1; a|4; a|2") << "in the order of the key";
+  EXPECT_EQ(after("tj('t',chr(17)+'x<>3','v','1/(X+1)<=>V')", "v"), "a|4; a|2; b|1") << "in the order of the key";
   EXPECT_EQ(take_messages(), "");
+  // A written key that is not finite on some record would make those records one key, or fall back to the element
+  // key, by which the two records of a would be one: the run fails, and changes and writes nothing.
+  for (const char* call :
+       {"tj('t',chr(17)+'.t.','u','1/(X-1)<=>V')", "tj('t',chr(17)+'x>0',chr(17)+'bh=\"z\"','x/0<=>v')"}) {
+    EXPECT_EQ(after(std::string("r=") + call), "b|1; a|2; *c|3; a|4") << call;
+    EXPECT_EQ(variable("r"), "F") << call;
+    EXPECT_FALSE(context.tables.exists(program_folder / "u.dbf")) << call;
+    EXPECT_THAT(take_messages(), testing::StartsWith("表达式[(")) << call;
+  }
   // Records handed in by the remembered selection are all output, not only the first of each key.
   EXPECT_EQ(after("tj('t',chr(17)+'X>0',chr(17)+'X=X','','',1)\ntj('t',chr(17)+'X>0',chr(17)+'X=X+1','','u',2)", "u"),
             "b|2; a|3; a|4");

@@ -126,6 +126,9 @@ TEST_F(Evaluation, FailuresNameTheirCause) {
   EXPECT_EQ(values("<<s>>.(zz)"), "字段“ZZ” 不存在 | 表达式[zz]无法形成");
   EXPECT_EQ(values("<<s>>.(v/(v-10))"),
             "表达式[(v/(v-10))]无法计算\n请检查表达式/字段/字段类型等方面是否有问题 | 表达式[v/(v-10)]无法形成");
+  // A custom extended field that is not finite on some record fails the same way.
+  engine.definitions().computed_fields = {{"Q", {}, {{"x/(x-2)", "", "N"}}}};
+  EXPECT_EQ(values("[字段..Q]"), "表达式[(x/(x-2))]无法计算\n请检查表达式/字段/字段类型等方面是否有问题");
   EXPECT_EQ(values("\"{{zz}}\""), "字段“ZZ” 不存在 | 表达式[zz]运行生成出错");
   EXPECT_EQ(values("x+bh"), "表达式[x+bh]无法计算\n请检查表达式/字段/字段类型等方面是否有问题");
 
@@ -134,14 +137,11 @@ TEST_F(Evaluation, FailuresNameTheirCause) {
   EXPECT_FALSE(context.executeready);
 }
 
-// The column that holds the values is the program's own: messages name the expression alone.
+// The column that holds the values is the program's own: messages name the expression alone. It has no other value
+// to keep where the expression is not finite, and is not made.
 TEST_F(Evaluation, AComputedColumnIsToldOfByTheUsersExpression) {
-  const auto told = [&](NonFinite non_finite) {
-    compute_column(engine, table, "x/(x-2)", {}, non_finite);
-    return take_messages();
-  };
-  EXPECT_THAT(told(NonFinite::PassedOver), testing::StartsWith("通知：公式:(x/(x-2))计算所有记录时"));
-  EXPECT_EQ(told(NonFinite::Fails), "表达式[(x/(x-2))]无法计算\n请检查表达式/字段/字段类型等方面是否有问题");
+  EXPECT_FALSE(compute_column(engine, table, "x/(x-2)").has_value());
+  EXPECT_EQ(take_messages(), "表达式[(x/(x-2))]无法计算\n请检查表达式/字段/字段类型等方面是否有问题");
 }
 
 TEST_F(Evaluation, AConditionWithoutAValueOnARecordFailsTheSelection) {

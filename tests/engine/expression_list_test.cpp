@@ -1,3 +1,4 @@
+#include "platform/table/table_store.h"
 #include "support/engine/engine_test.h"
 
 namespace quarn {
@@ -44,6 +45,15 @@ TEST_F(ExpressionLists, LeavesOutWhatCannotBeComputed) {
   EXPECT_EQ(listed("zz,n", "chr(4)"), "n / N N(5): 12; 3; 12");
   EXPECT_EQ(take_messages(), "字段“ZZ” 不存在");
   EXPECT_EQ(listed("zz", "chr(4)"), "F / N N(5): 12; 3; 12");
+}
+
+// Such an item has no value to leave out on that record: the list fails whole, in every mode.
+TEST_F(ExpressionLists, FailsWhereAnItemIsANumberThatIsNotFinite) {
+  for (const char* mode : {"''", "chr(4)", "chr(2)", "'j'", "chr(1)+chr(1)+'j'", "chr(4)+chr(0)"}) {
+    EXPECT_EQ(eval(std::string("strtosjk('t',\"a,36/(n-3),n\",") + mode + ",'~none')"), "F") << mode;
+    EXPECT_EQ(take_messages(), "表达式[(36/(n-3))]无法计算\n请检查表达式/字段/字段类型等方面是否有问题") << mode;
+    EXPECT_FALSE(context.tables.exists(context.tables.locate("~none"))) << mode;
+  }
 }
 
 }  // namespace

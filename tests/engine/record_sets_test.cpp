@@ -146,6 +146,34 @@ TEST_F(RecordSets, ComputedAndSelectedColumns) {
   EXPECT_EQ(take_messages(), "注意，“V”的字段已无法容纳取负数据，该字段不再取负计算");
 }
 
+// A column that an operator computes has no other value to keep: one that is not finite on some record fails the set,
+// where an item that cannot be computed is only left out.
+TEST_F(RecordSets, AComputedColumnThatIsNotFiniteOnSomeRecordFailsTheSet) {
+  const char* operators[] = {"<<*<<a>>,y=%>>",
+                             "<<*<<a>>,bh,%>>",
+                             "<<!<<a>>,%>>",
+                             "<<$<<a>>,%>>",
+                             "<<$<<a>>,bh,y=%>>",
+                             "<<$<<a>>,bh,x,!%>>",
+                             "<<%<<a>>,%>>",
+                             "<<%<<a>>,bh,%[/D]>>",
+                             "<<*<<a>>,关联=%>>*<<a>>",
+                             "<<*<<a>>,关联=%>>-<<a>>",
+                             "<<a>>(<<*<<a>>,y=%>>.y>0)"};
+  for (const char* expression : {"1/(x-2)", "x/0"}) {
+    for (std::string set : operators) {
+      set.replace(set.find('%', 3), 1, expression);
+      EXPECT_EQ(record_set(set), "none") << set;
+      EXPECT_EQ(take_messages(),
+                "表达式[(" + std::string(expression) + ")]无法计算\n请检查表达式/字段/字段类型等方面是否有问题")
+          << set;
+    }
+  }
+  expect_sets({{"<<*<<a>>(x<>2),y=1/(x-2)>>", "BH C(2), X N(3), Y N(5,2): 01|1|-1.00; 03|3|1.00; 02|4|0.50"}});
+  EXPECT_EQ(record_set("<<$<<a>>,bh,zz,x>>"), "BH C(2), X M: 01|1; 02|2,4; 03|3");
+  EXPECT_EQ(take_messages(), "字段“ZZ” 不存在");
+}
+
 TEST_F(RecordSets, BadExpressionsGiveTheirMessage) {
   write_data_file("junk.dbf", "no table");
   const std::string junk = "<<" + (data_folder / "junk").text() + ">>";

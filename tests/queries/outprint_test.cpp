@@ -150,6 +150,36 @@ TEST_F(Outprint, AFailedGroupedRunSaysThatNoFileWasMade) {
   }
 }
 
+// A cross table's groups and body, and a card listing's groups, output and totals, hold no value that was not computed.
+TEST_F(Outprint, AGroupedRunWithAValueThatIsNotFiniteOnSomeRecordMakesNoFile) {
+  for (const char* value : {"10/奖金", "工资/0"}) {
+    const std::string item = to_gbk(value);
+    const QuerySettings cross{.cx_jlj = "<<pay>>", .cx_pagenumber = 1, .cx_bjfzzd = "XM"};
+    const QuerySettings cards{
+        .cx_jlj = "<<pay>>", .cx_pagenumber = 2, .cx_fzhzzd = "XM", .cx_sczd = "XM", .cx_dyfs = 1};
+    QuerySettings queries[] = {cross, cross, cross, cards, cards, cards, cards};
+    queries[0].cx_bthjzd = item;
+    queries[1].cx_bjfzzd = item;
+    queries[2].cx_btfzzd = item;
+    queries[3].cx_sczd = "XM,倍=" + item;
+    queries[4].cx_fzhzzd = item;
+    queries[5].cx_hjzd = item;
+    queries[6].cx_scwjm = "cards.dbf";
+    queries[6].cx_sczd = item;
+    for (QuerySettings& failing : queries) {
+      query = failing;
+      const std::string output = query.cx_scwjm.empty() ? "new.txt" : query.cx_scwjm;
+      SCOPED_TRACE(to_utf8(query.cx_bthjzd + "|" + query.cx_bjfzzd + "|" + query.cx_btfzzd + "|" + query.cx_fzhzzd +
+                           "|" + query.cx_sczd + "|" + query.cx_hjzd));
+      EXPECT_EQ(run_interactively(output), std::nullopt);
+      EXPECT_EQ(take_messages(), "表达式[(" + std::string(value) +
+                                     ")]无法计算\n请检查表达式/字段/字段类型等方面是否有问题 | 未形成文件" + output);
+      EXPECT_FALSE(exists(output));
+      EXPECT_FALSE(context.executeready);
+    }
+  }
+}
+
 // The query window offers a text output through its own viewer; a run by name, through the one it was registered with.
 TEST_F(Outprint, ByNameOnlyAnInteractiveRunOffersItsText) {
   register_query_functions(engine, {.view_text = [this](const Path& file) { viewed = file; }});

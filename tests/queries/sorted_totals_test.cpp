@@ -44,6 +44,20 @@ TEST_F(SortedTotalsTest, ReportsAndWritesEveryKindOfName) {
   EXPECT_EQ(fhreadaccessory(context, "out"), "formulas");
 }
 
+TEST_F(SortedTotalsTest, WritesNothingWhereAnItemIsNotFiniteOnSomeRecord) {
+  for (const char* value : {"10/奖金", "工资/0"}) {
+    const std::array<std::string, 3> lists[] = {
+        {std::string("部门,倍=") + value, "", ""}, {"部门,奖金", value, ""}, {"部门,奖金", "", value}};
+    for (const auto& [outputs, sort, groups] : lists) {
+      EXPECT_FALSE(run(outputs, sort, groups, "out.dbf")) << outputs << sort << groups;
+      EXPECT_EQ(take_messages(),
+                "表达式[(" + std::string(value) + ")]无法计算\n请检查表达式/字段/字段类型等方面是否有问题");
+      EXPECT_THAT(take_log(), testing::EndsWith("无法形成文件:out.dbf§"));
+      EXPECT_FALSE(exists("out.dbf"));
+    }
+  }
+}
+
 TEST_F(SortedTotalsTest, LogsWhatWasNotWritten) {
   EXPECT_FALSE(run("", "", "", "no/out.dbf"));
   EXPECT_EQ(take_messages(), "no/out.dbf的目录不存在,故无法生成本文件\r\n");

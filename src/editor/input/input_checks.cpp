@@ -168,7 +168,7 @@ class CellCheck {
     ResolvedText numbering;
     const std::string numbered = reploutsidejlh(expression, row_number_, &numbering);
     const std::optional<Column> own =
-        compute_column(document_.engine(), preview, numbered, preview_linking({}, numbering), NonFinite::Fails);
+        compute_column(document_.engine(), preview, numbered, preview_linking({}, numbering));
     const std::optional<bool> repeated = own ? another_row_has(numbered, numbering, own->value(0)) : std::nullopt;
     if (!repeated) document_.attachment<FailedChecks>().report_duplicate_check(expression, failures.texts());
     return repeated.value_or(false) ? std::optional(own->value(0)) : std::nullopt;
@@ -181,8 +181,8 @@ class CellCheck {
       return occurs_elsewhere(value, document_.table().column(*field), document_.view().shown(), cell_.record);
     }
     const Table view = document_.visible_records();
-    const std::optional<Column> values = compute_column(
-        document_.engine(), view, expression, {.table_name = table_name(), .rewritten = &numbering}, NonFinite::Fails);
+    const std::optional<Column> values =
+        compute_column(document_.engine(), view, expression, {.table_name = table_name(), .rewritten = &numbering});
     if (!values) return std::nullopt;
     return occurs_elsewhere(value, *values, view.all_rows(), document_.current_row());
   }

@@ -159,7 +159,7 @@ bool ItemRun::meets_condition() const {
 void ItemRun::write_value(Row row) {
   const Value value = value_on(row);
   if (value.is_number() && !value.number().finite()) {
-    if (options_.non_finite == NonFinite::Fails) give_up();
+    if (options_.non_finite == NonFinite::Fails) fail_on_non_finite();
     return pass_over_non_finite();
   }
   try {
@@ -242,6 +242,11 @@ void ItemRun::confirm_repair(ErrorCode code) {
 void ItemRun::give_up(std::string_view notice) {
   if (!notice.empty()) scope_.engine().report(notice);
   fail(scope_.engine(), uncomputable_message(scope_, item_.expression));
+}
+
+void ItemRun::fail_on_non_finite() {
+  scope_.engine().report(uncomputable_message(scope_, item_.expression));
+  throw NotFinite();
 }
 
 void ItemRun::bind() {

@@ -51,6 +51,8 @@ class ItemRun {
   void pass_over_non_finite();
   void confirm_repair(ErrorCode code);
   [[noreturn]] void give_up(std::string_view notice = {});
+  // Where there is no old value to keep, such as in a column computed for a result.
+  [[noreturn]] void fail_on_non_finite();
 
   void bind();
   // On the row that the scope stands on.

@@ -27,8 +27,15 @@ std::optional<JoinKey> field_key(const Table& table, std::string_view name) {
   return JoinKey{std::string(name), table.column(*index), table.row_count()};
 }
 
+// What a key that is not finite on some record does.
+enum class NotFiniteKey {
+  FallsBack,  // as one that cannot be evaluated
+  Fails,      // it fails the run, and says why
+};
+
+// Nothing when text cannot be evaluated in table, and the caller falls back to another key.
 std::optional<JoinKey> written_key(Engine& engine, const Table& table, std::string_view text,
-                                   NonFinite non_finite = NonFinite::Fails) {
+                                   NotFiniteKey not_finite = NotFiniteKey::FallsBack) {
   if (text.empty()) return std::nullopt;
   if (equal_ignoring_case(text, "recno()") || text == "____记录号"_gbk) return record_number_key(table);
   // Keys match whatever their trailing blanks, so trim(field) is the field.
@@ -37,11 +44,22 @@ std::optional<JoinKey> written_key(Engine& engine, const Table& table, std::stri
   if (auto key = field_key(table, trimmed ? text.substr(kTrim.size(), text.size() - kTrim.size() - 1) : text))
     return key;
 
-  // A join key that is not finite on some record cannot be evaluated, and the join falls back as for any other.
-  const CapturedMessages unheard(engine);
-  std::optional<Column> computed = compute_column(engine, table, text, {}, non_finite);
-  if (!computed) return std::nullopt;
-  return JoinKey{std::string(text), std::move(computed), table.row_count()};
+  std::vector<std::string> told;
+  {
+    const CapturedMessages unheard(engine);
+    try {
+      return JoinKey{std::string(text), computed_column(engine, table, text), table.row_count()};
+    } catch (const NotFinite&) {
+      if (not_finite == NotFiniteKey::FallsBack) return std::nullopt;
+      told = unheard.texts();
+    } catch (const Failed&) {
+      return std::nullopt;
+    } catch (const Error&) {
+      return std::nullopt;
+    }
+  }
+  for (const std::string& message : told) engine.report(message);
+  throw NotFinite();
 }
 
 std::optional<Join> field_join(const Table& table, const Table& set, std::string_view name) {
@@ -101,9 +119,10 @@ Join join_by(Engine& engine, const Table& table, const Table& set, std::string_v
   return other ? Join{*own, *other} : element_join(engine, table, set);
 }
 
-// The key as the caller wrote it, with no fallback on a value that is not finite: such a record is a key of its own.
+// The key as the caller wrote it. A value that is not finite would make its records one key, or take them by another
+// key than the one written, and fails the run.
 JoinKey uniqueness_key(Engine& engine, const Table& table, std::string_view key_pair) {
-  return written_key(engine, table, sides_of(key_pair).first, NonFinite::PassedOver)
+  return written_key(engine, table, sides_of(key_pair).first, NotFiniteKey::Fails)
       .value_or(element_join(engine, table, table).table);
 }
 

@@ -35,6 +35,7 @@ Join default_join(Engine& engine, const Table& table, const Table& set);
 Join join_by(Engine& engine, const Table& table, const Table& set, std::string_view key_pair);
 
 // What tells the records of table apart: its side of the key pair, else the element key, else the record number.
+// Throws NotFinite, which it reported, where its side is not finite on some record.
 JoinKey uniqueness_key(Engine& engine, const Table& table, std::string_view key_pair);
 
 // For each record of the table, the set's first record with the same key, or kNoRow. Fails for keys of two types.

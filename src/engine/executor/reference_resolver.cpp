@@ -238,9 +238,8 @@ Column ReferenceResolver::computed_column(Operand& set, std::string_view express
   }
   // .(expression) stands for the expression; .function(arguments) is the expression itself.
   if (expression.starts_with('(')) expression = expression.substr(1, expression.size() - 2);
-  // A value that is not there on some record would make the condition or formula go one way for it unseen.
-  const auto values = compute_column(engine_, *set.table, expression,
-                                     {.table_name = set.name, .current_row = set.current_row}, NonFinite::Fails);
+  const auto values =
+      compute_column(engine_, *set.table, expression, {.table_name = set.name, .current_row = set.current_row});
   if (!values) fail(engine_, "表达式["_gbk + unmask_set_brackets(expression) + "]无法形成"_gbk);
   return values->renamed(kComputedField);
 }

@@ -39,8 +39,8 @@ Column first_appearances(const Column& values, std::string_view name) {
 
 class ListComputer {
  public:
-  ListComputer(Engine& engine, const Table& table, TextWidth::Rule rule, NonFinite non_finite)
-      : engine_(engine), source_(table), rule_(rule), non_finite_(non_finite), result_{table, {}} {}
+  ListComputer(Engine& engine, const Table& table, TextWidth::Rule rule)
+      : engine_(engine), source_(table), rule_(rule), result_{table, {}} {}
 
   void add(std::string_view text, int position) {
     ListItem item{.text = std::string(text), .index = static_cast<std::size_t>(position - 1)};
@@ -110,8 +110,9 @@ class ListComputer {
     Table attempt = result_.table;
     const Assignment assignment{.formulas = target.column + "=(" + *target.expression + ")",
                                 .text_width = {rule_},
-                                .non_finite = non_finite_};
+                                .non_finite = NonFinite::Fails};
     const Assigned assigned = assign_formulas(engine_, attempt, assignment);
+    if (assigned.not_finite) throw NotFinite();
     if (!assigned.completed || assigned.items == 0) return false;
     result_.table = std::move(attempt);
     return true;
@@ -120,18 +121,16 @@ class ListComputer {
   Engine& engine_;
   const Table& source_;
   TextWidth::Rule rule_;
-  NonFinite non_finite_;
   ComputedList result_;
   std::map<std::size_t, int> uses_;  // by field of the source
 };
 
 }  // namespace
 
-ComputedList compute_list(Engine& engine, const Table& table, std::string_view list, TextWidth::Rule rule,
-                          NonFinite non_finite) {
+ComputedList compute_list(Engine& engine, const Table& table, std::string_view list, TextWidth::Rule rule) {
   list = trim(list);
   take_mark(list, ',');
-  ListComputer computer(engine, table, rule, non_finite);
+  ListComputer computer(engine, table, rule);
   int position = 0;
   for (const std::string_view text : split_top_level(list)) computer.add(trim(text), ++position);
   ComputedList result = computer.take();

@@ -29,9 +29,8 @@ struct ComputedList {
 };
 
 // An item that cannot be computed is reported and left out. Fails when the list has items, but none of them is left.
-// With NonFinite::Fails an item that is a number but not finite on some record cannot be computed.
+// An item that is a number but not finite on some record fails the list as NotFinite.
 ComputedList compute_list(Engine& engine, const Table& table, std::string_view list,
-                          TextWidth::Rule rule = TextWidth::Rule::GrowExisting,
-                          NonFinite non_finite = NonFinite::PassedOver);
+                          TextWidth::Rule rule = TextWidth::Rule::GrowExisting);
 
 }  // namespace quarn

@@ -6,8 +6,8 @@
 #include "core/text/display_text.h"
 #include "core/text/marks.h"
 #include "core/text/scanning.h"
-#include "engine/expression_list.h"
 #include "engine/failure.h"
+#include "engine/lists/list_items.h"
 #include "engine/table_union.h"
 #include "platform/table/totals.h"
 #include "platform/text/gbk.h"
@@ -32,12 +32,22 @@ TotalItem parse_item(std::string_view text) {
   return item;
 }
 
-// The name of the column that holds expression's values, which source gains unless it is a plain field.
+// The name of the column that holds expression's values, which source gains unless it is a plain field. Nothing when
+// it cannot be computed; but a number that is not finite on some record fails the totals.
 std::optional<std::string> column_for(Engine& engine, Table& source, std::string_view expression) {
-  std::optional<ListTable> computed = strtosjk(engine, source, expression, {ListColumns::AllAndItems});
-  if (!computed || computed->names.empty()) return std::nullopt;
-  source = std::move(computed->table);
-  return computed->names.front();
+  try {
+    ComputedList computed = compute_list(engine, source, expression);
+    if (computed.items.empty()) return std::nullopt;
+    source = std::move(computed.table);
+    return computed.items.front().column;
+  } catch (const NotFinite&) {
+    throw;
+  } catch (const Failed&) {
+    return std::nullopt;
+  } catch (const Error& error) {
+    engine.report(error.text());
+    return std::nullopt;
+  }
 }
 
 Column listed_values(const Column& values, const Groups& groups, std::string_view separator) {
