@@ -77,6 +77,17 @@ TEST_F(Expressions, MistakesOfMeaningAreRaisedOnlyWhenReached) {
                  {"left('a')", "error 11"}});
 }
 
+TEST_F(Expressions, AnUnknownNameIsToldAsWritten) {
+  for (const char* expression : {"aA>1", "len(aA)", "1=1 and aA"}) {
+    try {
+      interpreter.evaluate(to_gbk(expression), scope);
+      ADD_FAILURE() << expression;
+    } catch (const Error& error) {
+      EXPECT_EQ(to_utf8(error.text()), "找不到字段或变量“aA”") << expression;
+    }
+  }
+}
+
 TEST_F(Expressions, AQuotientByZeroIsNotFiniteAndCannotBeCompared) {
   expect_values({{"1/0", "**********"},
                  {"max(2,1/0,3)", "**********"},

@@ -66,7 +66,7 @@ class RegisteredCall final : public Node {
 
   void pass(const ArgumentNode& source, Argument& argument, Loans& loans) const {
     if (source.variable) {
-      SharedVariable content = setting_.machine.variables.get(*source.variable);
+      SharedVariable content = setting_.machine.variables.get(*source.variable, source.written);
       const bool lent = source.by_reference || std::holds_alternative<Array>(*content);
       argument.value = plain_value(*content);
       argument.reference = lent ? loans.lend(*source.variable, std::move(content)) : nullptr;
@@ -104,7 +104,7 @@ class ElementOrCustomCall final : public Node {
   Variables& variables() const { return setting_.machine.variables; }
 
   Value value_of(const ArgumentNode& argument) const {
-    if (argument.variable) return plain_value(*variables().get(*argument.variable));
+    if (argument.variable) return plain_value(*variables().get(*argument.variable, argument.written));
     return argument.node ? argument.node->value() : Value();
   }
 
@@ -116,7 +116,7 @@ class ElementOrCustomCall final : public Node {
 
   SharedVariable pass(const ArgumentNode& argument, Loans& loans) const {
     if (!argument.variable) return std::make_shared<Variable>(value_of(argument));
-    SharedVariable content = variables().get(*argument.variable);
+    SharedVariable content = variables().get(*argument.variable, argument.written);
     if (!argument.by_reference) return std::make_shared<Variable>(*content);
     loans.lend(*argument.variable, content);
     return content;
