@@ -41,9 +41,11 @@ Rows other_rows(const Table& table, const Rows& rows) {
 std::string tjerrhandle(const RelatedScope& scope, const Error& error, std::string_view statement,
                         std::string_view condition) {
   const std::string hint = error.code() == ErrorCode::UnknownName ? "(可能是原表达式中有无法计算的字段)"_gbk : "";
+  // A table that no file holds, such as the records that a dialog evaluated for the user, has no name to give.
+  const std::string& name = scope.linking().table_name;
+  const std::string table = name.empty() ? "" : "正在计算数据表:<<"_gbk + name + ">>\n";
   return "tjerrhandle出错代码段:"_gbk + error.statement() + "\n" + "其中:"_gbk + std::string(statement) + "\n" +
-         " 其中condi2是:"_gbk + std::string(condition) + "\n" + "正在计算数据表:<<"_gbk + scope.linking().table_name +
-         ">>\n" + "出错原因:"_gbk + error.text() + hint + "\n";
+         " 其中condi2是:"_gbk + std::string(condition) + "\n" + table + "出错原因:"_gbk + error.text() + hint + "\n";
 }
 
 std::string uncomputable_message(RelatedScope& scope, const std::string& expression) {
