@@ -7,9 +7,11 @@
 #include "core/text/scanning.h"
 #include "core/text/tabular_text.h"
 #include "definitions/builder/text_checks.h"
+#include "definitions/unvalued_trial.h"
 #include "engine/assignment.h"
 #include "engine/engine.h"
 #include "engine/evaluation.h"
+#include "engine/library/parameters.h"
 #include "engine/record_sets.h"
 #include "platform/text/error.h"
 #include "platform/text/gbk.h"
@@ -35,12 +37,12 @@ std::string as_formula(std::string item) {
 }
 
 // Each item sees the columns of those before it.
-bool try_field_list(Engine& engine, Table table, std::string_view list) {
+bool try_field_list(Engine& engine, Table table, std::string_view list, const Linking& linking) {
   for (const std::string& item : strtodim(list)) {
     if (is_blank(item)) continue;
     if (const auto earlier = table.find(kTrialField)) table.drop_column(*earlier);
     const std::string formula = as_formula(item);
-    if (!assign_formulas(engine, table, {.formulas = formula}).completed) {
+    if (!assign_formulas(engine, table, {.formulas = formula, .linking = linking}).completed) {
       engine.report("表达式:"_gbk + formula + " 无法计算"_gbk);
       return false;
     }
@@ -90,13 +92,36 @@ BuilderResult counted(std::string text, Table table) {
   return {BuilderOutcome::Counted, std::move(text), table.row_count(), std::move(table)};
 }
 
+// Whether the text of a definition whose parameters have no values holds up as far as they do not decide. It has no
+// records to count.
+bool try_unvalued(const BuilderSession& session, const std::string& expression, const std::string& defined_name) {
+  Engine& engine = session.engine();
+  const BuilderRequest& request = session.request();
+  const Table source = request.source.value_or(Table());
+  const Linking linking{.table_name = request.source_name};
+  switch (request.mode) {
+    case BuilderMode::Condition:
+      return try_condition_unvalued(engine, source, expression, defined_name, linking);
+    case BuilderMode::FieldList:
+      return has_fields_read(engine, source, expression, defined_name) &&
+             try_field_list(engine, source.pick({}), with_formals_unfilled(expression, defined_name), linking);
+    default:
+      return evaluate_record_set(engine, with_formals_unfilled(expression, defined_name)).has_value();
+  }
+}
+
 // Nothing when the text fails.
 std::optional<BuilderResult> try_text(const BuilderSession& session, const std::string& text) {
   Engine& engine = session.engine();
   const BuilderRequest& request = session.request();
   const std::string expression = session.expanded(text);
   Table source = request.source.value_or(Table());
+  const Linking linking{.table_name = request.source_name};
   BuilderResult uncounted{BuilderOutcome::Uncounted, text};
+  if (const std::string defined_name = request.defined_name();
+      reads_formal_parameters(expression, defined_name) && !is_data_list(request.mode, text)) {
+    return try_unvalued(session, expression, defined_name) ? std::optional(uncounted) : std::nullopt;
+  }
   switch (request.mode) {
     case BuilderMode::RecordSet:
       if (is_data_list(request.mode, text)) {
@@ -106,16 +131,19 @@ std::optional<BuilderResult> try_text(const BuilderSession& session, const std::
       if (auto table = evaluate_record_set(engine, expression)) return counted(text, std::move(*table));
       break;
     case BuilderMode::Condition:
-      if (const auto rows = select_rows(engine, source, expression)) return counted(text, source.pick(*rows));
+      if (const auto rows = select_rows(engine, source, expression, linking)) return counted(text, source.pick(*rows));
       break;
     case BuilderMode::Formulas: {
       const std::string formulas = request.quick_input ? without_quick_input_marks(expression) : expression;
-      if (!assign_formulas(engine, source, {.formulas = formulas, .ask_before_repair = true}).completed) break;
+      if (!assign_formulas(engine, source, {.formulas = formulas, .linking = linking, .ask_before_repair = true})
+               .completed) {
+        break;
+      }
       uncounted.table = std::move(source);
       return uncounted;
     }
     case BuilderMode::FieldList:
-      if (try_field_list(engine, source, expression)) return uncounted;
+      if (try_field_list(engine, source, expression, linking)) return uncounted;
       break;
     case BuilderMode::RecordSetOrField:
       if (try_set_operands(engine, expression)) return uncounted;
@@ -136,7 +164,6 @@ std::optional<BuilderResult> confirm_expression(const BuilderSession& session, s
   } catch (const Error& error) {
     host.message(error.text());
   }
-  // Leaving all the same is how a definition with parameters gets stored.
   const Question leave{.text =
                            "出错啦,请确定所涉及文件是否存在及是否已被关闭或表达式非法"_gbk + "\n" + "是否强制退出"_gbk};
   if (host.ask(leave) != Answer::Yes) return std::nullopt;

@@ -1,0 +1,25 @@
+#include "definitions/unvalued_trial.h"
+
+#include "engine/evaluation.h"
+#include "engine/library/parameters.h"
+#include "platform/text/chars.h"
+#include "platform/text/gbk.h"
+
+namespace quarn {
+
+bool has_fields_read(Engine& engine, const Table& table, std::string_view text, std::string_view defined_name) {
+  const FieldNames missing =
+      checknotexistfield(engine.definitions(), engine.host(), with_formals_filled(text, defined_name), table);
+  if (missing.empty()) return true;
+  engine.report("字段“"_gbk + join(missing, ",") + "” 不存在"_gbk);
+  return false;
+}
+
+bool try_condition_unvalued(Engine& engine, const Table& table, std::string_view condition,
+                            std::string_view defined_name, const Linking& linking) {
+  if (!has_fields_read(engine, table, condition, defined_name)) return false;
+  // On no rows the parameters are never read; the record sets that use one yield no records.
+  return select_rows(engine, table.pick({}), with_formals_unfilled(condition, defined_name), linking).has_value();
+}
+
+}  // namespace quarn
