@@ -7,12 +7,18 @@
 
 namespace quarn {
 
-bool has_fields_read(Engine& engine, const Table& table, std::string_view text, std::string_view defined_name) {
-  const FieldNames missing =
-      checknotexistfield(engine.definitions(), engine.host(), with_formals_filled(text, defined_name), table);
-  if (missing.empty()) return true;
-  engine.report("字段“"_gbk + join(missing, ",") + "” 不存在"_gbk);
+FieldNames fields_lacking(Engine& engine, const Table& table, std::string_view text, std::string_view defined_name) {
+  return checknotexistfield(engine.definitions(), engine.host(), with_formals_filled(text, defined_name), table);
+}
+
+bool none_lacking(Engine& engine, const FieldNames& lacking) {
+  if (lacking.empty()) return true;
+  engine.report("字段“"_gbk + join(lacking, ",") + "” 不存在"_gbk);
   return false;
+}
+
+bool has_fields_read(Engine& engine, const Table& table, std::string_view text, std::string_view defined_name) {
+  return none_lacking(engine, fields_lacking(engine, table, text, defined_name));
 }
 
 bool try_condition_unvalued(Engine& engine, const Table& table, std::string_view condition,

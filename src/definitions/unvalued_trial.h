@@ -10,8 +10,11 @@
 
 namespace quarn {
 
-// Whether table has every field that the text of the definition stored under defined_name reads, its parameters
-// aside. Those it lacks are told as "字段“…” 不存在".
+// The fields that the text of the definition stored under defined_name reads and table lacks, its parameters aside.
+FieldNames fields_lacking(Engine& engine, const Table& table, std::string_view text, std::string_view defined_name);
+// Whether no field is lacking. Those that are are told as "字段“…” 不存在".
+bool none_lacking(Engine& engine, const FieldNames& lacking);
+// Whether table has every field that the text of the definition reads, its parameters aside; those it lacks are told.
 bool has_fields_read(Engine& engine, const Table& table, std::string_view text, std::string_view defined_name);
 
 // Whether the condition of that definition holds up on table without values for its parameters: table has the

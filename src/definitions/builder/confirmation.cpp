@@ -1,5 +1,7 @@
 #include "definitions/builder/confirmation.h"
 
+#include <algorithm>
+
 #include "core/host.h"
 #include "core/tables/temp_names.h"
 #include "core/text/identifiers.h"
@@ -46,6 +48,30 @@ bool try_field_list(Engine& engine, Table table, std::string_view list, const Li
       engine.report("表达式:"_gbk + formula + " 无法计算"_gbk);
       return false;
     }
+  }
+  return true;
+}
+
+// The same, for a definition whose parameters have no values: each item is prepared, with its record sets, but
+// computed on no record.
+bool try_field_list_unvalued(Engine& engine, const Table& table, std::string_view list,
+                             std::string_view defined_name, const Linking& linking) {
+  std::vector<std::string> columns;  // that earlier items make
+  for (const std::string& item : strtodim(list)) {
+    if (is_blank(item)) continue;
+    const std::string formula = as_formula(item);
+    const std::size_t sign = formula.find('=');
+    const std::string expression = formula.substr(sign + 1);
+    FieldNames lacking = fields_lacking(engine, table, expression, defined_name);
+    std::erase_if(lacking, [&](const std::string& name) {
+      return std::ranges::any_of(columns, [&](const std::string& column) { return equal_ignoring_case(column, name); });
+    });
+    if (!none_lacking(engine, lacking)) return false;
+    if (!evaluate_on_rows(engine, table.pick({}), with_formals_unfilled(expression, defined_name), {}, linking)) {
+      engine.report("表达式:"_gbk + formula + " 无法计算"_gbk);
+      return false;
+    }
+    columns.push_back(formula.substr(0, sign));
   }
   return true;
 }
@@ -103,8 +129,7 @@ bool try_unvalued(const BuilderSession& session, const std::string& expression, 
     case BuilderMode::Condition:
       return try_condition_unvalued(engine, source, expression, defined_name, linking);
     case BuilderMode::FieldList:
-      return has_fields_read(engine, source, expression, defined_name) &&
-             try_field_list(engine, source.pick({}), with_formals_unfilled(expression, defined_name), linking);
+      return try_field_list_unvalued(engine, source, expression, defined_name, linking);
     default:
       return evaluate_record_set(engine, with_formals_unfilled(expression, defined_name)).has_value();
   }

@@ -169,7 +169,11 @@ TEST_F(ManagerJourney, ParameterisedDefinitionsPassTheirTestOnOk) {
   click("全新增加");
   double_click_row(3);
   enter_name("ef(k)");
-  fill("Edit2", "工资*k");
+  click("该扩展字段返还的字段表达式");
+  type("工资*k");
+  click("好了");
+  EXPECT_EQ(box_text(), "");
+  EXPECT_EQ(text_in("Edit2"), "工资*k");
   click("确认");
   EXPECT_EQ(box_text(), "");
   EXPECT_THAT(text_in("Edit1"), HasSubstr("该表达式的值类型为：数值型(N)"));
