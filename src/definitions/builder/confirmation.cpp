@@ -54,8 +54,8 @@ bool try_field_list(Engine& engine, Table table, std::string_view list, const Li
 
 // The same, for a definition whose parameters have no values: each item is prepared, with its record sets, but
 // computed on no record.
-bool try_field_list_unvalued(Engine& engine, const Table& table, std::string_view list,
-                             std::string_view defined_name, const Linking& linking) {
+bool try_field_list_unvalued(Engine& engine, const Table& table, std::string_view list, std::string_view defined_name,
+                             const Linking& linking) {
   std::vector<std::string> columns;  // that earlier items make
   for (const std::string& item : strtodim(list)) {
     if (is_blank(item)) continue;

@@ -33,9 +33,8 @@ class BuilderSessionTest : public EngineTest {
 
   BuilderRequest request_for(BuilderMode mode, std::string definition = {}) const {
     const bool has_source = mode != RecordSet && mode != RecordSetOrField;
-    return {.mode = mode,
-            .source = has_source ? std::optional(staff) : std::nullopt,
-            .definition = std::move(definition)};
+    return {
+        .mode = mode, .source = has_source ? std::optional(staff) : std::nullopt, .definition = std::move(definition)};
   }
 
   // The returned text and count, or "open" when the builder would stay open. definition is the stored name of the
@@ -86,16 +85,14 @@ TEST_F(BuilderSessionTest, OffersParameterisedDefinitionsOverTheFieldsTheyRead) 
 }
 
 TEST_F(BuilderSessionTest, ADefinitionsTextIsTriedWithoutValuesForItsParameters) {
-  const std::pair<BuilderMode, const char*> passing[] = {{RecordSet, "<<a>>(x>k)"},
-                                                         {Condition, "工资>K and 部门=lo and IN<<a>>(x>k)"},
-                                                         {FieldList, "y=工资*k,y+Lo"}};
+  const std::pair<BuilderMode, const char*> passing[] = {
+      {RecordSet, "<<a>>(x>k)"}, {Condition, "工资>K and 部门=lo and IN<<a>>(x>k)"}, {FieldList, "y=工资*k,y+Lo"}};
   for (const auto& [mode, text] : passing) {
     EXPECT_EQ(confirm(mode, text, "D(K,LO)"), text);
     EXPECT_EQ(take_messages(), "") << text;
   }
-  const std::pair<const char*, const char*> failing[] = {{"年龄>k", "字段“年龄” 不存在"},
-                                                         {"工资>k and IN<<nothing>>", "nothing"},
-                                                         {"工资>k)+(", ""}};
+  const std::pair<const char*, const char*> failing[] = {
+      {"年龄>k", "字段“年龄” 不存在"}, {"工资>k and IN<<nothing>>", "nothing"}, {"工资>k)+(", ""}};
   for (const auto& [text, told] : failing) {
     host.answers = {Answer::No};
     EXPECT_EQ(confirm(Condition, text, "D(K,LO)"), "open") << text;
