@@ -67,7 +67,7 @@ bool try_field_list_unvalued(Engine& engine, const Table& table, std::string_vie
       return std::ranges::any_of(columns, [&](const std::string& column) { return equal_ignoring_case(column, name); });
     });
     if (!none_lacking(engine, lacking)) return false;
-    if (!evaluate_on_rows(engine, table.pick({}), with_formals_unfilled(expression, defined_name), {}, linking)) {
+    if (!evaluate_on_rows(engine, table.pick({}), unvalued_text(expression, defined_name), {}, linking)) {
       engine.report("表达式:"_gbk + formula + " 无法计算"_gbk);
       return false;
     }
@@ -131,7 +131,7 @@ bool try_unvalued(const BuilderSession& session, const std::string& expression, 
     case BuilderMode::FieldList:
       return try_field_list_unvalued(engine, source, expression, defined_name, linking);
     default:
-      return evaluate_record_set(engine, with_formals_unfilled(expression, defined_name)).has_value();
+      return evaluate_record_set(engine, unvalued_text(expression, defined_name)).has_value();
   }
 }
 

@@ -86,7 +86,8 @@ TEST_F(BuilderSessionTest, OffersParameterisedDefinitionsOverTheFieldsTheyRead) 
 
 TEST_F(BuilderSessionTest, ADefinitionsTextIsTriedWithoutValuesForItsParameters) {
   const std::pair<BuilderMode, const char*> passing[] = {
-      {RecordSet, "<<a>>(x>k)"}, {Condition, "工资>K and 部门=lo and IN<<a>>(x>k)"}, {FieldList, "y=工资*k,y+Lo"}};
+      {RecordSet, "<<a>>(x>k)"}, {RecordSet, "<<lo>>(x>1)+<<a>>"}, {Condition, "工资>K and 部门=lo and IN<<a>>(x>k)"},
+      {Condition, "IN<<Lo>>"},   {FieldList, "y=工资*k,y+Lo"},     {FieldList, "<<lo>>.x+<<a>>.x"}};
   for (const auto& [mode, text] : passing) {
     EXPECT_EQ(confirm(mode, text, "D(K,LO)"), text);
     EXPECT_EQ(take_messages(), "") << text;
