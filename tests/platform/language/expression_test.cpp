@@ -78,13 +78,23 @@ TEST_F(Expressions, MistakesOfMeaningAreRaisedOnlyWhenReached) {
 }
 
 TEST_F(Expressions, AnUnknownNameIsToldAsWritten) {
-  for (const char* expression : {"aA>1", "len(aA)", "1=1 and aA"}) {
+  const std::pair<const char*, const char*> cases[] = {{"aA>1", "找不到字段或变量“aA”"},
+                                                       {"len(aA)", "找不到字段或变量“aA”"},
+                                                       {"1=1 and aA", "找不到字段或变量“aA”"},
+                                                       {"noSuch(1)", "找不到函数或过程“noSuch”"}};
+  for (const auto& [expression, told] : cases) {
     try {
       interpreter.evaluate(to_gbk(expression), scope);
       ADD_FAILURE() << expression;
     } catch (const Error& error) {
-      EXPECT_EQ(to_utf8(error.text()), "找不到字段或变量“aA”") << expression;
+      EXPECT_EQ(to_utf8(error.text()), told) << expression;
     }
+  }
+  try {
+    interpreter.run(Program("? &aB"));
+    ADD_FAILURE();
+  } catch (const Error& error) {
+    EXPECT_EQ(to_utf8(error.text()), "找不到字段或变量“aB”");
   }
 }
 

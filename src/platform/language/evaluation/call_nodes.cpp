@@ -85,13 +85,13 @@ class RegisteredCall final : public Node {
 class ElementOrCustomCall final : public Node {
  public:
   ElementOrCustomCall(const Setting& setting, std::string_view name, std::vector<ArgumentNode> arguments)
-      : setting_(setting), symbol_(variables().symbol(name)), arguments_(std::move(arguments)) {}
+      : setting_(setting), symbol_(variables().symbol(name)), written_(name), arguments_(std::move(arguments)) {}
 
   Value value() const override {
     const SharedVariable array = variables().find(symbol_);
     if (std::get_if<Array>(array.get())) return element(*array, subscripts());
     const std::shared_ptr<const Routine> routine = find_routine(setting_.machine, symbol_.name);
-    if (!routine) throw Error(ErrorCode::UnknownName, "找不到函数或过程“"_gbk + symbol_.name + "”"_gbk);
+    if (!routine) throw Error(ErrorCode::UnknownName, "找不到函数或过程“"_gbk + written_ + "”"_gbk);
     Loans loans;
     std::vector<SharedVariable> passed;
     for (const ArgumentNode& argument : arguments_) passed.push_back(pass(argument, loans));
@@ -124,6 +124,7 @@ class ElementOrCustomCall final : public Node {
 
   Setting setting_;
   const Symbol& symbol_;
+  const std::string written_;
   std::vector<ArgumentNode> arguments_;
 };
 
