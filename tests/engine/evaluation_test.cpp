@@ -152,9 +152,12 @@ TEST_F(Evaluation, AConditionWithoutAValueOnARecordFailsTheSelection) {
     for (const Row row : *rows) numbers.push_back(std::to_string(row + 1));
     return join(numbers, ",") + take_messages();
   };
+  // A table without a name is not called <<>>, which is a record set of its own.
   EXPECT_EQ(selected("x/0>1"),
-            "tjerrhandle出错代码段:x/0>1\n其中:拷贝条件表达式\n 其中condi2是:x/0>1\n正在计算数据表:<<>>\n"
+            "tjerrhandle出错代码段:x/0>1\n其中:拷贝条件表达式\n 其中condi2是:x/0>1\n"
             "出错原因:数值溢出(可能除数为0),无法比较大小\n");
+  EXPECT_FALSE(select_rows(engine, table, "x/0>1", {.table_name = "t.dbf"}));
+  EXPECT_THAT(take_messages(), testing::HasSubstr("\n正在计算数据表:<<t.dbf>>\n出错原因:"));
   for (const char* condition : {"iif(x>2,x/0,1)>0", "x/0=x/0", "between(x/0,0,9)", "max(x,x/0)>0", "<<s>>.v/0>1",
                                 "ctod('2024.01.01')+x/0<date()"}) {
     EXPECT_THAT(selected(condition), testing::HasSubstr("出错原因:数值溢出(可能除数为0)")) << condition;

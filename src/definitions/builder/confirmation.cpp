@@ -1,5 +1,7 @@
 #include "definitions/builder/confirmation.h"
 
+#include <algorithm>
+
 #include "core/host.h"
 #include "core/tables/temp_names.h"
 #include "core/text/identifiers.h"
@@ -7,9 +9,11 @@
 #include "core/text/scanning.h"
 #include "core/text/tabular_text.h"
 #include "definitions/builder/text_checks.h"
+#include "definitions/unvalued_trial.h"
 #include "engine/assignment.h"
 #include "engine/engine.h"
 #include "engine/evaluation.h"
+#include "engine/library/parameters.h"
 #include "engine/record_sets.h"
 #include "platform/text/error.h"
 #include "platform/text/gbk.h"
@@ -35,15 +39,39 @@ std::string as_formula(std::string item) {
 }
 
 // Each item sees the columns of those before it.
-bool try_field_list(Engine& engine, Table table, std::string_view list) {
+bool try_field_list(Engine& engine, Table table, std::string_view list, const Linking& linking) {
   for (const std::string& item : strtodim(list)) {
     if (is_blank(item)) continue;
     if (const auto earlier = table.find(kTrialField)) table.drop_column(*earlier);
     const std::string formula = as_formula(item);
-    if (!assign_formulas(engine, table, {.formulas = formula}).completed) {
+    if (!assign_formulas(engine, table, {.formulas = formula, .linking = linking}).completed) {
       engine.report("表达式:"_gbk + formula + " 无法计算"_gbk);
       return false;
     }
+  }
+  return true;
+}
+
+// The same, for a definition whose parameters have no values: each item is prepared, with its record sets, but
+// computed on no record.
+bool try_field_list_unvalued(Engine& engine, const Table& table, std::string_view list, std::string_view defined_name,
+                             const Linking& linking) {
+  std::vector<std::string> columns;  // that earlier items make
+  for (const std::string& item : strtodim(list)) {
+    if (is_blank(item)) continue;
+    const std::string formula = as_formula(item);
+    const std::size_t sign = formula.find('=');
+    const std::string expression = formula.substr(sign + 1);
+    FieldNames lacking = fields_lacking(engine, table, expression, defined_name);
+    std::erase_if(lacking, [&](const std::string& name) {
+      return std::ranges::any_of(columns, [&](const std::string& column) { return equal_ignoring_case(column, name); });
+    });
+    if (!none_lacking(engine, lacking)) return false;
+    if (!evaluate_on_rows(engine, table.pick({}), unvalued_text(expression, defined_name), {}, linking)) {
+      engine.report("表达式:"_gbk + formula + " 无法计算"_gbk);
+      return false;
+    }
+    columns.push_back(formula.substr(0, sign));
   }
   return true;
 }
@@ -90,13 +118,35 @@ BuilderResult counted(std::string text, Table table) {
   return {BuilderOutcome::Counted, std::move(text), table.row_count(), std::move(table)};
 }
 
+// Whether the text of a definition whose parameters have no values holds up as far as they do not decide. It has no
+// records to count.
+bool try_unvalued(const BuilderSession& session, const std::string& expression, const std::string& defined_name) {
+  Engine& engine = session.engine();
+  const BuilderRequest& request = session.request();
+  const Table source = request.source.value_or(Table());
+  const Linking linking{.table_name = request.source_name};
+  switch (request.mode) {
+    case BuilderMode::Condition:
+      return try_condition_unvalued(engine, source, expression, defined_name, linking);
+    case BuilderMode::FieldList:
+      return try_field_list_unvalued(engine, source, expression, defined_name, linking);
+    default:
+      return evaluate_record_set(engine, unvalued_text(expression, defined_name)).has_value();
+  }
+}
+
 // Nothing when the text fails.
 std::optional<BuilderResult> try_text(const BuilderSession& session, const std::string& text) {
   Engine& engine = session.engine();
   const BuilderRequest& request = session.request();
   const std::string expression = session.expanded(text);
   Table source = request.source.value_or(Table());
+  const Linking linking{.table_name = request.source_name};
   BuilderResult uncounted{BuilderOutcome::Uncounted, text};
+  if (const std::string defined_name = request.defined_name();
+      reads_formal_parameters(expression, defined_name) && !is_data_list(request.mode, text)) {
+    return try_unvalued(session, expression, defined_name) ? std::optional(uncounted) : std::nullopt;
+  }
   switch (request.mode) {
     case BuilderMode::RecordSet:
       if (is_data_list(request.mode, text)) {
@@ -106,16 +156,19 @@ std::optional<BuilderResult> try_text(const BuilderSession& session, const std::
       if (auto table = evaluate_record_set(engine, expression)) return counted(text, std::move(*table));
       break;
     case BuilderMode::Condition:
-      if (const auto rows = select_rows(engine, source, expression)) return counted(text, source.pick(*rows));
+      if (const auto rows = select_rows(engine, source, expression, linking)) return counted(text, source.pick(*rows));
       break;
     case BuilderMode::Formulas: {
       const std::string formulas = request.quick_input ? without_quick_input_marks(expression) : expression;
-      if (!assign_formulas(engine, source, {.formulas = formulas, .ask_before_repair = true}).completed) break;
+      if (!assign_formulas(engine, source, {.formulas = formulas, .linking = linking, .ask_before_repair = true})
+               .completed) {
+        break;
+      }
       uncounted.table = std::move(source);
       return uncounted;
     }
     case BuilderMode::FieldList:
-      if (try_field_list(engine, source, expression)) return uncounted;
+      if (try_field_list(engine, source, expression, linking)) return uncounted;
       break;
     case BuilderMode::RecordSetOrField:
       if (try_set_operands(engine, expression)) return uncounted;
@@ -136,7 +189,6 @@ std::optional<BuilderResult> confirm_expression(const BuilderSession& session, s
   } catch (const Error& error) {
     host.message(error.text());
   }
-  // Leaving all the same is how a definition with parameters gets stored.
   const Question leave{.text =
                            "出错啦,请确定所涉及文件是否存在及是否已被关闭或表达式非法"_gbk + "\n" + "是否强制退出"_gbk};
   if (host.ask(leave) != Answer::Yes) return std::nullopt;

@@ -24,6 +24,9 @@ struct BuilderRequest {
   // Whether a TAB separates values, as the captions of the two record-set modes tell: Tab types one into the box.
   bool tabs_separate() const { return mode == BuilderMode::RecordSet || mode == BuilderMode::RecordSetOrField; }
   std::string window_caption() const;
+  // The stored name, with its parameters, of the definition whose text is written: the one named by definition, else
+  // the extended field that excludefzm leaves out. Empty when the text is no definition's.
+  std::string defined_name() const;
   // text as the box shows it at first.
   std::string box_text() const;
 
@@ -31,13 +34,17 @@ struct BuilderRequest {
   std::string text;  // what the box starts with
   // The table that a condition, formula list or field list refers to. The two record-set modes have none.
   std::optional<Table> source;
-  std::string caption;  // empty for that of the mode
+  std::string source_name;  // what messages call the source; empty when it has no name
+  std::string caption;      // empty for that of the mode
   // Formulas: the table whose fields are offered on the left of "=", when that is not the source.
   std::optional<Table> formula_target;
   bool relative_paths = false;  // picked table files are written relative to the data folder
   bool sort_options = false;    // [/D], [/B] and [/C] are offered
   bool quick_input = false;     // the value picker writes the definitions of quick-input lists
   std::string excludefzm;       // an extended field, [字段..name], that is not offered for the source
+  // The stored name of the record set, condition or extended field whose text this is. Its parameters have no values
+  // while it is written, so that the text can only be tried for what they do not decide.
+  std::string definition;
 };
 
 enum class BuilderOutcome {

@@ -2,6 +2,7 @@
 
 #include "core/files/path_texts.h"
 #include "core/settings/settings.h"
+#include "core/text/scanning.h"
 #include "engine/record_sets.h"
 #include "platform/files/file_operations.h"
 #include "platform/text/chars.h"
@@ -18,6 +19,12 @@ void BaseRecordSet::set_text(std::string_view text) {
   }
   if (expression != text_) records_.reset();
   text_ = std::move(expression);
+}
+
+std::string BaseRecordSet::name() const {
+  SpanScanner scanner(text_);
+  const bool one_set = text_.starts_with("<<") && scanner.bracket_end(0, "<<", ">>") == text_.size();
+  return one_set ? text_.substr(2, text_.size() - 4) : text_;
 }
 
 std::optional<Table> BaseRecordSet::records() {

@@ -15,6 +15,8 @@ class BaseRecordSet {
 
   const std::string& text() const { return text_; }
   bool is_given() const { return !text_.empty(); }
+  // What messages call its records, as one record set between "<<" and ">>": staff for <<staff>>.
+  std::string name() const;
   // The bare name of an existing table is put between "<<" and ">>".
   void set_text(std::string_view text);
 

@@ -4,6 +4,7 @@
 
 #include "core/tables/table_access.h"
 #include "core/text/scanning.h"
+#include "definitions/unvalued_trial.h"
 #include "engine/analysis/used_fields.h"
 #include "engine/evaluation.h"
 #include "engine/library/parameters.h"
@@ -24,12 +25,6 @@ bool has_unequal_parentheses(std::string_view text) {
   return open != 0;
 }
 
-// Under which a computed field is stored, its parameters included; empty for any other reference.
-std::string computed_field_name(std::string_view reference) {
-  const std::optional<ExtendedFieldReference> field = ExtendedFieldReference::parse(reference);
-  return field && field->field.empty() ? field->name + field->actual_values : std::string();
-}
-
 bool refuse(Engine& engine, std::string_view reason) {
   engine.report(reason);
   return false;
@@ -39,8 +34,11 @@ bool refuse(Engine& engine, std::string_view reason) {
 
 bool check_rule_condition(Engine& engine, const Table& base, std::string_view reference, std::string_view condition) {
   if (has_unequal_parentheses(condition)) return refuse(engine, "左右括号()不相等"_gbk);
-  const bool reads_parameters = with_formals_filled(condition, computed_field_name(reference)) != condition;
-  if (is_blank(condition) || reads_parameters || select_rows(engine, base, condition)) return true;
+  const std::string defined_name = computed_field_name(reference);
+  const bool passes = is_blank(condition) || (reads_formal_parameters(condition, defined_name)
+                                                  ? try_condition_unvalued(engine, base, condition, defined_name)
+                                                  : select_rows(engine, base, condition).has_value());
+  if (passes) return true;
   return refuse(engine, std::string(trim(condition)) + "\n对不起,该条件无法被解析"_gbk);
 }
 
@@ -50,11 +48,27 @@ bool check_rule_fields(Engine& engine, const Table& base, std::string_view refer
   return missing.empty() || refuse(engine, "字段"_gbk + join(missing, ",") + "在编缉扩展字段所依据的表中找不到"_gbk);
 }
 
-std::string custom_field_type(Engine& engine, const Table& base, std::string_view expression,
-                              std::string_view key_pair) {
-  const auto values =
-      evaluate_on_rows(engine, base.pick({}), expression, Rows{kNoRow}, {.keys = std::string(key_pair)});
-  if (values) return {type_letter(values->front().type())};
+std::string custom_field_type(Engine& engine, const Table& base, std::string_view reference,
+                              std::string_view expression, std::string_view key_pair) {
+  const std::string defined_name = computed_field_name(reference);
+  const auto type_with = [&](std::string_view actual_values) -> std::optional<std::string> {
+    const auto values =
+        evaluate_on_rows(engine, base.pick({}), with_actual_values(expression, defined_name, actual_values),
+                         Rows{kNoRow}, {.keys = with_actual_values(key_pair, defined_name, actual_values)});
+    if (!values) return std::nullopt;
+    return std::string{type_letter(values->front().type())};
+  };
+  std::optional<std::string> letter;
+  if (!reads_formal_parameters(expression, defined_name) && !reads_formal_parameters(key_pair, defined_name)) {
+    letter = type_with({});
+  } else if (has_fields_read(engine, base, expression, defined_name)) {
+    // What a value of the wrong type makes fail is no fault of the field.
+    const CapturedMessages unheard(engine);
+    for (const std::string_view value : {"0", "\"\"", ".F.", "{}"}) {
+      if ((letter = type_with(values_for_formals(defined_name, value)))) break;
+    }
+  }
+  if (letter) return *letter;
   engine.report("注意，不能形成此扩展字段"_gbk);
   return {};
 }

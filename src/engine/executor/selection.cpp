@@ -64,9 +64,11 @@ std::string tjerrhandle(const RelatedScope& scope, const Error& error, std::stri
 
 std::string tjerrhandle(const RelatedScope& scope, std::string_view code, std::string_view reason,
                         std::string_view statement, std::string_view condition) {
+  // A table that no file holds, such as the records that a dialog evaluated for the user, has no name to give.
+  const std::string& name = scope.linking().table_name;
+  const std::string table = name.empty() ? "" : "正在计算数据表:<<"_gbk + name + ">>\n";
   return "tjerrhandle出错代码段:"_gbk + scope.written(code) + "\n" + "其中:"_gbk + std::string(statement) + "\n" +
-         " 其中condi2是:"_gbk + std::string(condition) + "\n" + "正在计算数据表:<<"_gbk + scope.linking().table_name +
-         ">>\n" + "出错原因:"_gbk + std::string(reason) + "\n";
+         " 其中condi2是:"_gbk + std::string(condition) + "\n" + table + "出错原因:"_gbk + std::string(reason) + "\n";
 }
 
 std::string uncomputable_message(RelatedScope& scope, const std::string& expression) {

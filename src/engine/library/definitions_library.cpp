@@ -58,4 +58,9 @@ std::optional<ExtendedFieldReference> ExtendedFieldReference::parse(std::string_
       .name = std::string(name)};
 }
 
+std::string computed_field_name(std::string_view reference) {
+  const std::optional<ExtendedFieldReference> field = ExtendedFieldReference::parse(reference);
+  return field && field->field.empty() ? field->name + field->actual_values : std::string();
+}
+
 }  // namespace quarn

@@ -108,4 +108,8 @@ struct ExtendedFieldReference {
   static std::optional<ExtendedFieldReference> parse(std::string_view text);
 };
 
+// The name, with its list, of the computed field that reference names as its definition is: [字段..G(x)] is stored
+// as G(x). Empty for any other reference.
+std::string computed_field_name(std::string_view reference);
+
 }  // namespace quarn

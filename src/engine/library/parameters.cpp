@@ -222,15 +222,23 @@ std::string with_actual_values(std::string_view text, std::string_view defined_n
   return replps2instr(text, asortpsm1psm2(takenamebeforep(defined_name).list, actual_list));
 }
 
-std::string values_for_formals(std::string_view defined_name) {
+std::string values_for_formals(std::string_view defined_name, std::string_view value) {
   const std::string_view list = takenamebeforep(defined_name).list;
   if (list.size() < 2) return {};
-  const std::vector<std::string> zeros(items_of(list).size(), "0");
-  return "(" + join(zeros, ",") + ")";
+  const std::vector<std::string> values(items_of(list).size(), std::string(value));
+  return "(" + join(values, ",") + ")";
 }
 
 std::string with_formals_filled(std::string_view text, std::string_view defined_name) {
   return with_actual_values(text, defined_name, values_for_formals(defined_name));
+}
+
+bool reads_formal_parameters(std::string_view text, std::string_view defined_name) {
+  return with_formals_filled(text, defined_name) != text;
+}
+
+std::string with_formals_unfilled(std::string_view text, std::string_view defined_name) {
+  return with_actual_values(text, defined_name, "()");
 }
 
 }  // namespace quarn

@@ -36,11 +36,17 @@ bool is_formal_parameter(std::string_view defined_name, std::string_view name);
 // The text of a definition with the stored name defined_name, for a reference with that list of actual values.
 std::string with_actual_values(std::string_view text, std::string_view defined_name, std::string_view actual_list);
 
-// An actual list that gives each formal parameter of defined_name a value that reads as no field: (0,0) for two;
-// empty when defined_name has none.
-std::string values_for_formals(std::string_view defined_name);
+// An actual list that gives each formal parameter of defined_name the value written as value, which by default
+// reads as no field: (0,0) for two; empty when defined_name has none.
+std::string values_for_formals(std::string_view defined_name, std::string_view value = "0");
 // The text of the definition as every reference with values for its parameters gives it, apart from those values:
 // the names it then reads, also through the definitions it refers to, are the fields that every use needs.
 std::string with_formals_filled(std::string_view text, std::string_view defined_name);
+// Whether the text of the definition stored under defined_name reads one of its own parameters, so that it cannot be
+// computed before a reference gives them values.
+bool reads_formal_parameters(std::string_view text, std::string_view defined_name);
+// The text as a reference that gives none of the parameters a value reads it: each record set that uses one yields no
+// records, and elsewhere they stand as written.
+std::string with_formals_unfilled(std::string_view text, std::string_view defined_name);
 
 }  // namespace quarn

@@ -31,14 +31,16 @@ class BuilderSessionTest : public EngineTest {
     library.conditions.push_back({"富"_gbk, "工资>1000"_gbk, ",工资,"_gbk});
   }
 
-  BuilderRequest request_for(BuilderMode mode) const {
+  BuilderRequest request_for(BuilderMode mode, std::string definition = {}) const {
     const bool has_source = mode != RecordSet && mode != RecordSetOrField;
-    return {.mode = mode, .source = has_source ? std::optional(staff) : std::nullopt};
+    return {
+        .mode = mode, .source = has_source ? std::optional(staff) : std::nullopt, .definition = std::move(definition)};
   }
 
-  // The returned text and count, or "open" when the builder would stay open.
-  std::string confirm(BuilderMode mode, std::string_view text) {
-    result = confirm_expression(BuilderSession(engine, request_for(mode)), to_gbk(text));
+  // The returned text and count, or "open" when the builder would stay open. definition is the stored name of the
+  // definition whose text it is.
+  std::string confirm(BuilderMode mode, std::string_view text, std::string definition = {}) {
+    result = confirm_expression(BuilderSession(engine, request_for(mode, std::move(definition))), to_gbk(text));
     if (!result) return "open";
     return to_utf8(result->text) +
            (result->outcome == BuilderOutcome::Counted ? "#" + std::to_string(result->count) : "");
@@ -80,6 +82,26 @@ TEST_F(BuilderSessionTest, OffersParameterisedDefinitionsOverTheFieldsTheyRead) 
   EXPECT_EQ(shown(session.context_rows()),
             "[*字段.戊(x)] BH 部门 工资 [字段.部门.类] [字段..档] [字段..级(n)] ____记录号 [*条件.丁(aA)] [条件.富] "
             "[条件.Q3(AA,BB)] [条件.无记录]");
+}
+
+TEST_F(BuilderSessionTest, ADefinitionsTextIsTriedWithoutValuesForItsParameters) {
+  const std::pair<BuilderMode, const char*> passing[] = {
+      {RecordSet, "<<a>>(x>k)"}, {RecordSet, "<<lo>>(x>1)+<<a>>"}, {Condition, "工资>K and 部门=lo and IN<<a>>(x>k)"},
+      {Condition, "IN<<Lo>>"},   {FieldList, "y=工资*k,y+Lo"},     {FieldList, "<<lo>>.x+<<a>>.x"}};
+  for (const auto& [mode, text] : passing) {
+    EXPECT_EQ(confirm(mode, text, "D(K,LO)"), text);
+    EXPECT_EQ(take_messages(), "") << text;
+  }
+  const std::pair<const char*, const char*> failing[] = {
+      {"年龄>k", "字段“年龄” 不存在"}, {"工资>k and IN<<nothing>>", "nothing"}, {"工资>k)+(", ""}};
+  for (const auto& [text, told] : failing) {
+    host.answers = {Answer::No};
+    EXPECT_EQ(confirm(Condition, text, "D(K,LO)"), "open") << text;
+    EXPECT_THAT(take_messages(), HasSubstr(told)) << text;
+  }
+  EXPECT_EQ(host.questions.size(), 3u);
+  // What reads no parameter is tried as it is.
+  EXPECT_EQ(confirm(Condition, "工资>1000", "D(K,LO)"), "工资>1000#2");
 }
 
 TEST_F(BuilderSessionTest, EvaluatesEachContextOnceAndSurvivesABadOne) {

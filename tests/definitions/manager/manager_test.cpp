@@ -93,20 +93,32 @@ TEST_F(DefinitionsManager, EvaluatesTheBaseOnlyAfterAChange) {
 TEST_F(DefinitionsManager, ChecksConditionsAndCustomExpressions) {
   const Table table = stored("a");
   EXPECT_TRUE(check_rule_condition(engine, table, "[字段..G]"_gbk, "f='('"));
-  EXPECT_EQ(custom_field_type(engine, table, "<<b>>.x/x", "f<=>f"), "N");
+  EXPECT_EQ(custom_field_type(engine, table, "[字段..H]"_gbk, "<<b>>.x/x", "f<=>f"), "N");
   EXPECT_FALSE(check_rule_condition(engine, table, "[字段..G(lo)]"_gbk, "(x>lo"));
   EXPECT_EQ(take_messages(), "左右括号()不相等");
-  // Without a value for its parameter the condition cannot be computed, and is taken as it is.
-  EXPECT_TRUE(check_rule_condition(engine, table, "[字段..G(Lo)]"_gbk, "f=lo"));
+  // Without a value for its parameter the condition cannot be computed: it is tried for what the value does not decide.
+  EXPECT_TRUE(check_rule_condition(engine, table, "[字段..G(Lo)]"_gbk, "f=lo and IN<<b>>(x>lo)"));
   EXPECT_FALSE(check_rule_condition(engine, table, "[字段..G]"_gbk, "f=lo"));
   EXPECT_THAT(take_messages(), HasSubstr("f=lo\n对不起,该条件无法被解析"));
+  for (const char* condition : {"age=lo", "f=lo and IN<<c>>", "f=lo)+("}) {
+    EXPECT_FALSE(check_rule_condition(engine, table, "[字段..G(Lo)]"_gbk, condition)) << condition;
+    EXPECT_THAT(take_messages(), HasSubstr("对不起,该条件无法被解析"));
+  }
   EXPECT_TRUE(check_rule_fields(engine, table, "[字段..G(Lo,hi)]"_gbk, "x>lo and x<HI"));
   EXPECT_FALSE(check_rule_fields(engine, table, "[字段..G]"_gbk, "x>lo"));
   EXPECT_EQ(take_messages(), "字段LO在编缉扩展字段所依据的表中找不到");
-  for (const char* expression : {"x+f", ""}) {
-    EXPECT_EQ(custom_field_type(engine, table, expression, ""), "");
+  for (const char* expression : {"x+f", "", "age*k", "x+f+k"}) {
+    EXPECT_EQ(custom_field_type(engine, table, "[字段..H(K)]"_gbk, expression, ""), "") << expression;
     EXPECT_THAT(take_messages(), HasSubstr("注意，不能形成此扩展字段"));
   }
+  // A parameter has no value before a reference gives it: the type is the one that some value gives.
+  const std::pair<const char*, const char*> typed[] = {
+      {"x*k", "N"}, {"f+k", "C"}, {"iif(k,f,'')", "C"}, {"k-1", "N"}, {"<<b>>.x+k", "N"}};
+  for (const auto& [expression, letter] : typed) {
+    EXPECT_EQ(custom_field_type(engine, table, "[字段..H(k)]"_gbk, expression, "f<=>f"), letter) << expression;
+  }
+  EXPECT_EQ(custom_field_type(engine, table, "[字段..H(k)]"_gbk, "<<b>>.x", "f<=>k+f"), "N");
+  EXPECT_EQ(take_messages(), "");
 }
 
 TEST(GroupingDrafts, ValuesOutsideTheBaseSurviveUnseen) {

@@ -77,6 +77,27 @@ TEST_F(Expressions, MistakesOfMeaningAreRaisedOnlyWhenReached) {
                  {"left('a')", "error 11"}});
 }
 
+TEST_F(Expressions, AnUnknownNameIsToldAsWritten) {
+  const std::pair<const char*, const char*> cases[] = {{"aA>1", "找不到字段或变量“aA”"},
+                                                       {"len(aA)", "找不到字段或变量“aA”"},
+                                                       {"1=1 and aA", "找不到字段或变量“aA”"},
+                                                       {"noSuch(1)", "找不到函数或过程“noSuch”"}};
+  for (const auto& [expression, told] : cases) {
+    try {
+      interpreter.evaluate(to_gbk(expression), scope);
+      ADD_FAILURE() << expression;
+    } catch (const Error& error) {
+      EXPECT_EQ(to_utf8(error.text()), told) << expression;
+    }
+  }
+  try {
+    interpreter.run(Program("? &aB"));
+    ADD_FAILURE();
+  } catch (const Error& error) {
+    EXPECT_EQ(to_utf8(error.text()), "找不到字段或变量“aB”");
+  }
+}
+
 TEST_F(Expressions, AQuotientByZeroIsNotFiniteAndCannotBeCompared) {
   expect_values({{"1/0", "**********"},
                  {"max(2,1/0,3)", "**********"},

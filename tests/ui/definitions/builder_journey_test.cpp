@@ -8,8 +8,10 @@
 namespace quarn {
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
 using testing::HasSubstr;
+using testing::Not;
 
 class BuilderJourney : public EditorJourney {
  protected:
@@ -105,7 +107,13 @@ TEST_F(BuilderJourney, AScriptLendsTheDefinitionsAboveItsCaret) {
 
 TEST_F(BuilderJourney, AFailedConditionCanBeMendedAndClosingReturnsNothing) {
   open_builder({.mode = BuilderMode::Condition, .source = staff});
-  type("工资>'a'");
+  type("工资>aA");
+  press("Ctrl+Return");
+  // The records have no file to name, and the name is the one the user wrote.
+  EXPECT_THAT(box_text(), AllOf(HasSubstr("找不到字段或变量“aA”"), Not(HasSubstr("正在计算数据表"))));
+  expect_message("");
+  answer("是否强制退出", Answer::No);
+  fill("Edit1", "工资>'a'");
   press("Ctrl+Return");
   expect_message("");
   answer("是否强制退出", Answer::No);

@@ -80,8 +80,6 @@ TEST_F(ManagerJourney, EachKindIsDefinedSavedAndUsedAfterARestart) {
   enter_name("over(n)");
   fill("Edit1", "工资>N");
   click("好了");
-  pass_messages_before("是否强制退出");
-  answer("是否强制退出", Answer::Yes);
   EXPECT_EQ(listed(), "[条件.OVER(N)]");
 
   click("字段");
@@ -132,13 +130,66 @@ TEST_F(ManagerJourney, AParameterisedConditionIsOfferedAndEditedOverABaseWithIts
   click("编缉");
   fill("Edit1", "部门=Bb");
   click("好了");
-  pass_messages_before("是否强制退出");
-  answer("是否强制退出", Answer::Yes);
   EXPECT_EQ(text_in("Edit1"), "部门=Bb");
   click("确定退出");
   expect_message("已存");
   EXPECT_EQ(read_definitions_file(context(), library_file)->conditions.front().field_range, ",部门,"_gbk);
   EXPECT_EQ(records("<<staff>>([条件.Q3(1,\"财务\")])"), "李四|财务|900");
+}
+
+// Without values for their parameters definitions are tried for what can be told without them: a well-formed one
+// passes without a word, one that reads a field the base lacks is told and marked.
+TEST_F(ManagerJourney, ParameterisedDefinitionsPassTheirTestOnOk) {
+  open_manager({.sets = {{"ALL", "<<staff>>"}}});
+  click("全新增加");
+  enter_name("m(mm)");
+  fill("Edit1", "<<staff>>(工资>mm)");
+  click("好了");
+  EXPECT_EQ(box_text(), "");
+  EXPECT_EQ(listed(), "<<记录集.ALL>><<记录集.M(MM)>>");
+
+  fill("Edit2", "staff");
+  click("条件");
+  click("全新增加");
+  enter_name("Q3(Aa,bB)");
+  fill("Edit1", "姓名=aA and 部门=Bb");
+  click("好了");
+  EXPECT_EQ(box_text(), "");
+  click("全新增加");
+  enter_name("Q4(n)");
+  fill("Edit1", "年龄>n");
+  click("好了");
+  expect_message("字段“年龄” 不存在");
+  answer("是否强制退出", Answer::Yes);
+  click("记录集");
+  click("条件");
+  EXPECT_EQ(listed(), "[条件.Q3(AA,BB)]??[条件.Q4(N)]");
+
+  click("字段");
+  click("全新增加");
+  double_click_row(3);
+  enter_name("ef(k)");
+  click("该扩展字段返还的字段表达式");
+  type("工资*k");
+  click("好了");
+  EXPECT_EQ(box_text(), "");
+  EXPECT_EQ(text_in("Edit2"), "工资*k");
+  click("确认");
+  EXPECT_EQ(box_text(), "");
+  EXPECT_THAT(text_in("Edit1"), HasSubstr("该表达式的值类型为：数值型(N)"));
+  click("全新增加");
+  double_click_row(2);
+  enter_name("档(n)");
+  double_click(find("Grid1"), middle_of(find<FlagGrid>("Grid1"), 0));
+  fill("Edit1", "工资>n");
+  click("好了");
+  EXPECT_EQ(box_text(), "");
+  press("Tab");
+  type("高");
+  click("确定");
+
+  EXPECT_EQ(records("<<记录集.M(1000)>>([条件.Q3(\"张三\",\"人事\")])"), "张三|人事|1200");
+  EXPECT_EQ(records("<<staff>>([字段..EF(2)]>2000 and [字段..档(1000)]='高')"), "张三|人事|1200");
 }
 
 TEST_F(ManagerJourney, RenamesCopiesDeletesAndReports) {

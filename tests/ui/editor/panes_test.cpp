@@ -249,6 +249,15 @@ TEST_F(PanesJourney, ConditionsRefuseWarnAndFilterAfterReopening) {
   EXPECT_FALSE(editor().dbfcanbesaved());
 }
 
+TEST_F(PanesJourney, AConditionThatFailsNamesItsTable) {
+  const Path file = open_staff();
+  open_condition_dialog();
+  write_in_builder("工资>aA");
+  EXPECT_THAT(box_text(), HasSubstr("正在计算数据表:<<" + file.text() + ">>"));
+  expect_message("");
+  answer("是否强制退出", Answer::No);
+}
+
 TEST_F(PanesJourney, AConditionIsDuplicatedEditedAndCopied) {
   open_staff();
   Document& other = document();

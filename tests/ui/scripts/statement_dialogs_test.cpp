@@ -202,6 +202,16 @@ TEST_F(StatementDialogs, DefinitionsAndItemsComeFromTheBuilder) {
   EXPECT_EQ(script(), "\n*\n段内自定义(<<$/工资>>:[*字段.键]=姓名)\n*\n*\n枚举开始(<<$/工资>>)\n*");
 }
 
+TEST_F(StatementDialogs, AParameterisedDefinitionPassesTheBuilderWithoutValues) {
+  begin("插入段内自定义");
+  click("条件");
+  fill("name", "高(n)");
+  build_with("edit_reference", "<<$/工资>>");
+  build_with("edit_value", "应发>n");
+  click("ok");
+  EXPECT_EQ(script(), "\n*\n段内自定义(<<$/工资>>:[*条件.高(n)]=应发>n)\n*");
+}
+
 TEST_F(StatementDialogs, OnlyTheEditedBlockIsReplaced) {
   open_script("a=1\n*\n枚举开始(甲,乙)\n*\nb=2");
   put_caret_behind("甲");

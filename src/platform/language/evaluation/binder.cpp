@@ -14,7 +14,8 @@ NodePointer Binder::bind(const Syntax& syntax) {
     case Syntax::Kind::Name:
     case Syntax::Kind::Reference: {
       ArgumentNode name = bind_name(syntax.name);
-      return name.variable ? variable_node(setting_.machine.variables, *name.variable) : std::move(name.node);
+      return name.variable ? variable_node(setting_.machine.variables, *name.variable, name.written)
+                           : std::move(name.node);
     }
     case Syntax::Kind::Call:
       return bind_call(syntax);
@@ -43,7 +44,7 @@ ArgumentNode Binder::bind_name(const NameUse& use) {
   note_other_name(use);
   // "m.name" reaches a variable that a field hides.
   if (bare || (!cursor && equal_ignoring_case(use.alias, "m"))) {
-    return {.variable = &setting_.machine.variables.symbol(use.name)};
+    return {.variable = &setting_.machine.variables.symbol(use.name), .written = use.name};
   }
   return {failing_node(cursor ? unknown_name(use.name) : unknown_alias(use.alias))};
 }

@@ -66,7 +66,7 @@ class RegisteredCall final : public Node {
 
   void pass(const ArgumentNode& source, Argument& argument, Loans& loans) const {
     if (source.variable) {
-      SharedVariable content = setting_.machine.variables.get(*source.variable);
+      SharedVariable content = setting_.machine.variables.get(*source.variable, source.written);
       const bool lent = source.by_reference || std::holds_alternative<Array>(*content);
       argument.value = plain_value(*content);
       argument.reference = lent ? loans.lend(*source.variable, std::move(content)) : nullptr;
@@ -85,13 +85,13 @@ class RegisteredCall final : public Node {
 class ElementOrCustomCall final : public Node {
  public:
   ElementOrCustomCall(const Setting& setting, std::string_view name, std::vector<ArgumentNode> arguments)
-      : setting_(setting), symbol_(variables().symbol(name)), arguments_(std::move(arguments)) {}
+      : setting_(setting), symbol_(variables().symbol(name)), written_(name), arguments_(std::move(arguments)) {}
 
   Value value() const override {
     const SharedVariable array = variables().find(symbol_);
     if (std::get_if<Array>(array.get())) return element(*array, subscripts());
     const std::shared_ptr<const Routine> routine = find_routine(setting_.machine, symbol_.name);
-    if (!routine) throw Error(ErrorCode::UnknownName, "找不到函数或过程“"_gbk + symbol_.name + "”"_gbk);
+    if (!routine) throw Error(ErrorCode::UnknownName, "找不到函数或过程“"_gbk + written_ + "”"_gbk);
     Loans loans;
     std::vector<SharedVariable> passed;
     for (const ArgumentNode& argument : arguments_) passed.push_back(pass(argument, loans));
@@ -104,7 +104,7 @@ class ElementOrCustomCall final : public Node {
   Variables& variables() const { return setting_.machine.variables; }
 
   Value value_of(const ArgumentNode& argument) const {
-    if (argument.variable) return plain_value(*variables().get(*argument.variable));
+    if (argument.variable) return plain_value(*variables().get(*argument.variable, argument.written));
     return argument.node ? argument.node->value() : Value();
   }
 
@@ -116,7 +116,7 @@ class ElementOrCustomCall final : public Node {
 
   SharedVariable pass(const ArgumentNode& argument, Loans& loans) const {
     if (!argument.variable) return std::make_shared<Variable>(value_of(argument));
-    SharedVariable content = variables().get(*argument.variable);
+    SharedVariable content = variables().get(*argument.variable, argument.written);
     if (!argument.by_reference) return std::make_shared<Variable>(*content);
     loans.lend(*argument.variable, content);
     return content;
@@ -124,6 +124,7 @@ class ElementOrCustomCall final : public Node {
 
   Setting setting_;
   const Symbol& symbol_;
+  const std::string written_;
   std::vector<ArgumentNode> arguments_;
 };
 

@@ -54,13 +54,15 @@ class TextField final : public FieldValue {
 
 class VariableValue final : public Node {
  public:
-  VariableValue(const Variables& variables, const Symbol& symbol) : variables_(variables), symbol_(symbol) {}
+  VariableValue(const Variables& variables, const Symbol& symbol, std::string_view written)
+      : variables_(variables), symbol_(symbol), written_(written) {}
 
-  Value value() const override { return plain_value(*variables_.get(symbol_)); }
+  Value value() const override { return plain_value(*variables_.get(symbol_, written_)); }
 
  private:
   const Variables& variables_;
   const Symbol& symbol_;
+  const std::string written_;
 };
 
 class Failing final : public Node {
@@ -86,8 +88,8 @@ NodePointer field_node(const FieldUse& field) {
   return std::make_unique<FieldValue>(field);
 }
 
-NodePointer variable_node(const Variables& variables, const Symbol& symbol) {
-  return std::make_unique<VariableValue>(variables, symbol);
+NodePointer variable_node(const Variables& variables, const Symbol& symbol, std::string_view written) {
+  return std::make_unique<VariableValue>(variables, symbol, written);
 }
 
 NodePointer failing_node(Error error) { return std::make_unique<Failing>(std::move(error)); }

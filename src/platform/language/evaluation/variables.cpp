@@ -27,9 +27,9 @@ SharedVariable Variables::find(const Symbol& symbol) const {
   return nullptr;
 }
 
-SharedVariable Variables::get(const Symbol& symbol) const {
+SharedVariable Variables::get(const Symbol& symbol, std::string_view written) const {
   SharedVariable content = find(symbol);
-  if (!content) throw unknown_name(symbol.name);
+  if (!content) throw unknown_name(written);
   return content;
 }
 

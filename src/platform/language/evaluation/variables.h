@@ -44,7 +44,9 @@ class Variables {
   // Null when the name means nothing. An outside variable comes as a copy, whose changes write_back passes on.
   SharedVariable find(const Symbol& symbol) const;
   // Throws the unknown name Error in place of giving null.
-  SharedVariable get(const Symbol& symbol) const;
+  SharedVariable get(const Symbol& symbol) const { return get(symbol, symbol.name); }
+  // The same, but an unknown name is told as it was written.
+  SharedVariable get(const Symbol& symbol, std::string_view written) const;
   void write_back(const Symbol& symbol, const Variable& content);
 
   // A new variable is private to the current frame.

@@ -25,7 +25,7 @@ struct Replacement {
 };
 
 Replacement replacement(Machine& machine, std::string_view text, const Token& name) {
-  const SharedVariable content = machine.variables.get(machine.variables.symbol(name.text));
+  const SharedVariable content = machine.variables.get(machine.variables.symbol(name.text), name.text);
   const std::size_t end = group_end(text, next_token(text, name.end()));
   if (end == kNotFound || !std::holds_alternative<Array>(*content)) return {plain_value(*content), name.end()};
   return {machine.interpreter.evaluate(text.substr(name.position, end - name.position)), end};

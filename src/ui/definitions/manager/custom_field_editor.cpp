@@ -42,7 +42,8 @@ class CustomFieldEditor : public FieldDialog {
                                                .text = expression_->value(),
                                                .source = base_,
                                                .caption = "若为多字段，则结合为一个字符表达式"_gbk,
-                                               .relative_paths = true});
+                                               .relative_paths = true,
+                                               .definition = computed_field_name(reference_)});
     if (!built.closed()) expression_->set_value(tranfieldslist1exp(built.text));
   }
 
@@ -64,7 +65,7 @@ class CustomFieldEditor : public FieldDialog {
   void confirm() {
     custom_.expression = expression_->trimmed();
     custom_.key_pair = key_pair_->trimmed();
-    custom_.type_letter = custom_field_type(shell_.engine, base_, custom_.expression, custom_.key_pair);
+    custom_.type_letter = custom_field_type(shell_.engine, base_, reference_, custom_.expression, custom_.key_pair);
     accept();
   }
 

@@ -15,11 +15,16 @@ std::optional<std::string> text_of(const BuilderResult& built) {
   return built.has_text() ? std::optional(built.text) : std::nullopt;
 }
 
-// Asks for a record set's text, or for a condition's over base.
+// Asks for a record set's text, or for a condition's over the records of base.
 std::optional<std::string> build_text(Shell& shell, const DefinitionName& name, const std::string& text,
-                                      const Table& base) {
-  if (name.kind == DefinitionKind::Set) return build_record_set(shell, text);
-  return text_of(jljtj(shell, {.mode = BuilderMode::Condition, .text = text, .source = base, .relative_paths = true}));
+                                      const BaseRecordSet& base, const Table& records) {
+  if (name.kind == DefinitionKind::Set) return build_record_set(shell, text, name.name);
+  return text_of(jljtj(shell, {.mode = BuilderMode::Condition,
+                               .text = text,
+                               .source = records,
+                               .source_name = base.name(),
+                               .relative_paths = true,
+                               .definition = name.name}));
 }
 
 // These two edit an extended field, which may be new, and store it in the working copy unless the user cancels.
@@ -53,12 +58,12 @@ std::optional<DefinitionName> ask_new_name(Shell& shell, const WorkingCopy& copy
 }
 
 std::optional<DefinitionName> create_text_definition(Shell& shell, WorkingCopy& copy, DefinitionKind kind,
-                                                     const Table& base) {
+                                                     const BaseRecordSet& base, const Table& records) {
   const std::string& noun = kind == DefinitionKind::Set ? "记录集"_gbk : "条件"_gbk;
   const std::string& explanation =
       "提醒:当名称的最后含有括号时,系统将括号中的内容作为枚举子(列表)解释,而不作为本名称的一部分。枚举子(列表)所附加的空格亦视为枚举子的一部分"_gbk;
   const auto name = ask_new_name(shell, copy, {kind}, "请输入新的"_gbk + noun + "名称"_gbk, explanation);
-  const auto text = name ? build_text(shell, *name, {}, base) : std::nullopt;
+  const auto text = name ? build_text(shell, *name, {}, base, records) : std::nullopt;
   if (!text) return std::nullopt;
   copy.set_text(*name, *text);
   return name;
@@ -105,17 +110,20 @@ std::optional<DefinitionName> create_extended_field(Shell& shell, WorkingCopy& c
 
 }  // namespace
 
-std::optional<std::string> build_record_set(Shell& shell, const std::string& text) {
-  return text_of(jljtj(shell, {.mode = BuilderMode::RecordSet, .text = text, .relative_paths = true}));
+std::optional<std::string> build_record_set(Shell& shell, const std::string& text, const std::string& definition) {
+  return text_of(
+      jljtj(shell, {.mode = BuilderMode::RecordSet, .text = text, .relative_paths = true, .definition = definition}));
 }
 
 std::optional<DefinitionName> create_definition(Shell& shell, WorkingCopy& copy, BaseRecordSet& base,
                                                 LibraryPage page) {
-  if (page == LibraryPage::Sets) return create_text_definition(shell, copy, DefinitionKind::Set, {});
+  if (page == LibraryPage::Sets) return create_text_definition(shell, copy, DefinitionKind::Set, base, {});
   if (!base.is_given()) show_message("请先设定一个扩展字段所依据的记录集(可以双击左下列表中的记录集)"_gbk);
   const std::optional<Table> records = base.records();
   if (!records) return std::nullopt;
-  if (page == LibraryPage::Conditions) return create_text_definition(shell, copy, DefinitionKind::Condition, *records);
+  if (page == LibraryPage::Conditions) {
+    return create_text_definition(shell, copy, DefinitionKind::Condition, base, *records);
+  }
   return create_extended_field(shell, copy, *records);
 }
 
@@ -133,7 +141,7 @@ void editfztjjlj(Shell& shell, WorkingCopy& copy, BaseRecordSet& base, const Def
   } else if (name.kind == DefinitionKind::ComputedField) {
     editfz(shell, copy, *records, *find_definition(copy.library().computed_fields, name), start);
   } else {
-    const std::optional<std::string> text = build_text(shell, name, copy.text(name), *records);
+    const std::optional<std::string> text = build_text(shell, name, copy.text(name), base, *records);
     if (text && *text != copy.text(name)) copy.set_text(name, *text);
   }
 }

@@ -10,8 +10,9 @@ namespace quarn {
 
 struct Shell;
 
-// Asks for a record-set expression; nothing when the builder gives none.
-std::optional<std::string> build_record_set(Shell& shell, const std::string& text);
+// Asks for a record-set expression, the text of the record set stored as definition if one is named; nothing when the
+// builder gives none.
+std::optional<std::string> build_record_set(Shell& shell, const std::string& text, const std::string& definition = {});
 
 // Gives the name of the definition that was made, if any.
 std::optional<DefinitionName> create_definition(Shell& shell, WorkingCopy& copy, BaseRecordSet& base, LibraryPage page);

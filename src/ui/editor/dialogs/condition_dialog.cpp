@@ -176,7 +176,10 @@ void ConditionDialog::input_flag_clicked(const QCheckBox& clicked, QCheckBox& ex
 }
 
 BuilderResult ConditionDialog::ask_for_condition(const std::string& text) {
-  return jljtj(window_.shell(), {.mode = BuilderMode::Condition, .text = text, .source = savetodbf(document_)});
+  return jljtj(window_.shell(), {.mode = BuilderMode::Condition,
+                                 .text = text,
+                                 .source = savetodbf(document_),
+                                 .source_name = document_.file.editpredbf.text()});
 }
 
 void ConditionDialog::add() {

@@ -87,14 +87,17 @@ void DefinitionDialog::refuse_characters() {
 void DefinitionDialog::edit_value() {
   const std::string reference = reference_->trimmed();
   if (kind_ == Kind::RecordSet) {
-    build_into(*value_, {.mode = BuilderMode::RecordSet});
+    build_into(*value_, {.mode = BuilderMode::RecordSet, .definition = name_->trimmed()});
   } else if (reference.empty() || reference == kNoReference) {
     show_message("请录入自定义条件或字段所依据的记录集,再定义条件或字段"_gbk);
   } else if (kind_ == Kind::Condition) {
-    build_into(*value_, {.mode = BuilderMode::Condition, .source = tables().record_set(reference)});
+    build_into(
+        *value_,
+        {.mode = BuilderMode::Condition, .source = tables().record_set(reference), .definition = name_->trimmed()});
   } else if (build_into(*value_, {.mode = BuilderMode::FieldList,
                                   .source = tables().record_set(reference),
-                                  .caption = "若属字段列表，则各字段粘合成一个字符串表达式"_gbk})) {
+                                  .caption = "若属字段列表，则各字段粘合成一个字符串表达式"_gbk,
+                                  .definition = name_->trimmed()})) {
     value_->set_value(tranfieldslist1exp(value_->value()));
   }
 }

@@ -10,8 +10,6 @@ namespace {
 
 constexpr std::size_t kRemarkLimit = 255;
 
-bool is_counted(BuilderMode mode) { return mode == BuilderMode::RecordSet || mode == BuilderMode::Condition; }
-
 bool needs_source(BuilderMode mode) { return mode != BuilderMode::RecordSet && mode != BuilderMode::RecordSetOrField; }
 
 }  // namespace
@@ -77,7 +75,7 @@ std::optional<std::string> StatementDialog::build(BuilderRequest request) {
   const BuilderMode mode = request.mode;
   if (needs_source(mode) && !request.source) return std::nullopt;
   const BuilderResult result = jljtj(shell(), std::move(request));
-  if (result.closed() || (is_counted(mode) && result.outcome == BuilderOutcome::Uncounted)) return std::nullopt;
+  if (result.closed()) return std::nullopt;
   return std::string(trim(result.text));
 }
 

@@ -1,0 +1,29 @@
+// Trying the text of a definition whose parameters have no values yet: only a reference gives them. What they decide
+// cannot be tried; the fields that the text reads besides them, the record sets it names and its syntax can.
+#pragma once
+
+#include <string_view>
+
+#include "engine/analysis/used_fields.h"
+#include "engine/engine.h"
+#include "engine/linking.h"
+
+namespace quarn {
+
+// The fields that the text of the definition stored under defined_name reads and table lacks, its parameters aside.
+FieldNames fields_lacking(Engine& engine, const Table& table, std::string_view text, std::string_view defined_name);
+// Whether no field is lacking. Those that are are told as "字段“…” 不存在".
+bool none_lacking(Engine& engine, const FieldNames& lacking);
+// Whether table has every field that the text of the definition reads, its parameters aside; those it lacks are told.
+bool has_fields_read(Engine& engine, const Table& table, std::string_view text, std::string_view defined_name);
+
+// The text as a reference that gives none of the parameters a value reads it: each record set that uses one yields
+// no records, and a table whose name a value decides, which cannot be read, stands as the blank record <<>>.
+std::string unvalued_text(std::string_view text, std::string_view defined_name);
+
+// Whether the condition of that definition holds up on table without values for its parameters: table has the
+// fields it reads, and it can be prepared, with its record sets, and run on none of table's rows. What fails is told.
+bool try_condition_unvalued(Engine& engine, const Table& table, std::string_view condition,
+                            std::string_view defined_name, const Linking& linking = {});
+
+}  // namespace quarn
