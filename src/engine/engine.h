@@ -64,6 +64,9 @@ class Engine {
   // Of the runs under way, the innermost last.
   std::vector<TableStandIn> stand_ins;
   std::vector<std::string> extended_fields_under_way;
+  // How many times a number that a result needed was found not finite. A routine that sees only that a part of its
+  // work failed can tell by this whether the failure was of that kind, however deep it lay.
+  std::size_t not_finite_failures = 0;
 
  private:
   friend class CapturedMessages;

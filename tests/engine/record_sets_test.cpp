@@ -174,6 +174,22 @@ TEST_F(RecordSets, AComputedColumnThatIsNotFiniteOnSomeRecordFailsTheSet) {
   EXPECT_EQ(take_messages(), "字段“ZZ” 不存在");
 }
 
+// So does one that fails because something it reads is not finite: a set's column, a set's own item or a template.
+TEST_F(RecordSets, AComputedColumnFailsTheSetWhenWhatItReadsIsNotFinite) {
+  for (const std::string read : {"<<a>>.(1/(x-2))", "<<*<<a>>,z=1/(x-2)>>.z", "\"n{{1/(x-2)}}\""}) {
+    for (const std::string& set : {"<<*<<a>>,y=" + read + ">>", "<<$<<a>>,bh,y=" + read + ">>",
+                                  "<<%<<a>>,bh," + read + ">>", "<<*<<a>>,关联=" + read + ">>*<<a>>"}) {
+      EXPECT_EQ(record_set(set), "none") << set;
+      EXPECT_THAT(take_messages(), HasSubstr("表达式[(1/(x-2))]无法计算")) << set;
+    }
+  }
+  // One that fails otherwise is still left out, and a key that fails so still falls back to the record number.
+  EXPECT_EQ(record_set("<<*<<a>>,bh,y=<<a>>.(zz)>>"), "BH C(2), X N(3): 01|1; 02|2; 03|3; 02|4");
+  EXPECT_THAT(take_messages(), HasSubstr("字段“ZZ” 不存在"));
+  EXPECT_EQ(eval("tj('a','<<b>>.x>9',chr(17)+'x=x+1','<<b>>.(1/(x-2))<=>bh')"), "T");
+  EXPECT_EQ(take_messages(), "");
+}
+
 TEST_F(RecordSets, BadExpressionsGiveTheirMessage) {
   write_data_file("junk.dbf", "no table");
   const std::string junk = "<<" + (data_folder / "junk").text() + ">>";

@@ -246,6 +246,7 @@ void ItemRun::give_up(std::string_view notice) {
 
 void ItemRun::fail_on_non_finite() {
   scope_.engine().report(uncomputable_message(scope_, item_.expression));
+  ++scope_.engine().not_finite_failures;
   throw NotFinite();
 }
 

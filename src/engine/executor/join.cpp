@@ -47,15 +47,21 @@ std::optional<JoinKey> written_key(Engine& engine, const Table& table, std::stri
   std::vector<std::string> told;
   {
     const CapturedMessages unheard(engine);
+    const std::size_t not_finite_before = engine.not_finite_failures;
+    // A key that falls back has failed unheard, on a number that is not finite or otherwise.
+    const auto fall_back = [&] {
+      engine.not_finite_failures = not_finite_before;
+      return std::nullopt;
+    };
     try {
       return JoinKey{std::string(text), computed_column(engine, table, text), table.row_count()};
-    } catch (const NotFinite&) {
-      if (not_finite == NotFiniteKey::FallsBack) return std::nullopt;
-      told = unheard.texts();
     } catch (const Failed&) {
-      return std::nullopt;
+      // Not finite itself, or a set's column or a template that it reads.
+      const bool was_not_finite = engine.not_finite_failures != not_finite_before;
+      if (!was_not_finite || not_finite == NotFiniteKey::FallsBack) return fall_back();
+      told = unheard.texts();
     } catch (const Error&) {
-      return std::nullopt;
+      return fall_back();
     }
   }
   for (const std::string& message : told) engine.report(message);

@@ -111,8 +111,12 @@ class ListComputer {
     const Assignment assignment{.formulas = target.column + "=(" + *target.expression + ")",
                                 .text_width = {rule_},
                                 .non_finite = NonFinite::Fails};
+    const std::size_t not_finite_before = engine_.not_finite_failures;
     const Assigned assigned = assign_formulas(engine_, attempt, assignment);
-    if (assigned.not_finite) throw NotFinite();
+    // Also when what it reads, a set's column, a set or a template, failed on such a number.
+    if (assigned.not_finite || (!assigned.completed && engine_.not_finite_failures != not_finite_before)) {
+      throw NotFinite();
+    }
     if (!assigned.completed || assigned.items == 0) return false;
     result_.table = std::move(attempt);
     return true;
