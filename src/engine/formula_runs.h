@@ -66,7 +66,8 @@ struct Appending {
 };
 
 // Appends a record set to a table file and runs the table's automatic formulas on the new records. False leaves the
-// table as it was.
+// table as it was. Should the user stop the run, the table keeps what was done, the records appended as far as the
+// formulas computed them.
 bool appdbf(Engine& engine, std::string_view table_name, const Appending& appending);
 
 }  // namespace quarn

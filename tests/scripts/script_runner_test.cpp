@@ -245,6 +245,11 @@ TEST_F(ScriptRunnerTest, AfterAStopTheLogTellsWhatTheTableHolds) {
            "计算公式=[" +
            formulas + "]\n数据表与计算公式中所含表的关联字段表达式=[]\n生成文件=[]\n表字段计算\n*";
   };
+  const auto append = [](const std::string& formulas) {
+    return "*\n数据表名称=[t]\n欲追加的记录集=[<<t>>]\n是否计算并追加后按主键值汇总=否\n"
+           "是否将所追加的记录集的所有字段合并到数据表中=否\n限定追加记录集的字段列表=[]\n公式列表=[" +
+           formulas + "]\n追加记录集\n*";
+  };
   const std::string both_done = "......计算字段[工资]原值6000.00=>现值6003.00(差额：3.00)\n"
                                 "    ----- 目标表所涉及记录个数3个\n";
   const std::string first_done = "......计算字段[工资]原值6000.00=>现值6001.00(差额：1.00)\n";
@@ -272,6 +277,11 @@ TEST_F(ScriptRunnerTest, AfterAStopTheLogTellsWhatTheTableHolds) {
        false},
       {"tj('t','.t.',chr(17)+'工资=f(工资)','','',0,.t.)", 0, {Answer::No}, "1001.00|甲; 2000.00|乙; 3000.00|丙",
        first_done, false},
+      // The records that a statement appends, computed as far as the formulas went.
+      {append("工资=工资+1,部门=部门+1"), 0, {}, "1000.00|甲; 2000.00|乙; 3000.00|丙; 1001.00|甲; 2001.00|乙; 3001.00|丙",
+       both_done, true},
+      {append("工资=f(工资),部门=部门+1"), 0, {Answer::No},
+       "1000.00|甲; 2000.00|乙; 3000.00|丙; 1001.00|甲; 2000.00|乙; 3000.00|丙", first_done, false},
   };
   for (const Case& c : cases) {
     store("t", "工资 N(8,2), 部门 C(2)", {"1000|甲", "2000|乙", "3000|丙"});

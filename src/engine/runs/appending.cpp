@@ -24,12 +24,16 @@ Table records_of(Engine& engine, RunTable& target, const std::string& record_set
   return read_table_or_snapshot(engine.context(), record_set).table;
 }
 
-// The formulas see the fields of both tables.
-Table with_formulas(Engine& engine, const Table& target, const Table& records, const Appending& appending) {
-  Table staged = app_union(target.pick({}), records, Columns::Merge);
+// The records to append, with the fields of both tables when there are formulas, which see them all.
+Table staged_records(const Table& target, Table records, const Appending& appending) {
+  if (is_blank(appending.formulas)) return records;
+  return app_union(target.pick({}), records, Columns::Merge);
+}
+
+void compute_formulas(Engine& engine, Table& staged, const Appending& appending) {
+  if (is_blank(appending.formulas)) return;
   const CalculationLog log = appending.log ? CalculationLog::WithoutTableName : CalculationLog::None;
   calculate_fields(engine, staged, Path(), {.formulas = appending.formulas, .condition = ".t.", .log = log});
-  return staged;
 }
 
 Table with_listed_fields(Context& context, const Table& records, std::string_view list) {
@@ -44,6 +48,19 @@ Table with_listed_fields(Context& context, const Table& records, std::string_vie
     if (excludes && result.find(name)) result.drop_column(result.index_of(name));
   }
   return result;
+}
+
+// Gives the rows of table that the records became.
+Rows append_records(Context& context, Table& table, const Table& staged, const Appending& appending) {
+  const Table records = with_listed_fields(context, staged, trim(appending.fields));
+  Rows added = records.undeleted_rows();
+  for (Row& row : added) row += table.row_count();
+  if (appending.merge_fields) {
+    table = app_union(table, records, Columns::Merge);
+  } else {
+    table.append_records(records);
+  }
+  return added;
 }
 
 void total_by_element_key(Engine& engine, Table& table, std::string_view record_set) {
@@ -71,18 +88,18 @@ bool appdbf(Engine& engine, std::string_view table_name, const Appending& append
       screendisp(context, "数据表:"_gbk + target.file().text() + "被追加自记录集(数据表)"_gbk + appending.record_set +
                               "的"_gbk + std::to_string(records.row_count()) + "个记录"_gbk + kCrLf);
     }
-    if (!is_blank(appending.formulas)) records = with_formulas(engine, table, records, appending);
-    records = with_listed_fields(context, records, trim(appending.fields));
-
-    Rows added = records.undeleted_rows();
-    for (Row& row : added) row += table.row_count();
-    if (appending.merge_fields) {
-      table = app_union(table, records, Columns::Merge);
-    } else {
-      table.append_records(records);
-    }
+    Table staged = staged_records(table, std::move(records), appending);
     const Accessory accessory = loadformula(fhreadaccessory(context, table_name)).accessory;
     target.keeping_on_stop([&] {
+      // Should the user stop the run in the formulas, the records are appended as far as these have computed them, as
+      // a failure of the formulas leaves them and as the screen log has told it.
+      try {
+        compute_formulas(engine, staged, appending);
+      } catch (const Aborted&) {
+        append_records(context, table, staged, appending);
+        throw;
+      }
+      const Rows added = append_records(context, table, staged, appending);
       tjjstosjkautoformula(engine, table, target.file(), accessory, AutoFormulas::All, {}, added);
       if (appending.total_by_key) total_by_element_key(engine, table, appending.record_set);
     });
