@@ -104,6 +104,15 @@ TEST_F(CrossTable, RefusesMoreThan253Columns) {
   run("X", "X", "", 0, "wide.txt");
   EXPECT_EQ(take_messages(), "非常抱歉，表头字段个数超过254个不予运算，请减少表头分组字段");
   EXPECT_FALSE(context.executeready);
+  EXPECT_FALSE(exists("wide.txt"));
+
+  // Called by name, as a script may, it ends the run in the same way.
+  register_query_functions(engine);
+  context.executeready = true;
+  EXPECT_EQ(eval("make2table('pay','X','X','',.f.,.f.,'wide.dbf')"), "F");
+  EXPECT_EQ(take_messages(), "非常抱歉，表头字段个数超过254个不予运算，请减少表头分组字段");
+  EXPECT_FALSE(context.executeready);
+  EXPECT_FALSE(exists("wide.dbf"));
 }
 
 }  // namespace

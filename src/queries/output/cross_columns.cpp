@@ -94,7 +94,11 @@ class CrossBuilder {
     add_row_columns();
     std::size_t count = columns_.size();
     for (const Spread& spread : spreads_) count += spread.value_texts.size() * totals_.size();
-    if (count > kMostColumns) fail(engine_, "非常抱歉，表头字段个数超过254个不予运算，请减少表头分组字段"_gbk);
+    if (count > kMostColumns) {
+      // A script that asked for it directly stops as it would through a query.
+      engine_.context().executeready = false;
+      fail(engine_, "非常抱歉，表头字段个数超过254个不予运算，请减少表头分组字段"_gbk);
+    }
     for (std::size_t item = 0; item < spreads_.size(); ++item) add_body_columns(item);
     return std::move(columns_);
   }
