@@ -20,8 +20,21 @@ TEST_F(Calculator, SumsTheTermsSinceTheLastEmptyLine) {
     const Calculation sum = calculate(context, lines_to_sum(typed));
     EXPECT_EQ(to_utf8(sum.result_text(3) + " " + sum.type_caption() + " " + sum.terms_caption()), shown);
   }
-  EXPECT_EQ(sent_value_text("12", "5"), "\r\n5");
-  EXPECT_EQ(sent_value_text("12*", "5"), "5");
+}
+
+// A value sent to the calculator is summed with what stands before it, or continues an expression left open.
+TEST_F(Calculator, AddsASentValueToTheTermBeforeIt) {
+  const std::pair<std::string, std::string> sums[] = {{"10\r\n12", "27.00"},
+                                                      {"10\r\n12*", "70.00"},
+                                                      {"10\r\n12 ", "27.00"},
+                                                      {"10\r\n(1+2)", "18.00"},
+                                                      {"10\r\nmax(1,2)", "17.00"},
+                                                      {"{^2024.01.31}", "2024.02.05"},
+                                                      {"", "5.00"}};
+  for (const auto& [typed, sum] : sums) {
+    const std::string text = typed + sent_value_text(typed, " 5");
+    EXPECT_EQ(calculate(context, lines_to_sum(text)).result_text(2), sum) << typed;
+  }
 }
 
 using CalculatorOnTables = EngineTest;

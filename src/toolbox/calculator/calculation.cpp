@@ -89,8 +89,11 @@ std::string lines_to_sum(std::string_view before_caret) {
 }
 
 std::string sent_value_text(std::string_view text, std::string_view value) {
-  const bool ends_in_number = !text.empty() && (text.back() == '.' || kDigits.find(text.back()) != kNotFound);
-  return (ends_in_number ? kCrLf : "") + std::string(trim(value));
+  // A number, a bracket group, a quoted text or a date that ends the text would run into the value and make a term that
+  // cannot be evaluated, which would leave both out of the sum.
+  constexpr std::string_view kOperandEnds = "0123456789.)]}'\"";
+  const bool ends_in_operand = !text.empty() && kOperandEnds.find(text.back()) != kNotFound;
+  return (ends_in_operand ? kCrLf : "") + std::string(trim(value));
 }
 
 std::string Calculation::type_caption() const {

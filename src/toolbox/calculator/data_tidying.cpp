@@ -80,6 +80,16 @@ std::string eraseandleft(std::string_view text, ColumnEdit way, std::size_t star
   return edited;
 }
 
+std::string reordered_selection(std::string_view selection, std::string_view separator, ItemOrder order) {
+  constexpr std::string_view kLineBreaks = "\r\n";
+  const std::size_t first = selection.find_first_not_of(kLineBreaks);
+  if (first == kNotFound) return std::string(selection);
+  const std::size_t end = selection.find_last_not_of(kLineBreaks) + 1;
+  return std::string(selection.substr(0, first)) +
+         decendseperatetext(selection.substr(first, end - first), separator, order) +
+         std::string(selection.substr(end));
+}
+
 std::string without_cell_quotes(std::string_view clipboard) {
   const std::string_view text = trim(clipboard);
   if (!contains(text, "\"\t") && !contains(text, "\"\r")) return std::string(text);

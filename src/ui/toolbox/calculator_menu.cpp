@@ -98,7 +98,7 @@ MenuEntries replacing_entries(Context& context, TextBox& area, const CalculatorA
 MenuEntries selection_entries(Shell& shell, TextBox& area) {
   const auto order = [&area](std::string_view separator, ItemOrder way) {
     return
-        [&area, separator, way] { area.replace_selection(decendseperatetext(area.selected_text(), separator, way)); };
+        [&area, separator, way] { area.replace_selection(reordered_selection(area.selected_text(), separator, way)); };
   };
   const auto table = [&](TextLayout layout) {
     return [&shell, &area, layout] { openlssjk(shell, area.selected_text(), layout); };

@@ -40,6 +40,30 @@ TEST_F(DeskTools, TheCalculatorSumsTidiesAndTakesValues) {
   EXPECT_FALSE(is_open("computenumberform"));
 }
 
+// Whole lines are selected with their line breaks; the lines before and after them stay lines of their own.
+TEST_F(DeskTools, TheCalculatorReordersSelectedLinesInPlace) {
+  const struct {
+    const char* item;
+    const char* text;
+    ByteRange selection;
+    const char* reordered;
+  } cases[] = {{"回车换行为分隔符的各数据倒序", "1\r\n3\r\n2\r\n4", {0, 9}, "2\r3\r1\r\n4"},
+               {"回车换行为分隔符的各数据倒序", "1\r\n3\r\n2\r\n4", {1, 8}, "1\r\n2\r3\r\n4"},
+               {"回车换行为分隔符的各数据按拼音顺序", "1\r\n3\r\n2\r\n4", {0, 9}, "1\r2\r3\r\n4"},
+               {"回车换行为分隔符的各数据按笔划顺序", "1\r\n3\r\n2\r\n4", {3, 6}, "1\r\n2\r3\r\n4"},
+               {"以逗号(,)为分隔符的各数据倒序", "b,a\r\nc", {0, 5}, "a,b\r\nc"}};
+  press("F1");
+  TextBox& area = find<TextBox>("Edit1");
+  for (const auto& [item, text, selection, reordered] : cases) {
+    SCOPED_TRACE(std::string(item) + " " + std::to_string(selection.start));
+    fill("Edit1", text);
+    area.select(selection);
+    right_click(area);
+    choose({"选中区域数据排序", item});
+    EXPECT_EQ(area.value(), reordered);
+  }
+}
+
 using CalculatorOnTables = EditorJourney;
 
 TEST_F(CalculatorOnTables, EachEnterRunsATermOnce) {
