@@ -132,6 +132,9 @@ TEST_F(Evaluation, FailuresNameTheirCause) {
   EXPECT_EQ(values("[字段..Q]"), "表达式[(x/(x-2))]无法计算\n请检查表达式/字段/字段类型等方面是否有问题");
   EXPECT_EQ(values("\"{{zz}}\""), "字段“ZZ” 不存在 | 表达式[zz]运行生成出错");
   EXPECT_EQ(values("x+bh"), "表达式[x+bh]无法计算\n请检查表达式/字段/字段类型等方面是否有问题");
+  // A literal that opens a template without closing it is told of, also where the text closes one before it.
+  EXPECT_EQ(values("\"}}\"+\"a{{x\""), "}}a{{x;}}a{{x;}}a{{x");
+  EXPECT_EQ(take_messages(), "注意:在“\"a{{x\"”中找不到与之对称的}}，请观察是否引号对称");
 
   context.script_run = ScriptRun::Execution;
   EXPECT_THROW(values("<<no>>.(v)"), Aborted);
