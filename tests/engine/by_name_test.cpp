@@ -133,6 +133,28 @@ TEST_F(EngineByName, TheFirstOfEachKeyGoesByTheKeyAsWritten) {
             "b|2; a|3; a|4");
 }
 
+// A computed key would match the records where it is not finite with each other, and falling back to another key
+// would match them otherwise than written: the run fails, and changes and writes nothing.
+TEST_F(EngineByName, AKeyPairThatIsNotFiniteFailsTheRun) {
+  const char* calls[] = {
+      "tj('t','.t.',chr(17)+'x=<<s>>.v','x<=>20/(v-10)')",          // on one record of the set
+      "tj('t','.t.',chr(17)+'x=<<s>>.v','x/0<=>v')",                // on every record of the table
+      "tj('t','IN<<s>>','u','x<=>1/(v-20)')",                       // copy
+      "tj('t',chr(18)+'!IN<<s>>','t','x<=>1/(v-10)')",              // subtraction
+      "tj('t','IN<<s>>','','x/(x-2)<=>v')",                         // delete
+      "tj('t','<<s>>.v>0',chr(17)+'x=1','x/(x-4)<=>v'+chr(18))"};  // a condition's set in assignment mode
+  for (const char* call : calls) {
+    EXPECT_EQ(after(std::string("r=") + call), "b|1; a|2; *c|3; a|4") << call;
+    EXPECT_EQ(variable("r"), "F") << call;
+    EXPECT_FALSE(context.tables.exists(program_folder / "u.dbf")) << call;
+    EXPECT_THAT(take_messages(), testing::StartsWith("表达式[(")) << call;
+  }
+  EXPECT_EQ(after("tj('t','.t.',chr(17)+'x=<<s>>.v','x<=>v/10')"), "b|10; a|20; *c|3; a|0");
+  // A pair whose other side cannot be evaluated gives way to the element key, whatever this side's values.
+  EXPECT_EQ(after("tj('t','字符串列表(\"b,a\")=bh',chr(17)+'x=0','x/0<=>nothing')"), "b|0; a|0; *c|3; a|4");
+  EXPECT_EQ(take_messages(), "");
+}
+
 TEST_F(EngineByName, AConditionThatFailsNamesTheTable) {
   for (const char* call : {"tjjstosjkautoformula('t',0,'x/0>1')", "tj('t','[字段..HIGH]=\"y\"','')"}) {
     engine.definitions().computed_fields = {{"HIGH", {{"x/0>1", "y"}}}};

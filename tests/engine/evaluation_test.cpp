@@ -78,9 +78,10 @@ TEST_F(Evaluation, FollowsTheLinking) {
   EXPECT_EQ(values("<<s>>.v", {.keys = "x<=>id"}), "30;11;10");
   EXPECT_EQ(values("<<s>>.v", {.keys = "x+1<=>id*1"}), "11;10;0");
   EXPECT_EQ(values("<<s>>.v", {.keys = "x<=>nothing"}), "10;0;30");
-  // A key that is a number but not finite on some record cannot be evaluated either.
-  EXPECT_EQ(values("<<s>>.v", {.keys = "x/0<=>id"}), "10;0;30");
-  EXPECT_EQ(values("<<s>>.v", {.keys = "x<=>v/(v-10)"}), "10;0;30");
+  // A key that is a number but not finite on some record does not give way to another key: it fails.
+  const std::string uncomputable = "]无法计算\n请检查表达式/字段/字段类型等方面是否有问题";
+  EXPECT_EQ(values("<<s>>.v", {.keys = "x/0<=>id"}), "表达式[(x/0)" + uncomputable);
+  EXPECT_EQ(values("<<s>>.v", {.keys = "x<=>v/(v-10)"}), "表达式[(v/(v-10))" + uncomputable);
   EXPECT_EQ(values("<<s>>.v", {.keys = "____记录号<=>recno()"_gbk, .record_offset = 2}), "11;99;0");
   EXPECT_EQ(values("<<s>>.v", {.keys = "x<=>recno()", .record_offset = 1}), "10;11;99");
   EXPECT_EQ(values("<<s>>.v", {.single_record = true}), "30;30;30");
@@ -131,6 +132,9 @@ TEST_F(Evaluation, FailuresNameTheirCause) {
   EXPECT_EQ(values("[字段..Q]"), "表达式[(x/(x-2))]无法计算\n请检查表达式/字段/字段类型等方面是否有问题");
   EXPECT_EQ(values("\"{{zz}}\""), "字段“ZZ” 不存在 | 表达式[zz]运行生成出错");
   EXPECT_EQ(values("x+bh"), "表达式[x+bh]无法计算\n请检查表达式/字段/字段类型等方面是否有问题");
+  // A literal that opens a template without closing it is told of, also where the text closes one before it.
+  EXPECT_EQ(values("\"}}\"+\"a{{x\""), "}}a{{x;}}a{{x;}}a{{x");
+  EXPECT_EQ(take_messages(), "注意:在“\"a{{x\"”中找不到与之对称的}}，请观察是否引号对称");
 
   context.script_run = ScriptRun::Execution;
   EXPECT_THROW(values("<<no>>.(v)"), Aborted);

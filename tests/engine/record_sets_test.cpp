@@ -183,11 +183,11 @@ TEST_F(RecordSets, AComputedColumnFailsTheSetWhenWhatItReadsIsNotFinite) {
       EXPECT_THAT(take_messages(), HasSubstr("表达式[(1/(x-2))]无法计算")) << set;
     }
   }
-  // One that fails otherwise is still left out, and a key that fails so still falls back to the record number.
+  // One that fails otherwise is still left out. A key that fails so fails the run, as one not finite itself does.
   EXPECT_EQ(record_set("<<*<<a>>,bh,y=<<a>>.(zz)>>"), "BH C(2), X N(3): 01|1; 02|2; 03|3; 02|4");
   EXPECT_THAT(take_messages(), HasSubstr("字段“ZZ” 不存在"));
-  EXPECT_EQ(eval("tj('a','<<b>>.x>9',chr(17)+'x=x+1','<<b>>.(1/(x-2))<=>bh')"), "T");
-  EXPECT_EQ(take_messages(), "");
+  EXPECT_EQ(eval("tj('a','<<b>>.x>9',chr(17)+'x=x+1','<<b>>.(1/(x-2))<=>bh')"), "F");
+  EXPECT_THAT(take_messages(), HasSubstr("表达式[(1/(x-2))]无法计算"));
 }
 
 TEST_F(RecordSets, BadExpressionsGiveTheirMessage) {

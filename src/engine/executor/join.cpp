@@ -27,44 +27,45 @@ std::optional<JoinKey> field_key(const Table& table, std::string_view name) {
   return JoinKey{std::string(name), table.column(*index), table.row_count()};
 }
 
-// What a key that is not finite on some record does.
-enum class NotFiniteKey {
-  FallsBack,  // as one that cannot be evaluated
-  Fails,      // it fails the run, and says why
+// A key as written: nothing when it cannot be evaluated, and the caller falls back to another key. A key that is not
+// finite on some record, itself or in a set's column or a template that it reads, would match those records with each
+// other, or by another key than the one written: it keeps its messages for the caller, which fails the run with them.
+struct WrittenKey {
+  std::optional<JoinKey> key;
+  std::vector<std::string> not_finite;
+
+  bool evaluates() const { return key || !not_finite.empty(); }
 };
 
-// Nothing when text cannot be evaluated in table, and the caller falls back to another key.
-std::optional<JoinKey> written_key(Engine& engine, const Table& table, std::string_view text,
-                                   NotFiniteKey not_finite = NotFiniteKey::FallsBack) {
-  if (text.empty()) return std::nullopt;
-  if (equal_ignoring_case(text, "recno()") || text == "____记录号"_gbk) return record_number_key(table);
+WrittenKey written_key(Engine& engine, const Table& table, std::string_view text) {
+  if (text.empty()) return {};
+  if (equal_ignoring_case(text, "recno()") || text == "____记录号"_gbk) return {record_number_key(table)};
   // Keys match whatever their trailing blanks, so trim(field) is the field.
   constexpr std::string_view kTrim = "trim(";
   const bool trimmed = begins_with(text, kTrim, Case::Ignore) && text.ends_with(')');
   if (auto key = field_key(table, trimmed ? text.substr(kTrim.size(), text.size() - kTrim.size() - 1) : text))
-    return key;
+    return {key};
 
-  std::vector<std::string> told;
-  {
-    const CapturedMessages unheard(engine);
-    const std::size_t not_finite_before = engine.not_finite_failures;
-    // A key that falls back has failed unheard, on a number that is not finite or otherwise.
-    const auto fall_back = [&] {
-      engine.not_finite_failures = not_finite_before;
-      return std::nullopt;
-    };
-    try {
-      return JoinKey{std::string(text), computed_column(engine, table, text), table.row_count()};
-    } catch (const Failed&) {
-      // Not finite itself, or a set's column or a template that it reads.
-      const bool was_not_finite = engine.not_finite_failures != not_finite_before;
-      if (!was_not_finite || not_finite == NotFiniteKey::FallsBack) return fall_back();
-      told = unheard.texts();
-    } catch (const Error&) {
-      return fall_back();
-    }
+  const CapturedMessages unheard(engine);
+  const std::size_t not_finite_before = engine.not_finite_failures;
+  try {
+    return {JoinKey{std::string(text), computed_column(engine, table, text), table.row_count()}};
+  } catch (const Failed&) {
+    // Unheard so far: finite() tells it, and counts it again, when the key is used.
+    const bool was_not_finite = engine.not_finite_failures != not_finite_before;
+    engine.not_finite_failures = not_finite_before;
+    if (was_not_finite) return {.not_finite = unheard.texts()};
+  } catch (const Error&) {
+    engine.not_finite_failures = not_finite_before;
   }
-  for (const std::string& message : told) engine.report(message);
+  return {};
+}
+
+// The key, when it is finite; otherwise its messages are told and the run fails.
+const std::optional<JoinKey>& finite(Engine& engine, const WrittenKey& written) {
+  if (written.not_finite.empty()) return written.key;
+  for (const std::string& message : written.not_finite) engine.report(message);
+  ++engine.not_finite_failures;
   throw NotFinite();
 }
 
@@ -120,15 +121,15 @@ Join default_join(Engine& engine, const Table& table, const Table& set) {
 Join join_by(Engine& engine, const Table& table, const Table& set, std::string_view key_pair) {
   const auto [table_side, set_side] = sides_of(key_pair);
   if (table_side.empty() && set_side.empty()) return default_join(engine, table, set);
-  const auto own = written_key(engine, table, table_side);
-  const auto other = own ? written_key(engine, set, set_side) : std::nullopt;
-  return other ? Join{*own, *other} : element_join(engine, table, set);
+  const WrittenKey own = written_key(engine, table, table_side);
+  const WrittenKey other = own.evaluates() ? written_key(engine, set, set_side) : WrittenKey();
+  if (!other.evaluates()) return element_join(engine, table, set);
+  return Join{*finite(engine, own), *finite(engine, other)};
 }
 
-// The key as the caller wrote it. A value that is not finite would make its records one key, or take them by another
-// key than the one written, and fails the run.
+// The key as the caller wrote it.
 JoinKey uniqueness_key(Engine& engine, const Table& table, std::string_view key_pair) {
-  return written_key(engine, table, sides_of(key_pair).first, NotFiniteKey::Fails)
+  return finite(engine, written_key(engine, table, sides_of(key_pair).first))
       .value_or(element_join(engine, table, table).table);
 }
 

@@ -32,6 +32,7 @@ struct Join {
 Join default_join(Engine& engine, const Table& table, const Table& set);
 
 // By the key pair; by default for an empty one. A pair that cannot be evaluated silently gives way to the element key.
+// Throws NotFinite, which it reported, where a side is not finite on some record.
 Join join_by(Engine& engine, const Table& table, const Table& set, std::string_view key_pair);
 
 // What tells the records of table apart: its side of the key pair, else the element key, else the record number.

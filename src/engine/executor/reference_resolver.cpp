@@ -165,7 +165,7 @@ std::string ReferenceResolver::record_count() {
 
 std::optional<std::string> ReferenceResolver::template_string() {
   const TemplateString found = template_string_at(rest_);
-  if (found.kind == TemplateString::Kind::Unclosed && contains(rest_, "}}")) {
+  if (found.kind == TemplateString::Kind::Unclosed && contains(prepared_, "}}")) {
     engine_.report("注意:在“"_gbk + std::string(rest_.substr(0, found.size)) +
                    "”中找不到与之对称的}}，请观察是否引号对称"_gbk);
   }

@@ -58,9 +58,7 @@ class Expander {
     const auto [name, values] = takenamebeforep(inside.substr("记录集."_gbk.size()));
     NamedSet* set = library_.find_set(name);
     if (!set) return host_.message("未找到记录集:"_gbk + std::string(reference));
-    result_ += "<<";
-    expand_definition(*set, reference, values);
-    result_ += ">>";
+    expand_definition(*set, reference, values, {"<<", ">>"});
   }
 
   void expand_editor_set(std::string_view reference, EditorSet set) {
@@ -81,25 +79,31 @@ class Expander {
     }
     const std::size_t start = "[条件."_gbk.size();
     const auto [name, values] = takenamebeforep(reference.substr(start, reference.size() - start - 1));
-    result_ += '(';
     if (NamedCondition* condition = library_.find_condition(name)) {
-      expand_definition(*condition, reference, values);
-    } else {
-      host_.message("未找到条件:"_gbk + std::string(reference));
-      result_ += ".f.";
+      return expand_definition(*condition, reference, values, {"(", ")"});
     }
-    result_ += ')';
+    host_.message("未找到条件:"_gbk + std::string(reference));
+    result_ += "(.f.)";
   }
 
+  struct Brackets {
+    std::string_view opening;
+    std::string_view closing;
+  };
+
+  // The definition's text stands between the brackets, which are in place before its parameters are filled: a record
+  // set's text may be a table's name, such as 工资mm.dbf, which then is the name of an operand.
   template <typename Definition>
-  void expand_definition(Definition& definition, std::string_view reference, std::string_view values) {
+  void expand_definition(Definition& definition, std::string_view reference, std::string_view values,
+                         Brackets brackets) {
     if (std::ranges::count(uses_, reference, &Use::reference) > 0 ||
         std::ranges::count(uses_, &definition, &Use::definition) >= kMaxSelfNesting || uses_.size() >= kMaxNesting) {
       throw Error(ErrorCode::TooDeep, "定义循环引用，无法展开:"_gbk + definition.reference());
     }
     definition.last_used = host_.now().date();
     uses_.push_back({&definition, reference});
-    extendcondi0(with_actual_values(trim(definition.text), definition.name, values));
+    const std::string text = std::string(brackets.opening).append(trim(definition.text)).append(brackets.closing);
+    extendcondi0(with_actual_values(text, definition.name, values));
     uses_.pop_back();
   }
 

@@ -1,6 +1,7 @@
 #include "engine/library/parameters.h"
 
 #include <algorithm>
+#include <optional>
 #include <set>
 
 #include "core/text/identifiers.h"
@@ -141,6 +142,19 @@ std::size_t end_of_table_name(std::string_view text, std::size_t at) {
   return kNotFound;
 }
 
+// The record count reads its argument as a record set, so a plain name there is a table's name, as between << and >>.
+// The span of that name, behind the "(" of the call at `at`; nothing when no such call stands there.
+std::optional<std::pair<std::size_t, std::size_t>> counted_table_name(std::string_view text, std::size_t at) {
+  const std::string& call = "记录集记录个数("_gbk;
+  if (!stands_at(text, at, call) || name_character_before(text, at)) return std::nullopt;
+  const std::size_t start = at + call.size();
+  const std::size_t end = find_text(text, ")", start);
+  if (end == kNotFound) return std::nullopt;
+  const std::string_view argument = text.substr(start, end - start);
+  if (is_blank(argument) || find_any(argument, "<>(\"'[") != kNotFound) return std::nullopt;
+  return std::pair{start, end};
+}
+
 // A [ right behind a name opens its subscripts, which are code; any other opens a literal.
 std::size_t end_of_literal(SpanScanner& scanner, std::string_view text, std::size_t at) {
   if (text[at] == '"') return end_of_template_literal(scanner, text, at);
@@ -162,6 +176,10 @@ void append_substituted(std::string_view text, const std::vector<ParameterBindin
       result += "<<";
       append_replaced_everywhere(text.substr(at + 2, end - at - 2), longest_first, result);
       at = end;
+    } else if (const auto name = counted_table_name(text, at)) {
+      result += text.substr(at, name->first - at);
+      append_replaced_everywhere(text.substr(name->first, name->second - name->first), longest_first, result);
+      at = name->second;
     } else if (stands_at(text, at, "<<")) {
       result += "<<";
       at += 2;

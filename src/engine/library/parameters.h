@@ -24,7 +24,7 @@ struct ParameterBinding {
 std::vector<ParameterBinding> asortpsm1psm2(std::string_view formal_list, std::string_view actual_list);
 
 // Replaces each formal by its actual value, in any case: inside quoted literals (their {{…}} templates included) and
-// table names wherever it stands, inside longer names too, and elsewhere where it is written as a whole name, outside
+// table names (also one that a record count reads without brackets) wherever it stands, inside longer names too, and elsewhere where it is written as a whole name, outside
 // the names of definition references. The longest formal is taken first, and what has been put in is not
 // searched again. Blanks around a formal do not count. A formal without a value stays, and the record set that holds
 // it gets the condition (.f.).

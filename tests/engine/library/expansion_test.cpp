@@ -53,7 +53,9 @@ TEST_F(Expansion, ParametersAreWholeNamesInCodeAndFoundAnywhereInLiteralsAndTabl
       {"T(n)", "\"第n月{{n+nn+len(\"n}\")}}{{iif(n>1,'n月',\"{{n}}\")}}n\"+\"{{nn\""_gbk},
       {"L(x,xy)", "\"xyx\"+'XYxy'+<<xyx>>.f"}};
   library.sets = {{"M(MM)", "<<工资mm.dbf>>(BM=\"mm\" and mm>1)+<<D:\\工资Mm\\月mm>>.X+<<记录集.Y(mm,MM)>>"_gbk},
-                  {"Y(yy,mm)", "<<工资yy>>+<<工资mm>>"_gbk}};
+                  {"Y(yy,mm)", "<<工资yy>>+<<工资mm>>"_gbk},
+                  {"Z(mm)", "工资mm.dbf"_gbk},
+                  {"K(mm)", "记录集记录个数(工资mm)+记录集记录个数( <<工资mm>>(mm>1) )+记录集记录个数()+mm"_gbk}};
   const std::pair<const char*, const char*> cases[] = {
       // In code only whole names are parameters.
       {"[条件.P2(\"A\",\"王五\")]", "(XM=\"王五\" and BM=\"A\")"},
@@ -69,7 +71,12 @@ TEST_F(Expansion, ParametersAreWholeNamesInCodeAndFoundAnywhereInLiteralsAndTabl
       {"[条件.T(2)]", "(\"第2月{{2+22+le2(\"2}\")}}{{iif(2>1,'2月',\"{{2}}\")}}2\"+\"{{22\")"},
       {"<<记录集.M(03)>>", "<<<<工资03.dbf>>(BM=\"03\" and 03>1)+<<D:\\工资03\\月03>>.X+<<<<工资03>>+<<工资03>>>>>>"},
       // A formal left without a value empties the set that holds it.
-      {"<<记录集.Y(2020)>>", "<<<<工资2020>>+<<工资mm>>(.f.)>>"}};
+      {"<<记录集.Y(2020)>>", "<<<<工资2020>>+<<工资mm>>(.f.)>>"},
+      // A definition that is one table names it without the brackets that its reference gives it.
+      {"<<记录集.Z(03)>>", "<<工资03.dbf>>"},
+      {"<<记录集.Z()>>", "<<工资mm.dbf>>(.f.)"},
+      // So is the record set that a count reads, written without its brackets.
+      {"<<记录集.K(03)>>", "<<记录集记录个数(工资03)+记录集记录个数( <<工资03>>(03>1) )+记录集记录个数()+03>>"}};
   for (const auto& [text, expected] : cases) EXPECT_EQ(expand(text), expected) << text;
   EXPECT_TRUE(host.messages.empty());
 }
