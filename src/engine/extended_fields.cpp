@@ -72,7 +72,7 @@ Column rule_flags(Engine& engine, const Table& table, ComputedField field, std::
 }
 
 Column computed_values(Engine& engine, const Table& table, const ExtendedFieldReference& reference,
-                       std::string_view written, std::string_view table_name) {
+                       std::string_view written, const Linking& linking) {
   ComputedField* field = engine.definitions().find_computed_field(reference.name);
   if (!field) fail(engine, not_defined(written));
   if (std::ranges::count(engine.extended_fields_under_way, reference.name) > 0) {
@@ -80,23 +80,26 @@ Column computed_values(Engine& engine, const Table& table, const ExtendedFieldRe
   }
   const ScopedEntry under_way(engine.extended_fields_under_way, reference.name);
   field->last_used = engine.host().now().date();
-  if (!field->custom) return rule_flags(engine, table, *field, reference.actual_values, {.table_name = std::string(table_name)});
+  if (!field->custom) return rule_flags(engine, table, *field, reference.actual_values, linking);
   const auto filled = [&](std::string_view text) {
     return with_actual_values(text, field->name, reference.actual_values);
   };
-  return or_fail(
-      compute_column(engine, table, filled(field->custom->expression),
-                     {.keys = filled(field->custom->key_pair), .table_name = std::string(table_name)}));
+  return or_fail(compute_column(
+      engine, table, filled(field->custom->expression),
+      {.keys = filled(field->custom->key_pair), .table_name = linking.table_name, .current_row = linking.current_row}));
 }
 
 }  // namespace
 
 std::optional<Column> extended_field_column(Engine& engine, const Table& table, std::string_view reference,
-                                            std::string_view table_name) {
+                                            std::string_view table_name, bool current_row) {
   return result_of(engine, [&] {
     const auto parsed = ExtendedFieldReference::parse(reference);
     if (!parsed) fail(engine, not_defined(reference));
-    if (parsed->field.empty()) return computed_values(engine, table, *parsed, reference, table_name);
+    if (parsed->field.empty()) {
+      return computed_values(engine, table, *parsed, reference,
+                             {.table_name = std::string(table_name), .current_row = current_row});
+    }
     return grouped_values(engine, table, *parsed, reference);
   });
 }

@@ -368,11 +368,21 @@ TEST_F(InputTest, ADuplicateCheckThatCannotBeEvaluatedLetsInputThroughAndIsToldO
 
 // What a check on leaving a row, or a condition on the current record, finds of other rows is what the function finds
 // on the whole table: before the first row stands the first row, after the last a blank one, and with a value to
-// match, the nearest row that has it within the distance, else the row itself.
+// match, the nearest row that has it within the distance, else the row itself. Named conditions and extended fields
+// read them alike.
 TEST_F(InputTest, AConditionOnOtherRowsGivesTheTablesAnswerOnEveryRow) {
   use_element_fields();
   const std::string call = "相隔N个记录后的字段表达式值"_gbk;
+  engine.definitions().conditions = {{"BEFORE", call + "(A,-1)>A"},
+                                     {"AFTER(N)", call + "(A,N)>A or [条件.BEFORE]"_gbk}};
+  engine.definitions().computed_fields = {
+      {.name = "PREVIOUS", .custom = ComputedField::Custom{.expression = call + "(A,-1)"}},
+      {.name = "RISE", .rules = {{call + "(A,1)>A", "Y"}, {"", "N"}}}};
   const std::vector<std::string> conditions = {
+      "[条件.BEFORE]"_gbk,
+      "A>-9 and [条件.AFTER(1)]"_gbk,
+      "[字段..PREVIOUS]>A"_gbk,
+      "[字段..RISE]='Y'"_gbk,
       call + "(A,-1)>A",
       call + "(A,1)<A",
       call + "(A,-9)=A",

@@ -215,6 +215,8 @@ std::size_t first_unhidden_column(const Document& document) { return visible_col
 void arrive_at_current_row(Document& document, RowEvent event) {
   document.edit.comprecnumber = std::max(document.edit.comprecnumber, event);
   document.edit.permittorelation = true;
+  // As on a row that the user has entered, leaving it checks every condition that guards input.
+  if (ifcondiautocheck(document)) document.edit.needtocheckcondi = DueChecks::All;
   settle_row(document);
   refresh_cell_lock(document);
 }

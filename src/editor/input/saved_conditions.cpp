@@ -12,6 +12,7 @@
 #include "engine/analysis/record_number.h"
 #include "engine/evaluation.h"
 #include "engine/failure.h"
+#include "engine/library/expansion.h"
 #include "platform/language/expression.h"
 
 namespace quarn {
@@ -97,9 +98,25 @@ std::optional<Row> econdixmmss(Document& document, const SavedCondition& conditi
 }
 
 std::string replgw_nextval(const Document& document, std::string_view condition) {
-  if (find_text(condition, offset_call(), 0, Case::Ignore) == kNotFound) return std::string(condition);
+  // A named condition is a condition on the same rows, whose calls are read as those of the text. A text without such
+  // calls stays as it is written, to be expanded, and told about, where it is evaluated.
+  std::string text(condition);
+  if (find_text(condition, "[条件."_gbk, 0, Case::Ignore) != kNotFound) {
+    Engine& engine = document.engine();
+    std::vector<std::string> told;
+    try {
+      const CapturedMessages expanding(engine);
+      text = expand_conditions(engine.definitions(), engine.host(), condition);
+      told = expanding.texts();
+    } catch (const Error&) {
+      return std::string(condition);
+    }
+    if (find_text(text, offset_call(), 0, Case::Ignore) == kNotFound) return std::string(condition);
+    for (const std::string& message : told) engine.host().message(message);
+  }
+  if (find_text(text, offset_call(), 0, Case::Ignore) == kNotFound) return text;
   const Row row = document.current().record == kNoRow ? kNoRow : document.current_row();
-  return OffsetReads(document).rewritten(condition, row);
+  return OffsetReads(document).rewritten(text, row);
 }
 
 }  // namespace quarn

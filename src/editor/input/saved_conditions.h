@@ -16,8 +16,8 @@ std::string condition_label(const SavedCondition& condition);
 std::optional<Row> econdixmmss(Document& document, const SavedCondition& condition);
 
 // Rewrites each call of 相隔N个记录后的字段表达式值 in a text to be evaluated on a copy of the current row, so that it
-// reads the row of the shown rows that the function finds from the current one. When a call cannot be evaluated, that
-// is reported and the evaluation that prepares the text fails.
+// reads the row of the shown rows that the function finds from the current one; the calls in the named conditions that
+// it uses too. When a call cannot be evaluated, that is reported and the evaluation that prepares the text fails.
 std::string replgw_nextval(const Document& document, std::string_view condition);
 
 }  // namespace quarn

@@ -147,8 +147,10 @@ std::string ReferenceResolver::extended_field(const Cursor& owner, std::string_v
   const Cursor*& cursor = opened_[{&owner, reference, ""}];
   if (!cursor) {
     const std::string owner_name = scope_.name_of(owner);
-    cursor = &scope_.attach(
-        owner, or_fail(extended_field_column(engine_, owner.table(), reference, owner_name)).renamed(kExtendedField));
+    const bool current_row = &owner == &scope_.own() && scope_.linking().current_row;
+    cursor =
+        &scope_.attach(owner, or_fail(extended_field_column(engine_, owner.table(), reference, owner_name, current_row))
+                                  .renamed(kExtendedField));
   }
   return cursor->alias() + "." + kExtendedField;
 }

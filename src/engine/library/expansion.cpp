@@ -18,8 +18,8 @@ constexpr std::size_t kMaxNesting = 500;
 
 class Expander {
  public:
-  Expander(DefinitionsLibrary& library, Host& host, const EditorSetTables& editor_tables)
-      : library_(library), host_(host), editor_tables_(editor_tables) {}
+  Expander(DefinitionsLibrary& library, Host& host, const EditorSetTables& editor_tables, bool expands_sets = true)
+      : library_(library), host_(host), editor_tables_(editor_tables), expands_sets_(expands_sets) {}
 
   // Appends the expansion of text to the result.
   void extendcondi0(std::string_view text) {
@@ -28,7 +28,13 @@ class Expander {
       std::size_t end = kNotFound;
       if (stands_at(text, at, "<<记录集."_gbk)) {
         end = scanner.bracket_end(at, "<<", ">>");
-        if (end != kNotFound) expand_set(text.substr(at, end - at));
+        if (end != kNotFound) {
+          if (expands_sets_) {
+            expand_set(text.substr(at, end - at));
+          } else {
+            result_ += text.substr(at, end - at);
+          }
+        }
       } else if (stands_at(text, at, "[条件."_gbk)) {
         end = scanner.literal_end(at);
         if (end != kNotFound) expand_condition(text.substr(at, end - at));
@@ -110,6 +116,7 @@ class Expander {
   DefinitionsLibrary& library_;
   Host& host_;
   const EditorSetTables& editor_tables_;
+  const bool expands_sets_;
   std::vector<Use> uses_;  // being expanded, outermost first
   std::string result_;
 };
@@ -122,6 +129,12 @@ std::string extendcondi(DefinitionsLibrary& library, Host& host, std::string_vie
   expander.extendcondi0(text);
   const std::string& expanded = expander.result();
   return is_blank(expanded) || trim_right(expanded) == "()" ? std::string() : expanded;
+}
+
+std::string expand_conditions(DefinitionsLibrary& library, Host& host, std::string_view text) {
+  Expander expander(library, host, {}, false);
+  expander.extendcondi0(text);
+  return expander.result();
 }
 
 }  // namespace quarn

@@ -25,5 +25,7 @@ using EditorSetTables = std::function<std::optional<std::string>(EditorSet)>;
 // reporting it, for a definition that refers to itself.
 std::string extendcondi(DefinitionsLibrary& library, Host& host, std::string_view text,
                         const EditorSetTables& editor_tables = {});
+// Expands the [条件.…] only, those inside them too, and leaves every record set as it is written.
+std::string expand_conditions(DefinitionsLibrary& library, Host& host, std::string_view text);
 
 }  // namespace quarn

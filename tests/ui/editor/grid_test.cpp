@@ -156,6 +156,52 @@ TEST_F(GridJourney, AConditionOnAnotherRowGivesTheOpeningCountsAnswerAtBothEnds)
   EXPECT_EQ(shown(), "-3; 5; 6");
 }
 
+// The same through a named condition and an extended field whose definitions read the row before.
+TEST_F(GridJourney, ADefinitionOnAnotherRowGivesTheOpeningCountsAnswer) {
+  const std::string before = "相隔N个记录后的字段表达式值(A,-1)"_gbk;
+  shell().engine.definitions().conditions = {{"BEFORE", before + ">A"}};
+  shell().engine.definitions().computed_fields = {{.name = "PREVIOUS", .custom = ComputedField::Custom{before}}};
+  for (const std::string& condition : {"[条件.BEFORE]"_gbk, "[字段..PREVIOUS]>A"_gbk}) {
+    open("A N(2)", {"-3", "5", "3"},
+         {.econdix = {{.condition = condition, .refuse_input = true, .count_on_open = true}}});
+    expect_message("查找出         1个记录符合条件");
+    press("Up");
+    answer("不能被输入", Answer::No);
+    EXPECT_EQ(current_cell(), "2:A") << condition;
+    type("6");
+    press("Up");
+    press("Up");
+    press("Down");
+    EXPECT_EQ(current_cell(), "1:A") << condition;
+    close_editor();
+    answer("是否存储", Answer::No);
+  }
+}
+
+// A row that the window stands on without a move, on opening or at a hit of the search bar, is checked on leaving it
+// as a row entered by a key is.
+TEST_F(GridJourney, ARowArrivedAtWithoutAMoveIsCheckedOnLeavingIt) {
+  open("A N(2), B C(2)", {"9|x", "1|y", "8|z"},
+       {.econdix = {{.condition = "A>5", .refuse_input = true}, {.condition = "B='z'", .warn_on_input = true}}});
+  for (const char* key : {"Up", "Right"}) {
+    press(key);
+    answer("不能被输入", Answer::No);
+    EXPECT_EQ(current_cell(), "2:A") << key;
+  }
+  type("3");
+  press("Up");
+  expect_message("检测到第3记录符合条件:B='z'");
+  press("Right");
+  EXPECT_EQ(current_cell(), "1:B");
+  press("Ctrl+F");
+  type("x\n");
+  EXPECT_EQ(current_cell(), "0:B");
+  press("Down");
+  answer("不能被输入", Answer::No);
+  EXPECT_EQ(current_cell(), "0:B");
+  EXPECT_EQ(shown(), "9|x; 1|y; 3|z");
+}
+
 TEST_F(GridJourney, ConditionsPassOverACellLeftEmptyButNotATypedZero) {
   open("数量 N(2), 完成 L", {"5|T"},
        {.econdix = {{.condition = "数量<1"_gbk, .refuse_input = true},

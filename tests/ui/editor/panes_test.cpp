@@ -236,6 +236,8 @@ TEST_F(PanesJourney, ConditionsRefuseWarnAndFilterAfterReopening) {
   EXPECT_EQ(shown(), "北京|甲|30; 广州||40");
 
   save_and_reopen(file);
+  click_on(cell(0, "工资"));
+  expect_message("检测到第4记录符合条件:工资>25");
   open_condition_dialog();
   click("删除");
   click("删除");
