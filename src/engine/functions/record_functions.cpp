@@ -115,11 +115,11 @@ Row row_at_distance(Call& call, Cursor& cursor, Row start) {
 Value 相隔N个记录后的字段表达式值(Call& call) {
   Cursor* cursor = call.scope().selected();
   if (!cursor) return true;
-  const Row count = cursor->table().row_count();
-  // Past the last record the distance counts from the last one, where the cursor then stays.
-  if (count > 0) cursor->move_to(std::min(cursor->row(), count - 1));
   const Excursion excursion(*cursor);
-  if (count > 0) cursor->move_to(row_at_distance(call, *cursor, cursor->row()));
+  if (const Row count = cursor->table().row_count(); count > 0) {
+    cursor->move_to(std::min(cursor->row(), count - 1));
+    cursor->move_to(row_at_distance(call, *cursor, cursor->row()));
+  }
   return call.expression(0)->value();
 }
 

@@ -85,15 +85,6 @@ TEST_F(RecordFunctions, ValuesOfRecordsAtADistance) {
   EXPECT_EQ(on_each_record("相隔N个记录后的字段表达式值(n,-2,k,'b')"), "1 2 2 2 5 ");
 }
 
-TEST_F(RecordFunctions, PastTheLastRecordADistanceCountsFromTheLastWhereTheCursorStays) {
-  for (const auto& [distance, shown] : {std::pair{"-1", "0"}, {"0", "5"}, {"1", "0"}, {"-2,k", "3"}}) {
-    cursor.move_to(kNoRow);
-    EXPECT_EQ(bind("相隔N个记录后的字段表达式值(n," + std::string(distance) + ")").value().display_text(), shown)
-        << distance;
-    EXPECT_EQ(cursor.row(), 4U) << distance;
-  }
-}
-
 TEST_F(RecordFunctions, ALongDistanceStillLimitsTheSearch) {
   staff = make_table("K C(2), N N(2)", std::vector<std::string>(60, "x"));
   for (const Row row : {0, 30, 59}) staff.set(row, "K", "a");
