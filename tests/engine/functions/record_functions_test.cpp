@@ -85,6 +85,17 @@ TEST_F(RecordFunctions, ValuesOfRecordsAtADistance) {
   EXPECT_EQ(on_each_record("相隔N个记录后的字段表达式值(n,-2,k,'b')"), "1 2 2 2 5 ");
 }
 
+// Past the last record the distance counts from the last one, and the cursor stays past the end, so that a loop that
+// skips, reads at a distance and tests eof() still ends.
+TEST_F(RecordFunctions, PastTheLastRecordADistanceCountsFromTheLast) {
+  for (const auto& [distance, shown] : {std::pair{"-1", "0"}, {"0", "5"}, {"1", "0"}, {"-2,k", "3"}}) {
+    cursor.move_to(kNoRow);
+    EXPECT_EQ(bind("相隔N个记录后的字段表达式值(n," + std::string(distance) + ")").value().display_text(), shown)
+        << distance;
+    EXPECT_EQ(cursor.row(), kNoRow) << distance;
+  }
+}
+
 TEST_F(RecordFunctions, ALongDistanceStillLimitsTheSearch) {
   staff = make_table("K C(2), N N(2)", std::vector<std::string>(60, "x"));
   for (const Row row : {0, 30, 59}) staff.set(row, "K", "a");
