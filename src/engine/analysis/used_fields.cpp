@@ -170,6 +170,8 @@ FieldNames checknotexistfield(DefinitionsLibrary& library, Host& host, std::stri
   return names;
 }
 
+std::string lacking_fields_text(const FieldNames& names) { return "字段“"_gbk + join(names, ",") + "” 不存在"_gbk; }
+
 std::string field_list_text(const FieldNames& names) { return names.empty() ? "," : "," + join(names, ",") + ","; }
 
 FieldNames field_list_names(std::string_view text) {
