@@ -92,7 +92,8 @@ TEST_F(BuilderSessionTest, ADefinitionsTextIsTriedWithoutValuesForItsParameters)
                                                          {FieldList, "y=工资*k,y+Lo"},
                                                          {FieldList, "<<lo>>.x+<<a>>.x"},
                                                          {RecordSet, "<<记录集.高(k)>>+<<记录集.高(lo)>>(bh='01')"},
-                                                         {RecordSet, "<<lo>>(y>k)"}};
+                                                         {RecordSet, "<<lo>>(y>k)"},
+                                                         {RecordSet, "<<a>>(____记录号>k and x>1)"}};
   engine.definitions().sets.push_back({"高(n)"_gbk, "<<a>>(x>n)"_gbk});
   for (const auto& [mode, text] : passing) {
     EXPECT_EQ(confirm(mode, text, "D(K,LO)"), text);
