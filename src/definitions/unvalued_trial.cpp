@@ -66,14 +66,14 @@ FieldNames fields_lacking(Engine& engine, const Table& table, std::string_view t
   return checknotexistfield(engine.definitions(), engine.host(), with_formals_filled(text, defined_name), table);
 }
 
-bool none_lacking(Engine& engine, const FieldNames& lacking) {
+bool none_lacking(Engine& engine, const FieldNames& lacking, std::string_view text) {
   if (lacking.empty()) return true;
-  engine.report(lacking_fields_text(lacking));
+  engine.report(lacking_fields_text(lacking, text));
   return false;
 }
 
 bool has_fields_read(Engine& engine, const Table& table, std::string_view text, std::string_view defined_name) {
-  return none_lacking(engine, fields_lacking(engine, table, text, defined_name));
+  return none_lacking(engine, fields_lacking(engine, table, text, defined_name), text);
 }
 
 bool try_condition_unvalued(Engine& engine, const Table& table, std::string_view condition,

@@ -13,8 +13,8 @@ namespace quarn {
 
 // The fields that the text of the definition stored under defined_name reads and table lacks, its parameters aside.
 FieldNames fields_lacking(Engine& engine, const Table& table, std::string_view text, std::string_view defined_name);
-// Whether no field is lacking. Those that are are told as "字段“…” 不存在".
-bool none_lacking(Engine& engine, const FieldNames& lacking);
+// Whether no field is lacking. Those that are are told as "字段“…” 不存在", named as the text writes them.
+bool none_lacking(Engine& engine, const FieldNames& lacking, std::string_view text);
 // Whether table has every field that the text of the definition reads, its parameters aside; those it lacks are told.
 bool has_fields_read(Engine& engine, const Table& table, std::string_view text, std::string_view defined_name);
 

@@ -66,7 +66,7 @@ bool try_field_list_unvalued(Engine& engine, const Table& table, std::string_vie
     std::erase_if(lacking, [&](const std::string& name) {
       return std::ranges::any_of(columns, [&](const std::string& column) { return equal_ignoring_case(column, name); });
     });
-    if (!none_lacking(engine, lacking)) return false;
+    if (!none_lacking(engine, lacking, expression)) return false;
     if (!evaluate_on_rows(engine, table.pick({}), unvalued_text(engine, expression, defined_name), {}, linking)) {
       engine.report("表达式:"_gbk + formula + " 无法计算"_gbk);
       return false;

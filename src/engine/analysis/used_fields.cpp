@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <unordered_set>
 
+#include "core/text/identifiers.h"
 #include "core/text/scanning.h"
 #include "core/text/set_references.h"
 #include "engine/library/expansion.h"
@@ -170,7 +171,11 @@ FieldNames checknotexistfield(DefinitionsLibrary& library, Host& host, std::stri
   return names;
 }
 
-std::string lacking_fields_text(const FieldNames& names) { return "字段“"_gbk + join(names, ",") + "” 不存在"_gbk; }
+std::string lacking_fields_text(const FieldNames& names, std::string_view expression) {
+  FieldNames written;
+  for (const std::string& name : names) written.push_back(written_name(name, expression));
+  return "字段“"_gbk + join(written, ",") + "” 不存在"_gbk;
+}
 
 std::string field_list_text(const FieldNames& names) { return names.empty() ? "," : "," + join(names, ",") + ","; }
 

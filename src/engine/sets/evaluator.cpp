@@ -222,7 +222,7 @@ bool lacks_fields_read(Engine& engine, const Operand& operand, std::string_view 
   if (engine.tried_definition.empty() || operand.name.empty() || contains(operand.name, "<<>>")) return false;
   const FieldNames lacking = checknotexistfield(
       engine.definitions(), engine.host(), with_formals_filled(condition, engine.tried_definition), *operand.table);
-  if (!lacking.empty()) engine.report(lacking_fields_text(lacking));
+  if (!lacking.empty()) engine.report(lacking_fields_text(lacking, condition));
   return !lacking.empty();
 }
 

@@ -101,6 +101,7 @@ TEST_F(BuilderSessionTest, ADefinitionsTextIsTriedWithoutValuesForItsParameters)
   }
   const std::tuple<BuilderMode, const char*, const char*> failing[] = {
       {Condition, "年龄>k", "字段“年龄” 不存在"},
+      {Condition, "Age>k and 工资>1", "字段“Age” 不存在"},
       {Condition, "工资>k and IN<<nothing>>", "nothing"},
       {Condition, "工资>k)+(", ""},
       {Condition, "IN<<a>>(年龄>k)", "字段“年龄” 不存在"},
@@ -109,7 +110,9 @@ TEST_F(BuilderSessionTest, ADefinitionsTextIsTriedWithoutValuesForItsParameters)
       {RecordSet, "<<<<a>>(x>k)>>(年龄>1)", "字段“年龄” 不存在"},
       {RecordSet, "<<记录集.无(k)>>", "未找到记录集:<<记录集.无(k)>>"},
       {RecordSet, "<<记录集.低(k)>>", "字段“年龄” 不存在"},
-      {FieldList, "<<a>>(年龄>k).x", "字段“年龄” 不存在"}};
+      {FieldList, "<<a>>(年龄>k).x", "字段“年龄” 不存在"},
+      {FieldList, "y=k,y+Age", "字段“Age” 不存在"},
+      {RecordSet, "<<a>>(x>k or aGe>1)", "字段“aGe” 不存在"}};
   engine.definitions().sets.push_back({"低(n)"_gbk, "<<a>>(年龄<n)"_gbk});
   for (const auto& [mode, text, told] : failing) {
     host.answers = {Answer::No};
