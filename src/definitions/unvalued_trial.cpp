@@ -2,8 +2,11 @@
 
 #include "core/text/scanning.h"
 #include "engine/evaluation.h"
+#include "engine/library/expansion.h"
 #include "engine/library/parameters.h"
+#include "engine/sets/operand.h"
 #include "platform/text/chars.h"
+#include "platform/text/error.h"
 #include "platform/text/gbk.h"
 
 namespace quarn {
@@ -38,7 +41,14 @@ std::vector<std::string> tables_with(std::string_view text, std::string_view def
 
 }  // namespace
 
-std::string unvalued_text(std::string_view text, std::string_view defined_name) {
+std::string unvalued_text(Engine& engine, std::string_view written, std::string_view defined_name) {
+  // The parameters pass into the definitions that the text names as their values, and decide what those read.
+  std::string text(written);
+  try {
+    text = extendcondi(engine.definitions(), engine.host(), written, editor_set_names(engine));
+  } catch (const Error&) {
+    // A definition that refers to itself: the evaluation of the text as written meets it, and tells it.
+  }
   std::string masked = mask_set_brackets(with_formals_unfilled(text, defined_name));
   const std::vector<Span> spans = innermost_sets(masked);
   const std::vector<std::string> with_zeros = tables_with(text, defined_name, "0");
@@ -56,21 +66,22 @@ FieldNames fields_lacking(Engine& engine, const Table& table, std::string_view t
   return checknotexistfield(engine.definitions(), engine.host(), with_formals_filled(text, defined_name), table);
 }
 
-bool none_lacking(Engine& engine, const FieldNames& lacking) {
+bool none_lacking(Engine& engine, const FieldNames& lacking, std::string_view text) {
   if (lacking.empty()) return true;
-  engine.report("字段“"_gbk + join(lacking, ",") + "” 不存在"_gbk);
+  engine.report(lacking_fields_text(lacking, text));
   return false;
 }
 
 bool has_fields_read(Engine& engine, const Table& table, std::string_view text, std::string_view defined_name) {
-  return none_lacking(engine, fields_lacking(engine, table, text, defined_name));
+  return none_lacking(engine, fields_lacking(engine, table, text, defined_name), text);
 }
 
 bool try_condition_unvalued(Engine& engine, const Table& table, std::string_view condition,
                             std::string_view defined_name, const Linking& linking) {
   if (!has_fields_read(engine, table, condition, defined_name)) return false;
   // On no rows the parameters are never read; the record sets that use one yield no records.
-  return select_rows(engine, table.pick({}), unvalued_text(condition, defined_name), linking).has_value();
+  const TryingWithoutValues trying(engine, defined_name);
+  return select_rows(engine, table.pick({}), unvalued_text(engine, condition, defined_name), linking).has_value();
 }
 
 }  // namespace quarn

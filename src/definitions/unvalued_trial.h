@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string_view>
+#include <utility>
 
 #include "engine/analysis/used_fields.h"
 #include "engine/engine.h"
@@ -12,14 +13,30 @@ namespace quarn {
 
 // The fields that the text of the definition stored under defined_name reads and table lacks, its parameters aside.
 FieldNames fields_lacking(Engine& engine, const Table& table, std::string_view text, std::string_view defined_name);
-// Whether no field is lacking. Those that are are told as "字段“…” 不存在".
-bool none_lacking(Engine& engine, const FieldNames& lacking);
+// Whether no field is lacking. Those that are are told as "字段“…” 不存在", named as the text writes them.
+bool none_lacking(Engine& engine, const FieldNames& lacking, std::string_view text);
 // Whether table has every field that the text of the definition reads, its parameters aside; those it lacks are told.
 bool has_fields_read(Engine& engine, const Table& table, std::string_view text, std::string_view defined_name);
 
-// The text as a reference that gives none of the parameters a value reads it: each record set that uses one yields
-// no records, and a table whose name a value decides, which cannot be read, stands as the blank record <<>>.
-std::string unvalued_text(std::string_view text, std::string_view defined_name);
+// The text as a reference that gives none of the parameters a value reads it, the definitions it names expanded:
+// each record set that uses one yields no records, and a table whose name a value decides, which cannot be read,
+// stands as the blank record <<>>.
+std::string unvalued_text(Engine& engine, std::string_view text, std::string_view defined_name);
+
+// While it lives, the engine evaluates record sets as the text of the definition stored under defined_name is tried
+// without values for its parameters: the fields that their conditions read are checked where the records are none.
+class TryingWithoutValues {
+ public:
+  TryingWithoutValues(Engine& engine, std::string_view defined_name)
+      : engine_(engine), outer_(std::exchange(engine.tried_definition, std::string(defined_name))) {}
+  ~TryingWithoutValues() { engine_.tried_definition = std::move(outer_); }
+  TryingWithoutValues(const TryingWithoutValues&) = delete;
+  TryingWithoutValues& operator=(const TryingWithoutValues&) = delete;
+
+ private:
+  Engine& engine_;
+  std::string outer_;
+};
 
 // Whether the condition of that definition holds up on table without values for its parameters: table has the
 // fields it reads, and it can be prepared, with its record sets, and run on none of table's rows. What fails is told.

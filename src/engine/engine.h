@@ -67,6 +67,10 @@ class Engine {
   // How many times a number that a result needed was found not finite. A routine that sees only that a part of its
   // work failed can tell by this whether the failure was of that kind, however deep it lay.
   std::size_t not_finite_failures = 0;
+  // The stored name, with its parameters, of the definition whose text is being tried without values for them; empty
+  // when none is. Meanwhile a record set's condition that reads a field its records lack fails, as it would with any
+  // values, even on no records, which is where the parameters leave it.
+  std::string tried_definition;
 
  private:
   friend class CapturedMessages;

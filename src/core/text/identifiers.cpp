@@ -74,6 +74,14 @@ bool findzdminsss(std::string_view name, std::string_view expression) {
   return false;
 }
 
+std::string written_name(std::string_view name, std::string_view expression) {
+  for (std::size_t at = find_text(expression, name, 0, Case::Ignore); at != kNotFound;
+       at = find_text(expression, name, at + char_size(expression, at), Case::Ignore)) {
+    if (is_whole_word(expression, at, name.size())) return std::string(expression.substr(at, name.size()));
+  }
+  return std::string(name);
+}
+
 std::string repl_myzdminss(std::string_view expression, std::string_view old_name, std::string_view new_name,
                            std::string_view table) {
   const std::string masked = transtringto0(expression, " ");

@@ -25,6 +25,8 @@ std::size_t ratednotzd(std::string_view text);
 
 // Whether name occurs as a whole word, inside literals too.
 bool findzdminsss(std::string_view name, std::string_view expression);
+// name as the expression writes it: its first occurrence there as a whole word, in any case; name itself without one.
+std::string written_name(std::string_view name, std::string_view expression);
 
 // Renames a field outside literals. Behind a "." it is renamed only as a field of <<table>> or of the current editor's
 // own record sets.

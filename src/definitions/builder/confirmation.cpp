@@ -66,8 +66,8 @@ bool try_field_list_unvalued(Engine& engine, const Table& table, std::string_vie
     std::erase_if(lacking, [&](const std::string& name) {
       return std::ranges::any_of(columns, [&](const std::string& column) { return equal_ignoring_case(column, name); });
     });
-    if (!none_lacking(engine, lacking)) return false;
-    if (!evaluate_on_rows(engine, table.pick({}), unvalued_text(expression, defined_name), {}, linking)) {
+    if (!none_lacking(engine, lacking, expression)) return false;
+    if (!evaluate_on_rows(engine, table.pick({}), unvalued_text(engine, expression, defined_name), {}, linking)) {
       engine.report("表达式:"_gbk + formula + " 无法计算"_gbk);
       return false;
     }
@@ -125,13 +125,14 @@ bool try_unvalued(const BuilderSession& session, const std::string& expression, 
   const BuilderRequest& request = session.request();
   const Table source = request.source.value_or(Table());
   const Linking linking{.table_name = request.source_name};
+  const TryingWithoutValues trying(engine, defined_name);
   switch (request.mode) {
     case BuilderMode::Condition:
       return try_condition_unvalued(engine, source, expression, defined_name, linking);
     case BuilderMode::FieldList:
       return try_field_list_unvalued(engine, source, expression, defined_name, linking);
     default:
-      return evaluate_record_set(engine, unvalued_text(expression, defined_name)).has_value();
+      return evaluate_record_set(engine, unvalued_text(engine, expression, defined_name)).has_value();
   }
 }
 

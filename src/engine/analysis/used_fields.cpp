@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <unordered_set>
 
+#include "core/text/identifiers.h"
 #include "core/text/scanning.h"
 #include "core/text/set_references.h"
 #include "engine/library/expansion.h"
@@ -168,6 +169,12 @@ FieldNames checknotexistfield(DefinitionsLibrary& library, Host& host, std::stri
   FieldNames names = distinguishfield(library, host, expression, RecordNumberField::Drop);
   std::erase_if(names, [&](const std::string& name) { return table.find(name).has_value(); });
   return names;
+}
+
+std::string lacking_fields_text(const FieldNames& names, std::string_view expression) {
+  FieldNames written;
+  for (const std::string& name : names) written.push_back(written_name(name, expression));
+  return "字段“"_gbk + join(written, ",") + "” 不存在"_gbk;
 }
 
 std::string field_list_text(const FieldNames& names) { return names.empty() ? "," : "," + join(names, ",") + ","; }

@@ -36,6 +36,8 @@ FieldNames condition_fields(const NamedCondition& condition);
 
 // The fields that the expression reads and the table lacks.
 FieldNames checknotexistfield(DefinitionsLibrary& library, Host& host, std::string_view expression, const Table& table);
+// How the user is told of fields that a table lacks, 字段“a,b” 不存在, each named as the expression writes it.
+std::string lacking_fields_text(const FieldNames& names, std::string_view expression);
 
 // ",A,B,", and "," for no names.
 std::string field_list_text(const FieldNames& names);

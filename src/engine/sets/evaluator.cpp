@@ -1,8 +1,10 @@
 #include "engine/sets/evaluator.h"
 
 #include "core/text/scanning.h"
+#include "engine/analysis/used_fields.h"
 #include "engine/evaluation.h"
 #include "engine/failure.h"
+#include "engine/library/parameters.h"
 #include "engine/sets/binary_operators.h"
 #include "engine/sets/group_totals.h"
 #include "engine/sets/set_text.h"
@@ -213,6 +215,17 @@ class Evaluator {
   bool names_sources_ = false;
 };
 
+// Whether, while a definition is tried without values, the condition reads a field, its parameters aside, that the
+// operand's records lack, which is then told. The blank record, and what holds it, stand for a table whose name the
+// parameters decide: its fields are not known.
+bool lacks_fields_read(Engine& engine, const Operand& operand, std::string_view condition) {
+  if (engine.tried_definition.empty() || operand.name.empty() || contains(operand.name, "<<>>")) return false;
+  const FieldNames lacking = checknotexistfield(
+      engine.definitions(), engine.host(), with_formals_filled(condition, engine.tried_definition), *operand.table);
+  if (!lacking.empty()) engine.report(lacking_fields_text(lacking, condition));
+  return !lacking.empty();
+}
+
 }  // namespace
 
 const std::string& source_name_field() { return "__数据表名"_gbk; }
@@ -223,9 +236,11 @@ Table evaluate_chain(Engine& engine, std::string_view chain) { return Evaluator(
 
 Operand restricted(Engine& engine, Operand operand, std::string_view condition) {
   if (condition.empty() || operand.ignores_condition || !operand.table) return operand;
+  const std::string_view inside = condition.substr(1, condition.size() - 2);
+  if (lacks_fields_read(engine, operand, inside)) return {.name = operand.name};
   const Linking linking{
       .single_record = operand.single_record, .table_name = operand.name, .current_row = operand.current_row};
-  const auto rows = select_rows(engine, *operand.table, condition.substr(1, condition.size() - 2), linking);
+  const auto rows = select_rows(engine, *operand.table, inside, linking);
   if (!rows) return {.name = operand.name};
   return {.table = operand.table->pick(*rows), .name = operand.name, .current_row = operand.current_row};
 }

@@ -85,21 +85,41 @@ TEST_F(BuilderSessionTest, OffersParameterisedDefinitionsOverTheFieldsTheyRead) 
 }
 
 TEST_F(BuilderSessionTest, ADefinitionsTextIsTriedWithoutValuesForItsParameters) {
-  const std::pair<BuilderMode, const char*> passing[] = {
-      {RecordSet, "<<a>>(x>k)"}, {RecordSet, "<<lo>>(x>1)+<<a>>"}, {Condition, "工资>K and 部门=lo and IN<<a>>(x>k)"},
-      {Condition, "IN<<Lo>>"},   {FieldList, "y=工资*k,y+Lo"},     {FieldList, "<<lo>>.x+<<a>>.x"}};
+  const std::pair<BuilderMode, const char*> passing[] = {{RecordSet, "<<a>>(x>k)"},
+                                                         {RecordSet, "<<lo>>(x>1)+<<a>>"},
+                                                         {Condition, "工资>K and 部门=lo and IN<<a>>(x>k)"},
+                                                         {Condition, "IN<<Lo>>"},
+                                                         {FieldList, "y=工资*k,y+Lo"},
+                                                         {FieldList, "<<lo>>.x+<<a>>.x"},
+                                                         {RecordSet, "<<记录集.高(k)>>+<<记录集.高(lo)>>(bh='01')"},
+                                                         {RecordSet, "<<lo>>(y>k)"},
+                                                         {RecordSet, "<<a>>(____记录号>k and x>1)"}};
+  engine.definitions().sets.push_back({"高(n)"_gbk, "<<a>>(x>n)"_gbk});
   for (const auto& [mode, text] : passing) {
     EXPECT_EQ(confirm(mode, text, "D(K,LO)"), text);
     EXPECT_EQ(take_messages(), "") << text;
   }
-  const std::pair<const char*, const char*> failing[] = {
-      {"年龄>k", "字段“年龄” 不存在"}, {"工资>k and IN<<nothing>>", "nothing"}, {"工资>k)+(", ""}};
-  for (const auto& [text, told] : failing) {
+  const std::tuple<BuilderMode, const char*, const char*> failing[] = {
+      {Condition, "年龄>k", "字段“年龄” 不存在"},
+      {Condition, "Age>k and 工资>1", "字段“Age” 不存在"},
+      {Condition, "工资>k and IN<<nothing>>", "nothing"},
+      {Condition, "工资>k)+(", ""},
+      {Condition, "IN<<a>>(年龄>k)", "字段“年龄” 不存在"},
+      {RecordSet, "<<a>>(x>k and 年龄>1)", "字段“年龄” 不存在"},
+      {RecordSet, "<<a>>(年龄>1)(x>k)", "字段“年龄” 不存在"},
+      {RecordSet, "<<<<a>>(x>k)>>(年龄>1)", "字段“年龄” 不存在"},
+      {RecordSet, "<<记录集.无(k)>>", "未找到记录集:<<记录集.无(k)>>"},
+      {RecordSet, "<<记录集.低(k)>>", "字段“年龄” 不存在"},
+      {FieldList, "<<a>>(年龄>k).x", "字段“年龄” 不存在"},
+      {FieldList, "y=k,y+Age", "字段“Age” 不存在"},
+      {RecordSet, "<<a>>(x>k or aGe>1)", "字段“aGe” 不存在"}};
+  engine.definitions().sets.push_back({"低(n)"_gbk, "<<a>>(年龄<n)"_gbk});
+  for (const auto& [mode, text, told] : failing) {
     host.answers = {Answer::No};
-    EXPECT_EQ(confirm(Condition, text, "D(K,LO)"), "open") << text;
+    EXPECT_EQ(confirm(mode, text, "D(K,LO)"), "open") << text;
     EXPECT_THAT(take_messages(), HasSubstr(told)) << text;
   }
-  EXPECT_EQ(host.questions.size(), 3u);
+  EXPECT_EQ(host.questions.size(), std::size(failing));
   // What reads no parameter is tried as it is.
   EXPECT_EQ(confirm(Condition, "工资>1000", "D(K,LO)"), "工资>1000#2");
 }

@@ -146,7 +146,13 @@ TEST_F(ManagerJourney, ParameterisedDefinitionsPassTheirTestOnOk) {
   fill("Edit1", "<<staff>>(工资>mm)");
   click("好了");
   EXPECT_EQ(box_text(), "");
-  EXPECT_EQ(listed(), "<<记录集.ALL>><<记录集.M(MM)>>");
+  click("全新增加");
+  enter_name("n(k)");
+  fill("Edit1", "<<记录集.M(k)>>(年龄>1)");
+  click("好了");
+  expect_message("字段“年龄” 不存在");
+  answer("是否强制退出", Answer::Yes);
+  EXPECT_EQ(listed(), "<<记录集.ALL>><<记录集.M(MM)>><<记录集.N(K)>>");
 
   fill("Edit2", "staff");
   click("条件");
