@@ -10,6 +10,7 @@
 #include "platform/text/error.h"
 #include "support/journey/editor_journey.h"
 #include "ui/editor/grid/grid_pane.h"
+#include "ui/widgets/list_box.h"
 
 namespace quarn {
 namespace {
@@ -200,6 +201,56 @@ TEST_F(GridJourney, ARowArrivedAtWithoutAMoveIsCheckedOnLeavingIt) {
   answer("不能被输入", Answer::No);
   EXPECT_EQ(current_cell(), "0:B");
   EXPECT_EQ(shown(), "9|x; 1|y; 3|z");
+}
+
+// Enter is how a cell is left, so a list of values opens on the value that the cell holds, on whichever road it opens.
+TEST_F(GridJourney, AListOfValuesOpensOnTheCellsOwnValue) {
+  const auto highlighted = [this] { return to_utf8(find<ListBox>("List1").current_item()); };
+  const Path file = open("V N(1), W C(2)", {"1|z", "2|x", "3|y"});
+  double_click_on(cell(2, "V"));
+  ASSERT_TRUE(is_open("List1"));
+  EXPECT_EQ(highlighted(), "3");
+  press("Enter");
+  EXPECT_FALSE(is_open("List1"));
+  press("Ctrl+S");
+  EXPECT_EQ(cells_of(stored(file), "V"), (std::vector<std::string>{"1", "2", "3"}));
+  EXPECT_THAT(caption(), Not(HasSubstr("*")));
+
+  click_on(cell(1, "V"));
+  press("Alt+Down");
+  EXPECT_EQ(highlighted(), "2");
+  press("Down");
+  press("Enter");
+  EXPECT_EQ(shown(), "1|z; 3|x; 3|y") << "another entry picked is written";
+
+  act([&] {
+    document().column(1).quick_list = QuickInputList{false, [] { return make_table("L C(2)", {"x", "y"}).column(0); }};
+  });
+  click_on(cell(1, "W"));
+  press("Alt+Up");
+  EXPECT_EQ(highlighted(), "x") << "a quick-input list too";
+  press("Esc");
+  click_on(cell(0, "W"));
+  press("Alt+Down");
+  EXPECT_EQ(highlighted(), "") << "a list without the value has no entry for Enter";
+  press("Enter");
+  EXPECT_FALSE(is_open("List1"));
+  EXPECT_EQ(shown(), "1|z; 3|x; 3|y");
+  press("Alt+Down");
+  press("Down");
+  press("Enter");
+  EXPECT_EQ(shown(), "1|x; 3|x; 3|y");
+}
+
+TEST_F(GridJourney, AListOfValuesOpensOnThePageOfTheCellsValue) {
+  open("N N(4)", numbers_up_to(1500));
+  press("Alt+Down");
+  const auto& list = find<ListBox>("List1");
+  EXPECT_EQ(to_utf8(list.current_item()), "1500");
+  EXPECT_EQ(to_utf8(list.item(0)), "(上翻)");
+  press("Enter");
+  EXPECT_EQ(cells_of(document().table(), "N").back(), "1500");
+  EXPECT_THAT(caption(), Not(HasSubstr("*")));
 }
 
 TEST_F(GridJourney, ConditionsPassOverACellLeftEmptyButNotATypedZero) {
