@@ -86,7 +86,9 @@ TEST_F(GridJourney, EachTriggerModeRunsWhenItShould) {
   type_into(0, "数量", "9\n");
   EXPECT_EQ(shown(), "9|0|18|9|1|0|109; 2|0|0|0|2|0|102");
 
-  type_into(0, "条件", "5\n");
+  type_into(0, "条件", "5");
+  expect_message("“条件”列在条件“数量>5”成立的记录上不能键入。");
+  type("\n");
   type_into(1, "条件", "5");
   press("Down");
   EXPECT_THAT(shown(), HasSubstr("9|0|18|9|1|0|109; 2|0|0|5|2|0|102; 0|0|0|0|3|77|"))
@@ -253,6 +255,30 @@ TEST_F(GridJourney, AListOfValuesOpensOnThePageOfTheCellsValue) {
   EXPECT_THAT(caption(), Not(HasSubstr("*")));
 }
 
+// The first key typed where keys are not typed tells where they come from, once in each window; nothing is written.
+TEST_F(GridJourney, KeysTypedIntoTheKeyColumnAreToldOfAndWriteNothing) {
+  use_element_fields();
+  const Path people = open("编号 C(6), 姓名 C(8), 工资 N(6)", {"0001|张三|100"});
+  type_into(0, "编号", "0");
+  expect_message("“编号”列不能键入。请在“姓名”列键入名称代码，所选元素连同其编号从来源记录集填入");
+  type("009");
+  press("Down");
+  EXPECT_EQ(current_cell(), "1:编号");
+  type("0009\t");
+  EXPECT_EQ(box_text(), "") << "once in a window";
+  EXPECT_EQ(current_cell(), "1:姓名");
+  EXPECT_EQ(shown(), "0001|张三|100; ||0");
+  type_into(0, "工资", "1");
+  press("Ctrl+S");
+  EXPECT_THAT(rows_of(stored(people)), testing::ElementsAre("0001|张三|1", "||0"));
+
+  open(store("staff.ry", make_table("姓名 C(8), 编号 C(6)", {"李四|0002"})));
+  type_into(0, "编号", "9");
+  expect_message("“编号”列不能键入。元素连同其编号由菜单“设置定义->增加元素至某元素数据表中”加入本表。");
+  EXPECT_EQ(shown(), "李四|0002");
+  EXPECT_THAT(caption(), Not(HasSubstr("*")));
+}
+
 TEST_F(GridJourney, ConditionsPassOverACellLeftEmptyButNotATypedZero) {
   open("数量 N(2), 完成 L", {"5|T"},
        {.econdix = {{.condition = "数量<1"_gbk, .refuse_input = true},
@@ -374,7 +400,9 @@ TEST_F(GridJourney, CellsThatARecordSetLocksAreKnownBeforePainting) {
   settings.options.set(EditOption::ReadOnlyInItalics);
   open("Y N(1), X N(1)", {"1", "0"}, settings);
   EXPECT_EQ(document().column(1).lock->iifdynamic.value().records(), Rows{0});
-  type_into(0, "X", "7\n");
+  type_into(0, "X", "7");
+  expect_message("“X”列在条件“<<记录集.__当前编缉数据表所有可见记录>>.Y>0”成立的记录上不能键入。");
+  type("\n");
   type_into(1, "X", "7\t");
   EXPECT_THAT(shown(), HasSubstr("1|0; 0|7"));
 }
