@@ -56,8 +56,9 @@ TEST_F(EditorDialogJourney, OptionsTakeEffectInTheGrid) {
   choose_file(data_folder / "other.dbf");
   click("确认");
   EXPECT_THAT(document().accessory.options.exclusion_list, HasSubstr("other.dbf\""));
-  type_into(0, "工资", "1\n");
-  type("2\n");
+  type_into(0, "工资", "1");
+  expect_message("本数据表已设“只可修改最后一个记录”（右键菜单“选项”），此记录不能键入。");
+  type("\n2\n");
   EXPECT_EQ(shown(), "100; 2");
 }
 
