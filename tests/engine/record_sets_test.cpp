@@ -178,7 +178,7 @@ TEST_F(RecordSets, AComputedColumnThatIsNotFiniteOnSomeRecordFailsTheSet) {
 TEST_F(RecordSets, AComputedColumnFailsTheSetWhenWhatItReadsIsNotFinite) {
   for (const std::string read : {"<<a>>.(1/(x-2))", "<<*<<a>>,z=1/(x-2)>>.z", "\"n{{1/(x-2)}}\""}) {
     for (const std::string& set : {"<<*<<a>>,y=" + read + ">>", "<<$<<a>>,bh,y=" + read + ">>",
-                                  "<<%<<a>>,bh," + read + ">>", "<<*<<a>>,关联=" + read + ">>*<<a>>"}) {
+                                   "<<%<<a>>,bh," + read + ">>", "<<*<<a>>,关联=" + read + ">>*<<a>>"}) {
       EXPECT_EQ(record_set(set), "none") << set;
       EXPECT_THAT(take_messages(), HasSubstr("表达式[(1/(x-2))]无法计算")) << set;
     }
@@ -306,6 +306,24 @@ TEST_F(RecordSets, PreparedTextsCanBeEvaluatedAgainAndCleanedUp) {
   EXPECT_EQ(text_of(stored("out")), "02|2");
   deletelssjk2015list(context);
   EXPECT_THAT(context.tables.memory_tables(), testing::IsEmpty());
+}
+
+// A set whose evaluation failed has been told of; what reads it later fails too, and names no file of its own.
+TEST_F(RecordSets, WhatReadsASetThatFailedDoesNotTellOfItAgain) {
+  const std::string told = "表达式[(1/(x-2))]无法计算\n请检查表达式/字段/字段类型等方面是否有问题";
+  const std::string failed = "jljtj('<<*<<a>>,y=1/(x-2)>>')";
+  const std::pair<std::string, const char*> uses[] = {
+      {"jljtj('<<*<<a>>,y=1/(x-2)>>','out')", ""},
+      {"jljtj('<<a>>*'+" + failed + ",'out')", ""},
+      {"jljtj('<<!'+" + failed + "+',x>>','out')", ""},
+      {"tj('a',jljtj('IN<<*<<a>>,y=1/(x-2)>>'),'out')", ""},
+      {"tj('a','.t.',chr(17)+'x='+" + failed + "+'.(x)')", ""},
+      {"jljtj('<<@'+" + failed + "+'+<<b>>>>','out')",
+       " | 无法打开文件appunion1:<<*<<a>>,y=1/(x-2)>>\n该文件用空文件代替"}};
+  for (const auto& [use, more] : uses) {
+    eval(use);
+    EXPECT_EQ(take_messages(), told + more) << use;
+  }
 }
 
 TEST_F(RecordSets, TheCurrentEditorSuppliesItsSetsAndFolder) {
