@@ -1,7 +1,10 @@
 #include "definitions/unvalued_trial.h"
 
+#include <algorithm>
+
 #include "core/text/scanning.h"
 #include "engine/evaluation.h"
+#include "engine/executor/template_string.h"
 #include "engine/library/expansion.h"
 #include "engine/library/parameters.h"
 #include "engine/sets/operand.h"
@@ -39,6 +42,51 @@ std::vector<std::string> tables_with(std::string_view text, std::string_view def
   return tables;
 }
 
+// The template strings of a text, from the left, quotes included. In a text with masked brackets, only those that no
+// record set's condition holds.
+std::vector<Span> template_strings(std::string_view text) {
+  std::vector<Span> spans;
+  SpanScanner scanner(text);
+  for (std::size_t at = 0; at < text.size();) {
+    if (text[at] == kSetOpenMask) {
+      at = scanner.skip_group(at);
+      while (at < text.size() && text[at] == '(') at = scanner.skip_group(at);
+      continue;
+    }
+    const TemplateString found = text[at] == '"' ? template_string_at(text.substr(at)) : TemplateString();
+    if (found.kind != TemplateString::Kind::Complete) {
+      at = scanner.skip_literal(at);
+      continue;
+    }
+    spans.push_back({at, at + found.size});
+    at += found.size;
+  }
+  return spans;
+}
+
+std::vector<std::string> templates_with(std::string_view text, std::string_view defined_name, std::string_view value) {
+  const std::string valued = with_actual_values(text, defined_name, values_for_formals(defined_name, value));
+  std::vector<std::string> templates;
+  for (const Span& span : template_strings(valued))
+    templates.push_back(valued.substr(span.begin, span.end - span.begin));
+  return templates;
+}
+
+// Each of the spans of text whose text the values decide, as two values tell, replaced by stand_in; the spans are
+// those that find gives of the text as the reference that gives no values reads it.
+template <typename Find, typename Valued, typename StandIn>
+std::string replaced_where_values_decide(std::string text, Find find, Valued valued, StandIn stand_in) {
+  const std::vector<Span> spans = find(text);
+  const std::vector<std::string> with_zeros = valued("0");
+  const std::vector<std::string> with_ones = valued("1");
+  if (with_zeros.size() != spans.size() || with_ones.size() != spans.size()) return text;
+  for (std::size_t i = spans.size(); i-- > 0;) {
+    if (with_zeros[i] == with_ones[i]) continue;
+    text.replace(spans[i].begin, spans[i].end - spans[i].begin, stand_in(with_zeros[i]));
+  }
+  return text;
+}
+
 }  // namespace
 
 std::string unvalued_text(Engine& engine, std::string_view written, std::string_view defined_name) {
@@ -49,21 +97,37 @@ std::string unvalued_text(Engine& engine, std::string_view written, std::string_
   } catch (const Error&) {
     // A definition that refers to itself: the evaluation of the text as written meets it, and tells it.
   }
-  std::string masked = mask_set_brackets(with_formals_unfilled(text, defined_name));
-  const std::vector<Span> spans = innermost_sets(masked);
-  const std::vector<std::string> with_zeros = tables_with(text, defined_name, "0");
-  const std::vector<std::string> with_ones = tables_with(text, defined_name, "1");
-  if (with_zeros.size() == spans.size() && with_ones.size() == spans.size()) {
-    for (std::size_t i = spans.size(); i-- > 0;) {
-      if (with_zeros[i] == with_ones[i]) continue;
-      masked.replace(spans[i].begin, spans[i].end - spans[i].begin, std::string{kSetOpenMask, kSetCloseMask});
-    }
-  }
+  // A template that a parameter is put into is code that the value completes; without one it cannot be computed, even
+  // on no records, and stands as text. What it reads is checked with the fields.
+  const std::string unfilled = replaced_where_values_decide(
+      with_formals_unfilled(text, defined_name), template_strings,
+      [&](std::string_view value) { return templates_with(text, defined_name, value); },
+      [](const std::string&) { return std::string("\"\""); });
+  const std::string masked = replaced_where_values_decide(
+      mask_set_brackets(unfilled), innermost_sets,
+      [&](std::string_view value) { return tables_with(text, defined_name, value); },
+      [](const std::string&) {
+        return std::string{kSetOpenMask, kSetCloseMask};
+      });
   return unmask_set_brackets(masked);
 }
 
+bool values_name_tables(std::string_view text, std::string_view defined_name) {
+  return tables_with(text, defined_name, "0") != tables_with(text, defined_name, "1");
+}
+
 FieldNames fields_lacking(Engine& engine, const Table& table, std::string_view text, std::string_view defined_name) {
-  return checknotexistfield(engine.definitions(), engine.host(), with_formals_filled(text, defined_name), table);
+  const std::string filled = with_formals_filled(text, defined_name);
+  FieldNames lacking = checknotexistfield(engine.definitions(), engine.host(), filled, table);
+  // A template string is code, though it stands in a literal.
+  const std::string masked = mask_set_brackets(filled);
+  for (const Span& span : template_strings(masked)) {
+    const std::string list = unmask_set_brackets(template_string_at(std::string_view(masked).substr(span.begin)).list);
+    for (std::string& name : checknotexistfield(engine.definitions(), engine.host(), list, table)) {
+      if (std::ranges::count(lacking, name) == 0) lacking.push_back(std::move(name));
+    }
+  }
+  return lacking;
 }
 
 bool none_lacking(Engine& engine, const FieldNames& lacking, std::string_view text) {

@@ -19,9 +19,13 @@ bool none_lacking(Engine& engine, const FieldNames& lacking, std::string_view te
 bool has_fields_read(Engine& engine, const Table& table, std::string_view text, std::string_view defined_name);
 
 // The text as a reference that gives none of the parameters a value reads it, the definitions it names expanded:
-// each record set that uses one yields no records, and a table whose name a value decides, which cannot be read,
-// stands as the blank record <<>>.
+// each record set that uses one yields no records, a table whose name a value decides, which cannot be read,
+// stands as the blank record <<>>, and a template string that a value is put into, which cannot be computed, as "".
 std::string unvalued_text(Engine& engine, std::string_view text, std::string_view defined_name);
+
+// Whether the values of the parameters decide the name of a table that the text reads, which no value tried can then
+// be trusted to fit.
+bool values_name_tables(std::string_view text, std::string_view defined_name);
 
 // While it lives, the engine evaluates record sets as the text of the definition stored under defined_name is tried
 // without values for its parameters: the fields that their conditions read are checked where the records are none.

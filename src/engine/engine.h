@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -71,6 +72,9 @@ class Engine {
   // when none is. Meanwhile a record set's condition that reads a field its records lack fails, as it would with any
   // values, even on no records, which is where the parameters leave it.
   std::string tried_definition;
+  // The temporary names that stand for record sets whose evaluation failed and was told, each with the set as the
+  // user wrote it. No table has such a name; what reads one fails for the same reason, without telling it again.
+  std::map<std::string, std::string> failed_sets;
 
  private:
   friend class CapturedMessages;

@@ -84,9 +84,12 @@ Column computed_values(Engine& engine, const Table& table, const ExtendedFieldRe
   const auto filled = [&](std::string_view text) {
     return with_actual_values(text, field->name, reference.actual_values);
   };
-  return or_fail(compute_column(
+  Column values = or_fail(compute_column(
       engine, table, filled(field->custom->expression),
       {.keys = filled(field->custom->key_pair), .table_name = linking.table_name, .current_row = linking.current_row}));
+  // A type that no trial could find, because the values decide what the expression reads, is the one a use gives.
+  if (field->custom->type_letter.empty()) field->custom->type_letter = std::string{type_letter(values.field().value_type())};
+  return values;
 }
 
 }  // namespace

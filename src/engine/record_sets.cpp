@@ -38,6 +38,7 @@ std::string evaluated_operand(Engine& engine, const OperandText& text) {
       operand.name = store_temp_table(engine.context(), *operand.table);
     } else if (operand.lack == Operand::Lack::Reported) {
       operand.name = lssjk2015(engine.context());
+      engine.failed_sets.emplace(operand.name, written_set(text.inside) + unmask_set_brackets(text.condition));
     }
   }
   return kEvaluatedOpen + std::string(operand.single_record ? 1 : 0, kSingleRecordMark) + operand.name +

@@ -78,13 +78,19 @@ class ScriptPlaces {
  public:
   ScriptPlaces(std::string_view script, const GeneratedProgram& program) : script_(script), program_(program) {}
 
-  std::string operator()(std::size_t program_line) const {
+  std::string operator()(std::size_t program_line) const { return place(program_.script_line(program_line)); }
+  // The same for the statement to which that line belongs, which a key line of a check stands for.
+  std::string statement(std::size_t program_line) const {
     const std::size_t number = program_.script_line(program_line);
+    return place(number == 0 ? 0 : statement_line(script_, number));
+  }
+
+ private:
+  std::string place(std::size_t number) const {
     if (number == 0) return "";
     return "脚本第"_gbk + std::to_string(number) + "行:"_gbk + script_line_text(script_, number);
   }
 
- private:
   std::string_view script_;
   const GeneratedProgram& program_;
 };
@@ -123,8 +129,7 @@ std::size_t run_program(Context& context, const Program& program, const ProgramR
   context.executeready = true;
   const HeededRun heeded(context, run);
   try {
-    context.interpreter.run(
-        program, {.on_error = on_error, .print = run.print, .after_statement = after_statement});
+    context.interpreter.run(program, {.on_error = on_error, .print = run.print, .after_statement = after_statement});
   } catch (const Aborted&) {
     context.executeready = false;
     if (unwinding && unwound_at != 0) return unwound_at;
@@ -174,7 +179,8 @@ RunEnd translate_and_run(Engine& engine, std::string_view script, Translate tran
   if (!translated) return {Outcome::NotTranslated, ""};
   const std::size_t stopped_at = program ? run_program(context, *program, run, places) : 0;
   if (context.executeready) return {Outcome::Finished, ""};
-  return {Outcome::Stopped, places(stopped_at)};
+  // A check runs only the key lines that it lists, each standing for its statement.
+  return {Outcome::Stopped, run.kind == ScriptRun::Detection ? places.statement(stopped_at) : places(stopped_at)};
 }
 
 void report_success(Context& context, const std::string& name, const DateTime& start, RunExtent extent) {

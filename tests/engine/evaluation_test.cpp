@@ -115,22 +115,26 @@ TEST_F(Evaluation, ReadsExtendedFields) {
 TEST_F(Evaluation, AnExtendedFieldsParametersFillItsLiteralsAndTableNames) {
   store("s03", "BH C(4), ID N(2), V N(3)", {"01|1|5"});
   engine.definitions().computed_fields = {{"IS(S)", {{"sex=\"s\"", "yes"}}},
-                                          {"MONTH(m)", {}, {{"<<sm>>.v+len('m')", "x<=>id", "N"}}}};
+                                          {"MONTH(m)", {}, {{"<<sm>>.v+len('m')", "x<=>id", ""}}}};
   EXPECT_EQ(values("[字段..IS(女)]"), ";yes;");
   EXPECT_EQ(values("[字段..MONTH(03)]"), "7;2;2");
+  // The value named the table, so that only a use could find the type.
+  EXPECT_EQ(engine.definitions().computed_fields[1].custom->type_letter, "N");
   EXPECT_EQ(take_messages(), "");
 }
 
 TEST_F(Evaluation, FailuresNameTheirCause) {
   EXPECT_EQ(values("<<no>>.v"), "tj2不存在文件:no.dbf");
   EXPECT_EQ(values("<<no>>.(v)"), "tj0不存在文件:no.dbf");
-  EXPECT_EQ(values("<<s>>.(zz)"), "字段“ZZ” 不存在 | 表达式[zz]无法形成");
+  EXPECT_EQ(values("<<s>>.(zz)"), "字段“zz” 不存在 | 表达式[zz]无法形成");
+  // A field read through a set is named with the set as written, not with the alias it is read under.
+  EXPECT_EQ(values("x+<<s>>.nope+<<s>>(v>1).Nope"), "字段“<<s>>.nope,<<s>>(v>1).Nope” 不存在");
   EXPECT_EQ(values("<<s>>.(v/(v-10))"),
             "表达式[(v/(v-10))]无法计算\n请检查表达式/字段/字段类型等方面是否有问题 | 表达式[v/(v-10)]无法形成");
   // A custom extended field that is not finite on some record fails the same way.
   engine.definitions().computed_fields = {{"Q", {}, {{"x/(x-2)", "", "N"}}}};
   EXPECT_EQ(values("[字段..Q]"), "表达式[(x/(x-2))]无法计算\n请检查表达式/字段/字段类型等方面是否有问题");
-  EXPECT_EQ(values("\"{{zz}}\""), "字段“ZZ” 不存在 | 表达式[zz]运行生成出错");
+  EXPECT_EQ(values("\"{{zz}}\""), "字段“zz” 不存在 | 表达式[zz]运行生成出错");
   EXPECT_EQ(values("x+bh"), "表达式[x+bh]无法计算\n请检查表达式/字段/字段类型等方面是否有问题");
   // A literal that opens a template without closing it is told of, also where the text closes one before it.
   EXPECT_EQ(values("\"}}\"+\"a{{x\""), "}}a{{x;}}a{{x;}}a{{x");

@@ -43,7 +43,7 @@ TEST_F(ExpressionLists, NumbersRecordsInSortedOrder) {
 
 TEST_F(ExpressionLists, LeavesOutWhatCannotBeComputed) {
   EXPECT_EQ(listed("zz,n", "chr(4)"), "n / N N(5): 12; 3; 12");
-  EXPECT_EQ(take_messages(), "字段“ZZ” 不存在");
+  EXPECT_EQ(take_messages(), "字段“zz” 不存在");
   EXPECT_EQ(listed("zz", "chr(4)"), "F / N N(5): 12; 3; 12");
 }
 

@@ -31,7 +31,7 @@ class FormulaRuns : public EngineTest {
 TEST_F(FormulaRuns, CalculationSelectsOnceAndGoesOnAfterAFailure) {
   EXPECT_EQ(eval("tjjs('t','a=1','a=5,b=zz,c=<<t>>.a','','',1)"), "F");
   EXPECT_EQ(rows(), "x|5|0|5; y|2|0|0");
-  EXPECT_EQ(take_messages(), "字段“ZZ” 不存在");
+  EXPECT_EQ(take_messages(), "字段“zz” 不存在");
   EXPECT_THAT(
       host.log,
       HasSubstr("   计算公式:a=5,b=zz,c=<<t>>.a\r\n  关联表达式:(1)表与计算范围中的是：(默认)(2)表与计算公式中的是："

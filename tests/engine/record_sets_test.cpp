@@ -171,21 +171,21 @@ TEST_F(RecordSets, AComputedColumnThatIsNotFiniteOnSomeRecordFailsTheSet) {
   }
   expect_sets({{"<<*<<a>>(x<>2),y=1/(x-2)>>", "BH C(2), X N(3), Y N(5,2): 01|1|-1.00; 03|3|1.00; 02|4|0.50"}});
   EXPECT_EQ(record_set("<<$<<a>>,bh,zz,x>>"), "BH C(2), X M: 01|1; 02|2,4; 03|3");
-  EXPECT_EQ(take_messages(), "字段“ZZ” 不存在");
+  EXPECT_EQ(take_messages(), "字段“zz” 不存在");
 }
 
 // So does one that fails because something it reads is not finite: a set's column, a set's own item or a template.
 TEST_F(RecordSets, AComputedColumnFailsTheSetWhenWhatItReadsIsNotFinite) {
   for (const std::string read : {"<<a>>.(1/(x-2))", "<<*<<a>>,z=1/(x-2)>>.z", "\"n{{1/(x-2)}}\""}) {
     for (const std::string& set : {"<<*<<a>>,y=" + read + ">>", "<<$<<a>>,bh,y=" + read + ">>",
-                                  "<<%<<a>>,bh," + read + ">>", "<<*<<a>>,关联=" + read + ">>*<<a>>"}) {
+                                   "<<%<<a>>,bh," + read + ">>", "<<*<<a>>,关联=" + read + ">>*<<a>>"}) {
       EXPECT_EQ(record_set(set), "none") << set;
       EXPECT_THAT(take_messages(), HasSubstr("表达式[(1/(x-2))]无法计算")) << set;
     }
   }
   // One that fails otherwise is still left out. A key that fails so fails the run, as one not finite itself does.
   EXPECT_EQ(record_set("<<*<<a>>,bh,y=<<a>>.(zz)>>"), "BH C(2), X N(3): 01|1; 02|2; 03|3; 02|4");
-  EXPECT_THAT(take_messages(), HasSubstr("字段“ZZ” 不存在"));
+  EXPECT_THAT(take_messages(), HasSubstr("字段“zz” 不存在"));
   EXPECT_EQ(eval("tj('a','<<b>>.x>9',chr(17)+'x=x+1','<<b>>.(1/(x-2))<=>bh')"), "F");
   EXPECT_THAT(take_messages(), HasSubstr("表达式[(1/(x-2))]无法计算"));
 }
@@ -205,7 +205,7 @@ TEST_F(RecordSets, BadExpressionsGiveTheirMessage) {
       {"<<a>>(zz>1)", "none", "tjerrhandle出错代码段:"},
       {"<<a>>(ctod('2024.01.01')+x/0<date())", "none", "tjerrhandle出错代码段:"},
       {"<<a>>(\"{{x/(x-1)}}\"=' ')", "none", "表达式[(x/(x-1))]无法计算"},
-      {"<<%<<a>>,zz+1>>", "none", "字段“ZZ” 不存在"},
+      {"<<%<<a>>,zz+1>>", "none", "字段“zz” 不存在"},
       {std::string(20000, '<') + "a" + std::string(20000, '>'), "none", "记录集表达式非法：嵌套层次太多"}};
   for (const auto& [expression, expected, message] : cases) {
     EXPECT_EQ(record_set(expression), expected) << expression;
@@ -306,6 +306,24 @@ TEST_F(RecordSets, PreparedTextsCanBeEvaluatedAgainAndCleanedUp) {
   EXPECT_EQ(text_of(stored("out")), "02|2");
   deletelssjk2015list(context);
   EXPECT_THAT(context.tables.memory_tables(), testing::IsEmpty());
+}
+
+// A set whose evaluation failed has been told of; what reads it later fails too, and names no file of its own.
+TEST_F(RecordSets, WhatReadsASetThatFailedDoesNotTellOfItAgain) {
+  const std::string told = "表达式[(1/(x-2))]无法计算\n请检查表达式/字段/字段类型等方面是否有问题";
+  const std::string failed = "jljtj('<<*<<a>>,y=1/(x-2)>>')";
+  const std::pair<std::string, const char*> uses[] = {
+      {"jljtj('<<*<<a>>,y=1/(x-2)>>','out')", ""},
+      {"jljtj('<<a>>*'+" + failed + ",'out')", ""},
+      {"jljtj('<<!'+" + failed + "+',x>>','out')", ""},
+      {"tj('a',jljtj('IN<<*<<a>>,y=1/(x-2)>>'),'out')", ""},
+      {"tj('a','.t.',chr(17)+'x='+" + failed + "+'.(x)')", ""},
+      {"jljtj('<<@'+" + failed + "+'+<<b>>>>','out')",
+       " | 无法打开文件appunion1:<<*<<a>>,y=1/(x-2)>>\n该文件用空文件代替"}};
+  for (const auto& [use, more] : uses) {
+    eval(use);
+    EXPECT_EQ(take_messages(), told + more) << use;
+  }
 }
 
 TEST_F(RecordSets, TheCurrentEditorSuppliesItsSetsAndFolder) {

@@ -241,7 +241,8 @@ TEST_F(ScriptRunnerTest, EscapeOnABoxOfTheRunIsTheRunsEscape) {
 TEST_F(ScriptRunnerTest, AfterAStopTheLogTellsWhatTheTableHolds) {
   context.interpreter.attach(Program("function f\nparameters x\nif x>1500\n暂停执行程序('停')\nendif\nreturn x+1"_gbk));
   const auto calculation = [](const std::string& formulas) {
-    return "*\n数据表名称=[t]\n计算范围=[]\n数据表与计算范围中所含表的关联字段表达式=[]\n若有重复的记录只处理第一个=否\n"
+    return "*\n数据表名称=[t]\n计算范围=[]\n数据表与计算范围中所含表的关联字段表达式=[]\n若有重复的记录只处理第一个="
+           "否\n"
            "计算公式=[" +
            formulas + "]\n数据表与计算公式中所含表的关联字段表达式=[]\n生成文件=[]\n表字段计算\n*";
   };
@@ -250,8 +251,9 @@ TEST_F(ScriptRunnerTest, AfterAStopTheLogTellsWhatTheTableHolds) {
            "是否将所追加的记录集的所有字段合并到数据表中=否\n限定追加记录集的字段列表=[]\n公式列表=[" +
            formulas + "]\n追加记录集\n*";
   };
-  const std::string both_done = "......计算字段[工资]原值6000.00=>现值6003.00(差额：3.00)\n"
-                                "    ----- 目标表所涉及记录个数3个\n";
+  const std::string both_done =
+      "......计算字段[工资]原值6000.00=>现值6003.00(差额：3.00)\n"
+      "    ----- 目标表所涉及记录个数3个\n";
   const std::string first_done = "......计算字段[工资]原值6000.00=>现值6001.00(差额：1.00)\n";
   struct Case {
     std::string script;
@@ -267,21 +269,45 @@ TEST_F(ScriptRunnerTest, AfterAStopTheLogTellsWhatTheTableHolds) {
       // Escape on it, and 否: the same.
       {calculation("工资=工资+1,部门=部门+1"), 1, {Answer::No}, "1001.00|甲; 2001.00|乙; 3001.00|丙", both_done, true},
       // Escape on it, and 是: the run stops there.
-      {calculation("工资=工资+1,部门=部门+1"), 1, {Answer::Yes}, "1001.00|甲; 2001.00|乙; 3001.00|丙",
-       both_done + "\n****本程序执行被中断\n", false},
-      // A failure in the middle of the first item.
-      {calculation("工资=iif(工资>1500,1/'a',工资+1),部门=部门+1"), 0, {}, "1001.00|甲; 2000.00|乙; 3000.00|丙",
-       first_done + "    ----- 目标表所涉及记录个数3个\n", true},
-      // A pause there, answered 否.
-      {calculation("工资=f(工资),部门=部门+1"), 0, {Answer::No}, "1001.00|甲; 2000.00|乙; 3000.00|丙", first_done,
+      {calculation("工资=工资+1,部门=部门+1"),
+       1,
+       {Answer::Yes},
+       "1001.00|甲; 2001.00|乙; 3001.00|丙",
+       both_done + "\n****本程序执行被中断\n",
        false},
-      {"tj('t','.t.',chr(17)+'工资=f(工资)','','',0,.t.)", 0, {Answer::No}, "1001.00|甲; 2000.00|乙; 3000.00|丙",
-       first_done, false},
+      // A failure in the middle of the first item.
+      {calculation("工资=iif(工资>1500,1/'a',工资+1),部门=部门+1"),
+       0,
+       {},
+       "1001.00|甲; 2000.00|乙; 3000.00|丙",
+       first_done + "    ----- 目标表所涉及记录个数3个\n",
+       true},
+      // A pause there, answered 否.
+      {calculation("工资=f(工资),部门=部门+1"),
+       0,
+       {Answer::No},
+       "1001.00|甲; 2000.00|乙; 3000.00|丙",
+       first_done,
+       false},
+      {"tj('t','.t.',chr(17)+'工资=f(工资)','','',0,.t.)",
+       0,
+       {Answer::No},
+       "1001.00|甲; 2000.00|乙; 3000.00|丙",
+       first_done,
+       false},
       // The records that a statement appends, computed as far as the formulas went.
-      {append("工资=工资+1,部门=部门+1"), 0, {}, "1000.00|甲; 2000.00|乙; 3000.00|丙; 1001.00|甲; 2001.00|乙; 3001.00|丙",
-       both_done, true},
-      {append("工资=f(工资),部门=部门+1"), 0, {Answer::No},
-       "1000.00|甲; 2000.00|乙; 3000.00|丙; 1001.00|甲; 2000.00|乙; 3000.00|丙", first_done, false},
+      {append("工资=工资+1,部门=部门+1"),
+       0,
+       {},
+       "1000.00|甲; 2000.00|乙; 3000.00|丙; 1001.00|甲; 2001.00|乙; 3001.00|丙",
+       both_done,
+       true},
+      {append("工资=f(工资),部门=部门+1"),
+       0,
+       {Answer::No},
+       "1000.00|甲; 2000.00|乙; 3000.00|丙; 1001.00|甲; 2000.00|乙; 3000.00|丙",
+       first_done,
+       false},
   };
   for (const Case& c : cases) {
     store("t", "工资 N(8,2), 部门 C(2)", {"1000|甲", "2000|乙", "3000|丙"});
@@ -304,7 +330,6 @@ TEST_F(ScriptRunnerTest, AStopWhileTranslatingEndsTheRunAsInterrupted) {
   EXPECT_FALSE(finished);
   EXPECT_THAT(host.messages, ElementsAre("请调试有关程序"));
   EXPECT_EQ(host.wait_messages.back(), "");
-
 }
 
 TEST_F(ScriptRunnerTest, ACheckHeedsEscapeFromItsFirstStepAndTellsOfAStop) {
@@ -349,6 +374,22 @@ TEST_F(ScriptRunnerTest, ACheckHeedsEscapeFromItsFirstStepAndTellsOfAStop) {
   host.answers = {Answer::Yes};
   EXPECT_EQ(detect("枚举开始(甲,=escape())\n数据表名称=[甲]\n枚举结束"), std::nullopt);
   EXPECT_THAT(host.messages, ElementsAre("本程序检测被中断\n脚本第1行:枚举开始(甲,=escape())"));
+  // Stopped at a key line, it names the statement that the key belongs to, as a stopped run would. Escape is heard
+  // some statements after it is pressed, so there are keys enough.
+  const auto stopped_at = [&](const std::string& script) {
+    host.messages.clear();
+    host.answers = {Answer::Yes};
+    EXPECT_FALSE(mpr_doprogram(engine, script_text(script), prefixes, [&](std::string_view) { host.escapes = 1; }));
+    return join(host.messages, "|");
+  };
+  std::string keys;
+  for (int line = 0; line < 3000; ++line) keys += "数据表名称=[a]\n";
+  for (const std::string statement : {"表字段计算", " 表字段计算 "}) {
+    EXPECT_EQ(stopped_at("*甲\n" + keys + "计算范围=[]\n" + statement + "\n*乙"),
+              "本程序检测被中断\n脚本第3003行:" + statement);
+  }
+  // A key line without its statement is named itself.
+  EXPECT_THAT(stopped_at(keys + "*乙"), AllOf(StartsWith("本程序检测被中断\n脚本第"), EndsWith("行:数据表名称=[a]")));
 }
 
 TEST_F(ScriptRunnerTest, ARunHeedsEscapeWhileItsLoopsAreExpanded) {

@@ -19,8 +19,11 @@ DefinitionView content_of(const NamedCondition& named, const std::optional<Table
 
 DefinitionView content_of(const ComputedField& field, const std::optional<Table>&) {
   if (const auto& custom = field.custom) {
-    return {.text = custom_field_description(custom->expression, custom->key_pair) + "该表达式的值类型为："_gbk +
-                    valuetypecndtl(custom->type_letter) + "\n请注意：\n"_gbk +
+    // A type that the values of the parameters decide is known once the field has been used.
+    const std::string type = custom->type_letter.empty()
+                                 ? ""
+                                 : "该表达式的值类型为："_gbk + valuetypecndtl(custom->type_letter) + "\n";
+    return {.text = custom_field_description(custom->expression, custom->key_pair) + type + "请注意：\n"_gbk +
                     " 关联字段表达式如为多个字段相加的字符型表达式，可用trim()将每个字段多余的空格去掉"_gbk};
   }
   DefinitionView view{.key_heading = "条件"_gbk};

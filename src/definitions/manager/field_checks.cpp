@@ -62,10 +62,20 @@ std::string custom_field_type(Engine& engine, const Table& base, std::string_vie
   if (!reads_formal_parameters(expression, defined_name) && !reads_formal_parameters(key_pair, defined_name)) {
     letter = type_with({});
   } else if (has_fields_read(engine, base, expression, defined_name)) {
-    // What a value of the wrong type makes fail is no fault of the field.
-    const CapturedMessages unheard(engine);
-    for (const std::string_view value : {"0", "\"\"", ".F.", "{}"}) {
-      if ((letter = type_with(values_for_formals(defined_name, value)))) break;
+    {
+      // What a value of the wrong type makes fail is no fault of the field.
+      const CapturedMessages unheard(engine);
+      for (const std::string_view value : {"0", "\"\"", ".F.", "{}"}) {
+        if ((letter = type_with(values_for_formals(defined_name, value)))) break;
+      }
+    }
+    // Where the values name a table, no value tried may fit: the type is then found when the field is first
+    // computed, provided the text holds up as far as the values do not decide it.
+    const TryingWithoutValues trying(engine, defined_name);
+    if (!letter && values_name_tables(expression, defined_name) &&
+        evaluate_on_rows(engine, base.pick({}), unvalued_text(engine, expression, defined_name), {},
+                         {.keys = with_formals_filled(key_pair, defined_name)})) {
+      return {};
     }
   }
   if (letter) return *letter;

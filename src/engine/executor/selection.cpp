@@ -1,6 +1,7 @@
 #include "engine/executor/selection.h"
 
 #include "core/context.h"
+#include "core/text/identifiers.h"
 #include "engine/failure.h"
 #include "platform/language/evaluation/failures.h"
 #include "platform/language/interpreter.h"
@@ -76,6 +77,8 @@ std::string uncomputable_message(RelatedScope& scope, const std::string& express
   if (Expression::try_parse(expression)) missing = scope.bind(expression).dependencies().other_names;
   const Interpreter& interpreter = scope.engine().context().interpreter;
   std::erase_if(missing, [&](const std::string& name) { return interpreter.variable(name).has_value(); });
+  // A field read through a set is named with the set as the user wrote it, not with the alias it was read under.
+  for (std::string& name : missing) name = scope.written(written_name(name, expression));
   if (!missing.empty()) return "字段“"_gbk + join(missing, ",") + "” 不存在"_gbk;
   return "表达式["_gbk + scope.written(expression) + "]无法计算"_gbk + "\n" +
          "请检查表达式/字段/字段类型等方面是否有问题"_gbk;

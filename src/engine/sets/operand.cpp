@@ -66,6 +66,11 @@ Operand named_operand(Engine& engine, std::string_view text) {
     operand.table =
         stored_table(engine, file, operand.ignores_condition ? TableExtent::StructureOnly : TableExtent::Whole);
     operand.lack = engine.context().tables.exists(file) ? Operand::Lack::Unreadable : Operand::Lack::Missing;
+    if (const auto failed = engine.failed_sets.find(operand.name);
+        !operand.table && failed != engine.failed_sets.end()) {
+      operand.lack = Operand::Lack::Reported;
+      operand.name = failed->second;
+    }
   }
   return operand;
 }

@@ -7,6 +7,7 @@
 #include "platform/text/gbk.h"
 #include "scripts/commands/run_record.h"
 #include "scripts/format/keys.h"
+#include "scripts/format/statement_kinds.h"
 #include "scripts/translator/computed_parts.h"
 #include "scripts/translator/embedding.h"
 #include "scripts/translator/loops.h"
@@ -77,6 +78,27 @@ std::string script_line_text(std::string_view script, std::size_t number) {
   const std::string text = replace_all(script, "\n", "");
   const std::vector<std::string_view> lines = split(text, "\r");
   return number >= 1 && number <= lines.size() ? std::string(lines[number - 1]) : "";
+}
+
+std::size_t statement_line(std::string_view script, std::size_t number) {
+  const std::span<const StatementForm> forms = strpro();
+  const auto is_key_line = [&](std::string_view line) {
+    const std::size_t sign = line.find('=');
+    if (sign == kNotFound) return false;
+    const std::string_view name = trim(line.substr(0, sign));
+    return std::ranges::any_of(forms,
+                               [&](const StatementForm& form) { return std::ranges::count(form.keys, name) > 0; });
+  };
+  const auto names_keyed_statement = [&](std::string_view line) {
+    return std::ranges::any_of(forms,
+                               [&](const StatementForm& form) { return !form.one_line() && trim(line) == form.name; });
+  };
+  const std::string text = replace_all(script, "\n", "");
+  const std::vector<std::string_view> lines = split(text, "\r");
+  for (std::size_t at = number; at >= 1 && at <= lines.size() && is_key_line(lines[at - 1]); ++at) {
+    if (at < lines.size() && names_keyed_statement(lines[at])) return at + 1;
+  }
+  return number;
 }
 
 std::optional<GeneratedProgram> translate_script(Engine& engine, std::string_view script) {

@@ -32,6 +32,10 @@ std::optional<GeneratedProgram> translate_for_detection(Engine& engine, std::str
 // The text of a line of the script, counted from 1; "" when there is no such line.
 std::string script_line_text(std::string_view script, std::size_t number);
 
+// The number of the line that names the statement to which the line numbered so belongs, both from 1: a key line
+// belongs to the statement whose name follows the keys; any other line is a statement of its own.
+std::size_t statement_line(std::string_view script, std::size_t number);
+
 // Whether a detection with these prefixes lists the line.
 bool is_detected(std::string_view line, std::span<const std::string> prefixes);
 

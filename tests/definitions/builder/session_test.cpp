@@ -93,7 +93,12 @@ TEST_F(BuilderSessionTest, ADefinitionsTextIsTriedWithoutValuesForItsParameters)
                                                          {FieldList, "<<lo>>.x+<<a>>.x"},
                                                          {RecordSet, "<<记录集.高(k)>>+<<记录集.高(lo)>>(bh='01')"},
                                                          {RecordSet, "<<lo>>(y>k)"},
-                                                         {RecordSet, "<<a>>(____记录号>k and x>1)"}};
+                                                         {RecordSet, "<<a>>(____记录号>k and x>1)"},
+                                                         {Condition, "部门=\"{{lo}}\""},
+                                                         {Condition, "部门=\"{{K}}{{部门}}\" and \"{{len(lo)}}\">'1'"},
+                                                         {RecordSet, "<<a>>(bh=\"{{k}}\")"},
+                                                         {Condition, "部门=\"{{left(lo,1)+dtoc(k)}}\""},
+                                                         {FieldList, "\"{{k+1}}\"+<<loa>>.x+len('k')"}};
   engine.definitions().sets.push_back({"高(n)"_gbk, "<<a>>(x>n)"_gbk});
   for (const auto& [mode, text] : passing) {
     EXPECT_EQ(confirm(mode, text, "D(K,LO)"), text);
@@ -112,7 +117,9 @@ TEST_F(BuilderSessionTest, ADefinitionsTextIsTriedWithoutValuesForItsParameters)
       {RecordSet, "<<记录集.低(k)>>", "字段“年龄” 不存在"},
       {FieldList, "<<a>>(年龄>k).x", "字段“年龄” 不存在"},
       {FieldList, "y=k,y+Age", "字段“Age” 不存在"},
-      {RecordSet, "<<a>>(x>k or aGe>1)", "字段“aGe” 不存在"}};
+      {RecordSet, "<<a>>(x>k or aGe>1)", "字段“aGe” 不存在"},
+      {Condition, "部门=\"{{年龄+k}}\"", "字段“年龄” 不存在"},
+      {Condition, "工资>k and 部门=\"{{年龄}}\"", "字段“年龄” 不存在"}};
   engine.definitions().sets.push_back({"低(n)"_gbk, "<<a>>(年龄<n)"_gbk});
   for (const auto& [mode, text, told] : failing) {
     host.answers = {Answer::No};

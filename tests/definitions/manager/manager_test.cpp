@@ -1,5 +1,6 @@
 #include "definitions/manager/condition_grouping_draft.h"
 #include "definitions/manager/definition_list.h"
+#include "definitions/manager/definition_view.h"
 #include "definitions/manager/field_checks.h"
 #include "definitions/manager/value_grouping_draft.h"
 #include "support/engine/engine_test.h"
@@ -119,6 +120,18 @@ TEST_F(DefinitionsManager, ChecksConditionsAndCustomExpressions) {
   }
   EXPECT_EQ(custom_field_type(engine, table, "[字段..H(k)]"_gbk, "<<b>>.x", "f<=>k+f"), "N");
   EXPECT_EQ(take_messages(), "");
+  // Where the value names the table, no value tried fits: the type is left to the field's first use.
+  EXPECT_EQ(custom_field_type(engine, table, "[字段..MONTH(m)]"_gbk, "<<bm>>.x+len('m')", "f<=>f"), "");
+  EXPECT_EQ(take_messages(), "");
+  EXPECT_EQ(custom_field_type(engine, table, "[字段..MONTH(m)]"_gbk, "<<bm>>.x+len('m')+age", "f<=>f"), "");
+  EXPECT_THAT(take_messages(), HasSubstr("注意，不能形成此扩展字段"));
+  // A template that a parameter fills is computed only with a value.
+  EXPECT_TRUE(check_rule_condition(engine, table, "[字段..G(n)]"_gbk, "f=\"{{n}}\" and IN<<b>>(f=\"{{N}}\")"));
+  EXPECT_EQ(take_messages(), "");
+  DefinitionsLibrary library;
+  library.computed_fields = {{"MONTH(m)", {}, {{"<<bm>>.x", "", ""}}}};
+  const std::string view = view_of_definition(library, {DefinitionKind::ComputedField, "MONTH(m)"}, {}).text;
+  EXPECT_THAT(view, AllOf(HasSubstr("<<bm>>.x"), Not(HasSubstr("值类型"_gbk))));
 }
 
 TEST(GroupingDrafts, ValuesOutsideTheBaseSurviveUnseen) {
