@@ -1,7 +1,9 @@
 #include "editops/column_structure.h"
 
 #include "core/text/date_forms.h"
+#include "editops/bulk_edits.h"
 #include "editops/field_renaming.h"
+#include "editor/dialogs/field_properties.h"
 #include "editor/formulas/auto_formulas.h"
 #include "editor/input/protection.h"
 #include "platform/table/conversion.h"
@@ -38,7 +40,10 @@ Column converted_values(const Column& old, const Field& field) {
 bool has_room_for_column(const Document& document) { return document.columns().size() < kMaxFields; }
 
 void insertcolumn(Document& document, std::optional<std::size_t> after) {
-  if (has_room_for_column(document)) document.insert_column(after ? *after + 1 : 0);
+  if (!has_room_for_column(document)) return;
+  insert_bound_column(document, after ? *after + 1 : 0,
+                      Column(new_column_field(document), document.table().row_count()));
+  rebuild_formula_plan(document);
 }
 
 void editcolumn(Document& document, std::size_t column, const Field& field) {

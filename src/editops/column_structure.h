@@ -7,7 +7,8 @@ namespace quarn {
 
 bool has_room_for_column(const Document& document);
 
-// Inserts a column without a field behind the given one, or else at the left edge.
+// Inserts a column behind the given one, or else at the left edge, with a blank field of a name of its own, as the field
+// dialog proposes it for a new column.
 void insertcolumn(Document& document, std::optional<std::size_t> after);
 
 // Gives a column without a field a blank one; of any other, converts the values to the field, and carries a new name

@@ -1,4 +1,5 @@
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QMessageBox>
 
 #include "core/name_code_table.h"
@@ -60,6 +61,54 @@ TEST_F(StartUp, FirstStartLeadsThroughTheSystemSettingsToAWorkingDataFolder) {
   EXPECT_EQ(settings.jbxx_key, "编号"_gbk);
   EXPECT_EQ(settings.jbxx_keyvalueprefix + "|" + settings.jbxx_keyvaluemax, "PX|9999");
   EXPECT_EQ(structure_of(context().tables.read(name_code_working_copy(context()))), "名称 C(8), 代码 C(3)");
+}
+
+// A typed field name takes its width as a picked one does; once a data folder is set its tables fill the lists, and a
+// width that would not hold the element tables' keys is stored only when the user insists.
+TEST_F(StartUp, TypedFieldNamesTakeTheirWidthsAndNarrowerOnesAreQuestioned) {
+  const auto listed = [this](std::string_view box) {
+    std::vector<std::string> items;
+    for (int item = 0; item < find<QComboBox>(box).count(); ++item) {
+      items.push_back(find<QComboBox>(box).itemText(item).toStdString());
+    }
+    return items;
+  };
+  initial_settings.jbxx_dir = {};
+  start();
+  const Path sample = data_folder / "人员.dbf"_gbk;
+  context().tables.write(sample, make_table("编号 C(4), 姓名 C(8)"));
+  menu({"设置定义", "系统设置"});
+  answer("例举一个元素文件", Answer::Yes);
+  choose_file(sample);
+  fill("Combo1", "姓名");
+  fill("Combo2", "编号");
+  type("\t");
+  EXPECT_EQ(text_in("Spinner1") + "," + text_in("Spinner2"), "8,4");
+  click("确认退出");
+  expect_message("请退出程序重新进入");
+  EXPECT_EQ(read_data_folder_settings(context().files, data_folder).value().jbxx_keylen, 4);
+
+  context().tables.write(data_folder / "人员.ry"_gbk, make_table("编号 C(4), 姓名 C(8), 部门 C(10)", {"0001|张三|"}));
+  start();
+  menu({"设置定义", "系统设置"});
+  EXPECT_THAT(listed("Combo2"), ElementsAre("编号", "姓名", "部门"));
+  fill("Spinner2", "1");
+  fill("Combo2", "编号");
+  type("\t");
+  EXPECT_EQ(text_in("Spinner2"), "4");
+  fill("Spinner2", "1");
+  click("确认退出");
+  answer("主键字段编号的长度为1，小于元素数据表人员.ry中该字段的长度4。", Answer::No);
+  EXPECT_TRUE(is_open("jbxxconfig"));
+  EXPECT_EQ(context().settings.jbxx_keylen, 4);
+
+  click("Command1");
+  choose_file(data_folder);
+  EXPECT_THAT(listed("Combo1"), ElementsAre("编号", "姓名", "部门"));
+  click("确认退出");
+  answer("主键字段编号的长度为1", Answer::Yes);
+  EXPECT_TRUE(running());
+  EXPECT_EQ(read_data_folder_settings(context().files, data_folder).value().jbxx_keylen, 1);
 }
 
 TEST_F(StartUp, AnElementWithoutAWordIsCalledAnElement) {

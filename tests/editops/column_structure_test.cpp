@@ -100,6 +100,15 @@ TEST_F(ColumnStructure, NewColumnsTakeTheirPlaces) {
   EXPECT_EQ(structure_of(document.table()), "A C(1), D D, B C(1), C M");
 }
 
+TEST_F(ColumnStructure, AnInsertedColumnIsAFieldOfItsOwnAndAChange) {
+  Document& document = open("A C(1), 未命名1 C(1)", {"a|b"});
+  insertcolumn(document, 0);
+  insertcolumn(document, std::nullopt);
+  EXPECT_TRUE(document.datachanged());
+  EXPECT_EQ(structure_of(document.table()), "未命名3 C(64), A C(1), 未命名2 C(64), 未命名1 C(1)");
+  EXPECT_EQ(to_utf8(document.column(2).name), "未命名2");
+}
+
 TEST_F(ColumnStructure, ColumnsThatAreNeededAreNotDeleted) {
   use_element_fields();
   Accessory accessory{.efx = {formula(FormulaTrigger::CurrentRecord, "B=A*2")}, .treeviewexpression = "left(t,1)"};

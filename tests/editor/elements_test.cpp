@@ -1,6 +1,7 @@
 #include "core/files/path_texts.h"
 #include "editor/elements/element_adding.h"
 #include "editor/elements/element_saving.h"
+#include "editor/files/new_tables.h"
 #include "editor/files/opening.h"
 #include "editor/files/table_choice.h"
 #include "editor/formulas/auto_formulas.h"
@@ -341,8 +342,50 @@ TEST_F(ElementsTest, AddingChecksKeyAndNameAndCreatesAMissingTable) {
   EXPECT_EQ(settings.jbxx_keynewvalue, "PX0");
 
   const Path narrow = store("z.ry", make_table("姓名 C(8), 编号 C(5)", {"李四|PX002"}));
-  EXPECT_TRUE(adding.add("", "PX0021", narrow.text()));
-  EXPECT_EQ(stored("z.ry"), "李四|PX002; |PX0021");
+  EXPECT_FALSE(adding.add("", "PX0021", narrow.text()));
+  EXPECT_EQ(stored("z.ry"), "李四|PX002");
+}
+
+// A field holds a name or key whole or refuses it, naming its width: an existing table by its own field, a new one by
+// the settings, which must then also hold every element there is.
+TEST_F(ElementsTest, NoNameOrKeyIsCutByTheFieldThatTakesIt) {
+  settings.jbxx_keylen = 1;
+  const Path people = store("人员.ry", make_table("编号 C(4), 姓名 C(8)", {"0001|张三"}));
+  const Path fresh = data_folder / "员工.ry"_gbk;
+  struct Case {
+    const char* name;
+    const char* key;
+    Path target;
+    std::string message;  // its beginning and its end; empty when the element is added
+  };
+  const std::string in_people = "，超过数据表" + to_utf8(people.text()) + "中";
+  const Case cases[] = {
+      {"孙七", "0005", fresh, "主键值“0005”的长度为4，超过系统设置中主键字段编号的长度1，不能追加"},
+      {"孙七", "5", fresh,
+       "元素数据表人员.ry中已有主键值“0001”的长度为4，超过系统设置中主键字段编号的长度1，不能按此长度形成新数据表。\n"
+       "请在设置定义->系统设置中修改主键字段长度"},
+      {"欧阳孙七七", "0005", people, "名称“欧阳孙七七”的长度为10" + in_people + "元素名称字段姓名的长度8，不能追加"},
+      {"孙七", "00005", people, "主键值“00005”的长度为5" + in_people + "主键字段编号的长度4，不能追加"},
+      {"孙七", "0005", people, ""},
+  };
+  for (const Case& each : cases) {
+    host.messages.clear();
+    ElementAdding adding = addjbry(documents).value();
+    EXPECT_EQ(adding.add(to_gbk(each.name), each.key, each.target.text()), each.message.empty()) << each.key;
+    const testing::Matcher<std::string> told =
+        each.message.empty() ? testing::Matcher<std::string>(StartsWith("已追加到数据表:")) : each.message;
+    EXPECT_THAT(host.messages, ElementsAre(told)) << each.key;
+  }
+  EXPECT_EQ(stored("人员.ry"_gbk), "0001|张三; 0005|孙七");
+  EXPECT_FALSE(context.tables.exists(fresh));
+
+  host.messages.clear();
+  EXPECT_FALSE(new_element_fields_table(context));
+  EXPECT_FALSE(new_supplement_table(context));
+  EXPECT_THAT(host.messages, testing::Each(StartsWith(cases[1].message.substr(0, cases[1].message.find('\n')))));
+  EXPECT_EQ(host.messages.size(), 2);
+  settings.jbxx_keylen = 4;
+  EXPECT_TRUE(new_element_fields_table(context));
 }
 
 // Without a data folder the program folder serves as one: its element tables are the targets, and their keys count.

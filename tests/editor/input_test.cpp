@@ -97,6 +97,57 @@ TEST_F(InputTest, OptionsLimitWhatCanBeEdited) {
   EXPECT_TRUE(activetextisreadonlyornot(table));
 }
 
+// Each cause is told the first time that a key is typed into a cell that it locks, and nothing is written.
+TEST_F(InputTest, TypingWhereNoneIsTakenIsToldOnceForEachCause) {
+  use_element_fields();
+  Accessory settings{.efx = {formula(FormulaTrigger::CurrentRecordIf, "计=1,锁=IIF(计>0,1,锁)")},
+                     .writeprotectfields = to_gbk(",保,")};
+  Document& table = open("编号 C(6), 姓名 C(8), 计 N(1), 保 C(1), 锁 N(1)", {"0001|张三|1||"}, settings);
+  const std::pair<const char*, std::vector<std::string>> cases[] = {
+      {"编号", {"“编号”列不能键入。请在“姓名”列键入名称代码，所选元素连同其编号从来源记录集填入（来源记录集在右键菜单"
+               "“设置源记录集及元素名称输入选项”中设置）。"}},
+      {"计", {"“计”列由公式计算，不能键入。"}},
+      {"保", {"“保”列已写保护，不能键入（CTRL+左键点击列标头可取消写保护）。"}},
+      {"锁", {"“锁”列在条件“计>0”成立的记录上不能键入。"}},
+      {"姓名", {}},
+      {"编号", {}},
+  };
+  for (const auto& [field, told] : cases) {
+    move(table, 0, field);
+    host.messages.clear();
+    refuse_typing(table);
+    refuse_typing(table);
+    EXPECT_EQ(host.messages, told) << field;
+  }
+  table.accessory.options.set(EditOption::NoChanges);
+  refuse_typing(table);
+  EXPECT_THAT(host.messages, ElementsAre(HasSubstr("禁止修改文件"))) << "the options come first";
+  EXPECT_FALSE(table.datachanged());
+}
+
+// Keys come from the road that adds elements, or come along with the names typed by code.
+TEST_F(InputTest, TypingAKeyTellsWhereTheTablesKeysComeFrom) {
+  use_element_fields();
+  const std::pair<const char*, const char*> cases[] = {
+      {"staff.ry", "“编号”列不能键入。元素连同其编号由菜单“设置定义->增加元素至某元素数据表中”加入本表。"},
+      {"staff.del", "“编号”列不能键入。本表的元素连同其编号是从元素数据表中删除时移入的。"},
+  };
+  for (const auto& [file, told] : cases) {
+    Document& table = open(store(file, make_table("删除时间 C(19), 删除原因 C(30), 姓名 C(8), 编号 C(6)", {"|||1"})));
+    move(table, 0, "编号");
+    host.messages.clear();
+    refuse_typing(table);
+    EXPECT_THAT(host.messages, ElementsAre(told)) << file;
+    close(table);
+  }
+  context.settings.jbxx_basicinput0 = kKeysAsCodes;
+  Document& table = open("姓名 C(8), 编号 C(6)", {"张三|1"}, {.editfromdbf = "<<a>>"});
+  move(table, 0, "编号");
+  host.messages.clear();
+  refuse_typing(table);
+  EXPECT_THAT(host.messages, ElementsAre("“编号”列不能键入。请在“姓名”列键入编号，所选元素连同其编号从来源记录集填入。"));
+}
+
 TEST_F(InputTest, AValueOutsideARestrictedListIsKeptEmptiedOrDeletedWithItsRow) {
   Document& table = open("A C(2)", {"aa", "bb"});
   table.column(0).quick_list = QuickInputList{true, [] { return make_table("V C(4)", {"aa", "bbcc"}).column(0); }};

@@ -121,5 +121,30 @@ TEST(DropDownRowsTest, LettersNarrowTheValuesOfAllPages) {
   EXPECT_EQ(listed(rows), "--(空值);--(非空值);499;1499;2499;");
 }
 
+TEST(DropDownRowsTest, AValueIsFoundAsTheCellHoldsItAndShownOnItsPage) {
+  Column numbers(Field::number("N", 4), 2500);
+  for (Row row = 0; row < numbers.size(); ++row) numbers.set(row, row);
+  const SharedChoices choices = distinct_choices(numbers, rows_up_to(2500));
+  const Column texts = make_table("T C(3)", {" 7", "7", "07"}).column(0);
+  const ValueChoices typed{texts, texts};
+  const std::tuple<const ValueChoices*, const char*, const char*, std::optional<Row>> cases[] = {
+      {choices.get(), "N N(8,2)", "1203", 1203},
+      {choices.get(), "N N(4)", "0", 0},
+      {choices.get(), "N N(4)", "", std::nullopt},
+      {choices.get(), "N N(4)", "2500", std::nullopt},
+      {&typed, "N N(2)", "7", 0},
+      {&typed, "C C(3)", "7", 1},
+      {&typed, "C C(3)", "007", std::nullopt},
+  };
+  for (const auto& [offered, structure, cell, entry] : cases) {
+    EXPECT_EQ(entry_keeping(*offered, make_table(structure, {cell}).column(0), 0), entry) << structure << " " << cell;
+  }
+
+  DropDownRows rows(choices, EmptinessRows::With);
+  const std::size_t place = rows.show_entry(1203);
+  EXPECT_EQ(to_utf8(rows.selectxm().at(place).text), "1203");
+  EXPECT_EQ(listed(rows).substr(0, listed(rows).find("1001")), "--(空值);--(非空值);(上翻);1000;");
+}
+
 }  // namespace
 }  // namespace quarn

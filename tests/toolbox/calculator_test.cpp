@@ -26,13 +26,19 @@ TEST_F(Calculator, SumsTheTermsSinceTheLastEmptyLine) {
 TEST_F(Calculator, AddsASentValueToTheTermBeforeIt) {
   const std::pair<std::string, std::string> sums[] = {{"10\r\n12", "27.00"},
                                                       {"10\r\n12*", "70.00"},
+                                                      {"10\r\n12-", "17.00"},
+                                                      {"10\r\n房租", "15.00"},
+                                                      {"10\r\nrent", "15.00"},
+                                                      {"10\r\n房租：", "15.00"},
+                                                      {"10\r\n房租:", "15.00"},
+                                                      {"10\r\n[注]", "15.00"},
                                                       {"10\r\n12 ", "27.00"},
                                                       {"10\r\n(1+2)", "18.00"},
                                                       {"10\r\nmax(1,2)", "17.00"},
                                                       {"{^2024.01.31}", "2024.02.05"},
                                                       {"", "5.00"}};
   for (const auto& [typed, sum] : sums) {
-    const std::string text = typed + sent_value_text(typed, " 5");
+    const std::string text = to_gbk(typed) + sent_value_text(to_gbk(typed), " 5");
     EXPECT_EQ(calculate(context, lines_to_sum(text)).result_text(2), sum) << typed;
   }
 }

@@ -7,6 +7,8 @@
 #include "core/settings/settings_files.h"
 #include "core/temporary_files.h"
 #include "platform/files/file_operations.h"
+#include "platform/files/walk.h"
+#include "platform/table/table_store.h"
 #include "platform/text/chars.h"
 #include "platform/text/error.h"
 
@@ -67,6 +69,50 @@ void take_entries(Context& context, const ElementEntries& entries, DataFolderSet
       definitions.empty() ? Path() : data_folder_in_use(settings.jbxx_dir, context.folders.program) / definitions;
 }
 
+struct FolderField {
+  Field field;
+  std::string table;
+};
+
+std::vector<FolderField> widest_text_fields(Context& context, const Path& folder, std::string_view mask) {
+  std::vector<FolderField> fields;
+  for (const FileInfo& file : find_files(context.files, folder / mask)) {
+    const std::optional<TableHeader> header = context.tables.probe(file.path);
+    if (!header) continue;
+    for (const Field& field : header->fields) {
+      if (field.type != FieldType::Text) continue;
+      const auto known = std::ranges::find(fields, field.name, [](const FolderField& each) { return each.field.name; });
+      if (known == fields.end()) {
+        fields.push_back({field, file.path.name()});
+      } else if (known->field.width < field.width) {
+        *known = {field, file.path.name()};
+      }
+    }
+  }
+  return fields;
+}
+
+// A line of the question about narrow widths; empty when the width holds the field of the element tables.
+std::string narrower_than_tables(Context& context, const Path& folder, const std::string& what, std::string_view field,
+                                 int width) {
+  if (is_blank(field)) return "";
+  const std::optional<ElementField> widest = widest_element_field(context, folder, field);
+  if (!widest || widest->width <= width) return "";
+  return what + upper(trim(field)) + "的长度为"_gbk + std::to_string(width) + "，小于元素数据表"_gbk + widest->table +
+         "中该字段的长度"_gbk + std::to_string(widest->width) + "。\n"_gbk;
+}
+
+bool keeps_narrow_widths(Context& context, const SettingsDraft& draft, const ElementEntries& entries) {
+  const Path folder = data_folder_in_use(draft.settings.jbxx_dir, context.folders.program);
+  const std::string lines =
+      narrower_than_tables(context, folder, "元素名称字段"_gbk, entries.name_field, entries.name_width) +
+      narrower_than_tables(context, folder, "主键字段"_gbk, entries.key_field, entries.key_width);
+  if (lines.empty()) return true;
+  const std::string question =
+      lines + "按此长度，较长的名称或主键将无法追加，也无法新建元素数据表。\n是否仍按此长度存储？(点“否”返回修改)"_gbk;
+  return context.host.ask({.text = question, .default_answer = Answer::No}) == Answer::Yes;
+}
+
 // A failure with the name codes does not undo the settings.
 void update_name_codes(Context& context, void (*update)(Context&)) {
   try {
@@ -117,6 +163,22 @@ ElementEntries entries_of(const DataFolderSettings& settings, const Path& progra
           .definitions_file = settings.definitions_file(program_folder).text()};
 }
 
+std::optional<ElementField> widest_element_field(Context& context, const Path& folder_in_use, std::string_view field) {
+  const std::string name = upper(trim(field));
+  for (const FolderField& each : widest_text_fields(context, folder_in_use, "*.ry")) {
+    if (each.field.name == name) return ElementField{each.table, each.field.width};
+  }
+  return std::nullopt;
+}
+
+std::vector<Field> text_fields_of_folder(Context& context, const Path& folder_in_use) {
+  std::vector<FolderField> found = widest_text_fields(context, folder_in_use, "*.ry");
+  if (found.empty()) found = widest_text_fields(context, folder_in_use, "*.dbf");
+  std::vector<Field> fields;
+  for (FolderField& each : found) fields.push_back(std::move(each.field));
+  return fields;
+}
+
 std::optional<KeyRange> takexyz(std::string_view first_key, std::string_view last_key) {
   const std::string first(trim_right(first_key));
   const std::string last(trim_right(last_key));
@@ -129,6 +191,7 @@ std::optional<KeyRange> takexyz(std::string_view first_key, std::string_view las
 
 SettingsOutcome confirm_element_settings(Context& context, SettingsDraft draft, const ElementEntries& entries) {
   DataFolderSettings& next = draft.settings;
+  if (!keeps_narrow_widths(context, draft, entries)) return SettingsOutcome::Refused;
   if (!make_data_folder(context, next.jbxx_dir)) return SettingsOutcome::Refused;
   take_entries(context, entries, next);
 

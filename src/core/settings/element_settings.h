@@ -4,8 +4,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/settings/settings.h"
+#include "platform/table/field.h"
 
 namespace quarn {
 
@@ -56,13 +58,26 @@ struct KeyRange {
 // Splits the two ends of a key range behind their common beginning. Nothing unless both go on with a digit or a blank.
 std::optional<KeyRange> takexyz(std::string_view first_key, std::string_view last_key);
 
+// A text field of the element tables (*.ry) of a folder in use, at its widest.
+struct ElementField {
+  std::string table;  // the file's name
+  int width = 0;
+};
+
+// Nothing when no element table has the field.
+std::optional<ElementField> widest_element_field(Context& context, const Path& folder_in_use, std::string_view field);
+// The text fields of the folder's element tables, each once and at its widest; of its other tables (*.dbf) when it has
+// no element table. In the order of the first table that has each.
+std::vector<Field> text_fields_of_folder(Context& context, const Path& folder_in_use);
+
 enum class SettingsOutcome {
   Refused,  // nothing has changed, and the user has been told why
   Applied,
   RestartNeeded,  // the program must end without saving the settings again
 };
 
-// Makes the draft, with the entries, the program's settings, saves them, and fits the name-code table to them.
+// Makes the draft, with the entries, the program's settings, saves them, and fits the name-code table to them. A width
+// narrower than the field in the folder's element tables is asked about first; No refuses.
 SettingsOutcome confirm_element_settings(Context& context, SettingsDraft draft, const ElementEntries& entries);
 
 }  // namespace quarn

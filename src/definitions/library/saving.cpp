@@ -1,9 +1,12 @@
 #include "definitions/library/saving.h"
 
+#include <algorithm>
+
 #include "core/files/file_tests.h"
 #include "core/files/save_name.h"
 #include "core/screen_log.h"
 #include "core/settings/settings.h"
+#include "definitions/library/definition_name.h"
 #include "engine/library/definitions_file.h"
 #include "platform/files/file_operations.h"
 #include "platform/text/gbk.h"
@@ -37,6 +40,24 @@ bool write_to(const WorkingCopy& copy, const Path& target) {
   return true;
 }
 
+// Each definition of library that used also holds takes the later of their dates of last use: the file knows only the
+// uses before its last save, the library the program runs with those since.
+template <typename Definition>
+void keep_later_uses(std::vector<Definition>& definitions, const std::vector<Definition>& used) {
+  for (Definition& definition : definitions) {
+    const auto found = find_definition(used, definition_name(definition));
+    if (found != used.end()) definition.last_used = std::max(definition.last_used, found->last_used);
+  }
+}
+
+DefinitionsLibrary with_dates_of_use(DefinitionsLibrary library, const DefinitionsLibrary& used) {
+  keep_later_uses(library.sets, used.sets);
+  keep_later_uses(library.conditions, used.conditions);
+  keep_later_uses(library.value_groupings, used.value_groupings);
+  keep_later_uses(library.computed_fields, used.computed_fields);
+  return library;
+}
+
 void offer_to_configure(Context& context, const Path& file) {
   if (context.host.ask({.text = "是否设定为本系统的分组条件记录集文件？"_gbk}) != Answer::Yes) return;
   // A bare name stays right when the data folder is moved.
@@ -52,11 +73,15 @@ DefinitionsLibrary library_to_edit(Engine& engine) {
   if (file.empty()) {
     engine.report("注意系统参数设置中尚未指定分组条件记录集文件"_gbk);
   } else if (std::optional<DefinitionsLibrary> library = read_definitions_file(engine.context(), file)) {
-    return std::move(*library);
+    return with_dates_of_use(std::move(*library), engine.definitions());
   } else {
     engine.report("系统参数设置中的分组条件记录集："_gbk + file.text() + "文件目前无法打开"_gbk);
   }
   return engine.definitions();
+}
+
+DefinitionsLibrary library_after_editing(Context& context, const DefinitionsLibrary& edited) {
+  return with_dates_of_use(load_configured_definitions(context), edited);
 }
 
 bool definitions_file_is_read_only(Context& context) {

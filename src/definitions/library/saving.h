@@ -8,8 +8,12 @@
 
 namespace quarn {
 
-// The configured file's definitions. When there is no such file or it cannot be read: says so, and gives the engine's.
+// The configured file's definitions, each dated by its last use, in the file or in the engine's library. When there is
+// no such file or it cannot be read: says so, and gives the engine's.
 DefinitionsLibrary library_to_edit(Engine& engine);
+// What the program runs with once the manager has closed: the configured file's definitions, each keeping the later
+// date of last use of the file's and that of the library that the manager edited, saved or not.
+DefinitionsLibrary library_after_editing(Context& context, const DefinitionsLibrary& edited);
 
 // Whether the configured file exists and cannot be written.
 bool definitions_file_is_read_only(Context& context);

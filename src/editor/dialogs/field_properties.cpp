@@ -65,10 +65,12 @@ std::string filter_typed_field_name(std::string_view name_before, std::string_vi
   return name;
 }
 
+Field new_column_field(const Document& document) { return Field::text(free_field_name(document), kNewFieldWidth); }
+
 FieldProperties::FieldProperties(Document& document, std::size_t column) : document_(document), column_(column) {
   const GridColumn& own = document.column(column);
   if (!own.bound()) {
-    copy_from(Field::text(free_field_name(document), kNewFieldWidth));
+    copy_from(new_column_field(document));
     return;
   }
   copy_from(document.table().field(own.field));

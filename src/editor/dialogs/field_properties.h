@@ -21,6 +21,10 @@ std::string filter_field_name(std::string_view text);
 // typed those that a name can hold in their place.
 std::string filter_typed_field_name(std::string_view name_before, std::string_view before_caret);
 
+// The field that a new column gets unless the user defines another: a C(64) with the first name 未命名n that no column
+// of the grid has.
+Field new_column_field(const Document& document);
+
 // What the dialog's controls hold. The setters keep the values within their ranges.
 class FieldProperties {
  public:

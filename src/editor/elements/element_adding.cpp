@@ -15,14 +15,14 @@
 namespace quarn {
 namespace {
 
-// A text field that is too narrow is widened: a key that was cut could equal another.
-void set_whole_text(Table& table, Row record, const std::string& field, std::string_view text) {
-  const Column& column = table.column(field);
-  const int width = static_cast<int>(trim_right(text).size());
-  if (column.field().type == FieldType::Text && column.field().width < width) {
-    table.replace_column(*table.find(field), column.converted(Field::text(field, width)));
-  }
-  table.set(record, field, text);
+// False, after a message naming the width, when the field would cut the text. where tells whose width it is.
+bool holds(Context& context, const Table& table, const std::string& field, std::string_view text,
+           const std::string& what, const std::string& label, const std::string& where) {
+  const Field& held = table.field(table.index_of(field));
+  if (held.type != FieldType::Text || static_cast<int>(trim_right(text).size()) <= held.width) return true;
+  context.host.message(too_long_text(what, text) + "，超过"_gbk + where + label + field + "的长度"_gbk +
+                       std::to_string(held.width) + "，不能追加"_gbk);
+  return false;
 }
 
 }  // namespace
@@ -100,9 +100,16 @@ bool ElementAdding::append(std::string_view name, std::string_view key, const Pa
     Table table = exists ? context_.tables.read(target)
                          : Table({Field::text(settings.jbxx_recordname, settings.jbxx_recordnamelen),
                                   Field::text(settings.jbxx_key, settings.jbxx_keylen)});
+    // A new table takes the settings' widths.
+    const std::string where = exists ? "数据表"_gbk + target.text() + "中"_gbk : "系统设置中"_gbk;
+    if (!holds(context_, table, settings.jbxx_key, key, "主键值"_gbk, "主键字段"_gbk, where) ||
+        !holds(context_, table, settings.jbxx_recordname, name, "名称"_gbk, "元素名称字段"_gbk, where) ||
+        (!exists && !settings_widths_hold(context_, keys_))) {
+      return false;
+    }
     const Row record = table.append_blank();
-    set_whole_text(table, record, settings.jbxx_recordname, name);
-    set_whole_text(table, record, settings.jbxx_key, key);
+    table.set(record, settings.jbxx_recordname, name);
+    table.set(record, settings.jbxx_key, key);
     context_.tables.rewrite(target, table);
     return true;
   } catch (const Error&) {

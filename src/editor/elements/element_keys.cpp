@@ -49,7 +49,45 @@ std::string key_of_number(const Settings& settings, const Decimal& number) {
          digits;
 }
 
+// The listed element whose member is longest; nothing when that fits the width.
+const ListedElement* longer_than(const KeyList& list, std::string ListedElement::*member, int width) {
+  const auto longest =
+      std::ranges::max_element(list, {}, [&](const ListedElement& each) { return (each.*member).size(); });
+  if (longest == list.end() || static_cast<int>((*longest.*member).size()) <= width) return nullptr;
+  return &*longest;
+}
+
 }  // namespace
+
+std::string too_long_text(std::string_view what, std::string_view text) {
+  return std::string(what) + "“"_gbk + std::string(trim_right(text)) + "”的长度为"_gbk +
+         std::to_string(trim_right(text).size());
+}
+
+bool settings_widths_hold(Context& context, const KeyList& list) {
+  const Settings& settings = context.settings;
+  struct Check {
+    std::string ListedElement::*member;
+    const std::string& field;
+    int width;
+    std::string what;
+    std::string label;
+  };
+  const Check checks[] = {
+      {&ListedElement::key, settings.jbxx_key, settings.jbxx_keylen, "主键值"_gbk, "主键字段"_gbk},
+      {&ListedElement::name, settings.jbxx_recordname, settings.jbxx_recordnamelen, "名称"_gbk, "元素名称字段"_gbk},
+  };
+  for (const Check& check : checks) {
+    const ListedElement* longest = longer_than(list, check.member, check.width);
+    if (!longest) continue;
+    context.host.message("元素数据表"_gbk + longest->table + "中已有"_gbk +
+                         too_long_text(check.what, longest->*check.member) + "，超过系统设置中"_gbk + check.label +
+                         check.field + "的长度"_gbk + std::to_string(check.width) +
+                         "，不能按此长度形成新数据表。\n请在设置定义->系统设置中修改"_gbk + check.label + "长度"_gbk);
+    return false;
+  }
+  return true;
+}
 
 KeyList createjbxxrydelkeydbf(Context& context) {
   KeyList list;

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/context.h"
@@ -22,6 +23,12 @@ using KeyList = std::vector<ListedElement>;
 // The undeleted rows of the element tables, then those of the deleted-element tables, unsaved edits included. A table
 // without the key field is passed over; one that cannot be read is reported.
 KeyList createjbxxrydelkeydbf(Context& context);
+
+// The beginning of a message about a text too long for its field, such as 主键值“0005”的长度为4.
+std::string too_long_text(std::string_view what, std::string_view text);
+// Whether a new element table, whose fields take the settings' widths, holds every listed name and key. Tells of the
+// longest one that it would cut, and of the width.
+bool settings_widths_hold(Context& context, const KeyList& list);
 
 // Asks about each repeated key, and gives the highest. Empty when there is none, or the element fields are not set.
 std::string checkjbxx_keymaxvalue(Context& context);

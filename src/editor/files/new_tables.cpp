@@ -3,6 +3,7 @@
 #include "core/accessory/accessory_format.h"
 #include "core/host.h"
 #include "core/screen_log.h"
+#include "editor/elements/element_keys.h"
 #include "editor/files/saving.h"
 #include "editor/files/structure_text.h"
 #include "editor/files/table_choice.h"
@@ -52,14 +53,19 @@ bool wants_marked_columns(const Document& document) {
          document.context().host.ask({.text = "是否只形成所选列的列结构？"_gbk}) == Answer::Yes;
 }
 
+// A new table with the element fields must hold the elements there are.
+bool element_widths_hold(Context& context) { return settings_widths_hold(context, createjbxxrydelkeydbf(context)); }
+
 }  // namespace
 
 std::optional<TableToOpen> new_element_fields_table(Context& context) {
+  if (!element_widths_hold(context)) return std::nullopt;
   return logged(context, table_of_structure(context, element_structure(context.settings, "")),
                 "准备创建一个全新数据表"_gbk);
 }
 
 std::optional<TableToOpen> new_supplement_table(Context& context) {
+  if (!element_widths_hold(context)) return std::nullopt;
   return logged(context, table_of_structure(context, element_structure(context.settings, "应处理额 N(18,2),"_gbk)),
                 "准备创建一个应补(扣)数据表"_gbk);
 }

@@ -1,5 +1,7 @@
 #include "editor/input/protection.h"
 
+#include <set>
+
 #include "core/host.h"
 #include "core/settings/settings.h"
 #include "editor/formulas/view_evaluation.h"
@@ -42,6 +44,63 @@ bool lock_holds(Document& document, CellLock& lock, Row record) {
   return lock.iifdynamic ? lock.iifdynamic->contains(record) : test_lock(document, lock, record).value_or(true);
 }
 
+// The causes that the user has been told of.
+class ToldCauses final : public DocumentListener {
+ public:
+  explicit ToldCauses(Document&) {}
+
+  bool first_time(ReadOnlyCause cause) { return told_.insert(cause).second; }
+
+ private:
+  std::set<ReadOnlyCause> told_;
+};
+
+std::string in_quotes(std::string_view text) { return "“"_gbk + std::string(text) + "”"_gbk; }
+
+// Where the keys of the table's rows come from.
+std::string source_of_keys(const Document& document) {
+  const Settings& settings = document.context().settings;
+  const std::string& caption = settings.jbxx_basiccaption;
+  const std::string element = caption.empty() ? "元素"_gbk : caption;
+  if (document.kind.dbfisryjbxx && document.file.editpredbf.has_extension("del")) {
+    return "本表的"_gbk + element + "连同其"_gbk + settings.jbxx_key + "是从"_gbk + element + "数据表中删除时移入的。"_gbk;
+  }
+  if (document.kind.dbfisryjbxx) {
+    return element + "连同其"_gbk + settings.jbxx_key + "由菜单“设置定义->增加"_gbk + caption +
+           "至某元素数据表中”加入本表。"_gbk;
+  }
+  const std::string code = settings.jbxx_basicinput0 == kKeysAsCodes ? settings.jbxx_key : "名称代码"_gbk;
+  const std::string where = document.accessory.editfromdbf.empty()
+                                ? "（来源记录集在右键菜单“设置源记录集及元素名称输入选项”中设置）"_gbk
+                                : "";
+  return "请在"_gbk + in_quotes(settings.jbxx_recordname) + "列键入"_gbk + code + "，所选"_gbk + element + "连同其"_gbk +
+         settings.jbxx_key + "从来源记录集填入"_gbk + where + "。"_gbk;
+}
+
+std::string why_not_typed(Document& document, ReadOnlyCause cause) {
+  const Cell cell = document.current();
+  const GridColumn& column = document.column(cell.column);
+  const std::string named = in_quotes(column.name) + "列"_gbk;
+  switch (cause) {
+    case ReadOnlyCause::NoChanges:
+      return "本数据表已设“禁止修改文件”（右键菜单“选项”），不能键入。"_gbk;
+    case ReadOnlyCause::Key:
+      return named + "不能键入。"_gbk + source_of_keys(document);
+    case ReadOnlyCause::Computed:
+      return named + "由公式计算，不能键入。"_gbk;
+    case ReadOnlyCause::WriteProtected:
+      return named + "已写保护，不能键入（CTRL+左键点击列标头可取消写保护）。"_gbk;
+    case ReadOnlyCause::NotLastRecord:
+      return "本数据表已设“只可修改最后一个记录”（右键菜单“选项”），此记录不能键入。"_gbk;
+    case ReadOnlyCause::Locked:
+      return named + "在条件"_gbk + in_quotes(column.lock->condition) + "成立的记录上不能键入。"_gbk;
+    case ReadOnlyCause::None:
+    case ReadOnlyCause::NoCell:
+      break;
+  }
+  return {};
+}
+
 }  // namespace
 
 bool is_write_protected(const Accessory& accessory, std::string_view field) {
@@ -61,15 +120,29 @@ bool column_is_read_only(const Document& document, std::size_t column) {
   return is_fixed(document, own) || (document.kind.dbfisryb && is_key_column(document, own));
 }
 
-bool activetextisreadonlyornot(Document& document) {
+ReadOnlyCause read_only_cause(Document& document) {
   const Cell cell = document.current();
-  if (cell.record == kNoRow || !document.column(cell.column).bound()) return true;
-  if (document.has_option(EditOption::NoChanges) || column_is_read_only(document, cell.column)) return true;
+  if (cell.record == kNoRow || !document.column(cell.column).bound()) return ReadOnlyCause::NoCell;
+  GridColumn& column = document.column(cell.column);
+  if (document.has_option(EditOption::NoChanges)) return ReadOnlyCause::NoChanges;
+  if (document.kind.dbfisryb && is_key_column(document, column)) return ReadOnlyCause::Key;
+  if (column.computed) return ReadOnlyCause::Computed;
+  if (is_write_protected(document.accessory, column.name)) return ReadOnlyCause::WriteProtected;
   const bool is_last = document.current_row() + 1 == document.view().row_count();
-  if (document.has_option(EditOption::OnlyLastRecord) && !is_last && !document.accessory.recordisjustadded) return true;
+  if (document.has_option(EditOption::OnlyLastRecord) && !is_last && !document.accessory.recordisjustadded) {
+    return ReadOnlyCause::NotLastRecord;
+  }
   // An edit that makes the condition hold must not lock the user out of correcting it.
-  std::optional<CellLock>& lock = document.column(cell.column).lock;
-  return lock && !document.edit.pending && lock_holds(document, *lock, cell.record);
+  const bool locked = column.lock && !document.edit.pending && lock_holds(document, *column.lock, cell.record);
+  return locked ? ReadOnlyCause::Locked : ReadOnlyCause::None;
+}
+
+bool activetextisreadonlyornot(Document& document) { return read_only_cause(document) != ReadOnlyCause::None; }
+
+void refuse_typing(Document& document) {
+  const ReadOnlyCause cause = read_only_cause(document);
+  if (cause == ReadOnlyCause::None || cause == ReadOnlyCause::NoCell) return;
+  if (document.attachment<ToldCauses>().first_time(cause)) document.context().host.message(why_not_typed(document, cause));
 }
 
 void refresh_cell_lock(Document& document) {

@@ -13,8 +13,23 @@ void set_write_protected(Document& document, std::string_view field, bool is_pro
 
 // Whether the column is write-protected, computed by a formula, or the elements' key.
 bool column_is_read_only(const Document& document, std::size_t column);
+// Why the current cell cannot be edited, in the order in which the causes are asked.
+enum class ReadOnlyCause {
+  None,
+  NoCell,          // no record, or a column without a field
+  NoChanges,       // the options allow no changes
+  Key,             // the elements' key, which comes from elsewhere
+  Computed,        // by a formula
+  WriteProtected,
+  NotLastRecord,   // the options allow changes to the last record only
+  Locked,          // the column's lock condition holds on this record
+};
+ReadOnlyCause read_only_cause(Document& document);
 // Whether the current cell cannot be edited: by its column, by the options, or because its lock condition holds.
 bool activetextisreadonlyornot(Document& document);
+// For a key typed into the current cell, which takes none: tells the user why, and where such values come from, the
+// first time in the document's life that the cause arises.
+void refuse_typing(Document& document);
 // Tests the lock condition of the current cell anew, and reports one that cannot be evaluated.
 void refresh_cell_lock(Document& document);
 

@@ -35,6 +35,14 @@ bool DropDownRows::turn_page(DropDownRowKind direction) {
   return true;
 }
 
+std::size_t DropDownRows::show_entry(Row entry) {
+  forget_letters();
+  narrowed_.reset();
+  page_ = entry / kValuesOnPage;
+  copyxmdmdbftoselectxm();
+  return first_listed() + (page_ > 0 ? 1 : 0) + entry % kValuesOnPage;
+}
+
 bool DropDownRows::type_letter(char letter) {
   list1quickdm_ += lower({&letter, 1});
   const Column& codes = std::get<SharedChoices>(source_)->codes;

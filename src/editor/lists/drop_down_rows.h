@@ -38,6 +38,8 @@ class DropDownRows {
   // The position of the first name or value, or of the page row before it.
   std::size_t first_listed() const { return emptiness_ == EmptinessRows::With ? 2 : 0; }
 
+  // Of a list of values: turns to the page that shows the entry, and gives its position among the rows.
+  std::size_t show_entry(Row entry);
   // Does what the page row of that kind offers; false when there is none.
   bool turn_page(DropDownRowKind direction);
   // Shows the values whose codes hold the letters typed so far. False, with the same rows, when there are none.

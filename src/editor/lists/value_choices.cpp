@@ -4,9 +4,11 @@
 
 #include "core/host.h"
 #include "core/text/display_text.h"
+#include "editor/input/cell_text.h"
 #include "engine/code_column.h"
 #include "platform/table/groups.h"
 #include "platform/table/sort.h"
+#include "platform/text/error.h"
 #include "platform/text/gbk.h"
 
 namespace quarn {
@@ -80,6 +82,22 @@ SharedChoices choices_for_cell(Document& document, std::size_t column) {
   const GridColumn& served = document.column(column);
   if (served.quick_list) return choices_of_list(document, *served.quick_list);
   return document.attachment<HeldValues>().of_field(served.field);
+}
+
+// A pick enters the text that the list shows, and changes the cell when that gives it other bytes.
+std::optional<Row> entry_keeping(const ValueChoices& choices, const Column& cells, Row record) {
+  Column picked(cells.field(), 1);
+  for (Row entry = 0; entry < choices.values.size(); ++entry) {
+    const std::optional<Value> value = parse_cell_text(cells.field(), e_s2(choices.values.value(entry)));
+    if (!value) continue;
+    try {
+      picked.set(0, *value);
+    } catch (const Error&) {
+      continue;
+    }
+    if (picked.cell(0) == cells.cell(record)) return entry;
+  }
+  return std::nullopt;
 }
 
 SharedChoices distinct_choices(const Column& values, Rows rows) {

@@ -89,11 +89,13 @@ std::string lines_to_sum(std::string_view before_caret) {
 }
 
 std::string sent_value_text(std::string_view text, std::string_view value) {
-  // A number, a bracket group, a quoted text or a date that ends the text would run into the value and make a term that
-  // cannot be evaluated, which would leave both out of the sum.
-  constexpr std::string_view kOperandEnds = "0123456789.)]}'\"";
-  const bool ends_in_operand = !text.empty() && kOperandEnds.find(text.back()) != kNotFound;
-  return (ends_in_operand ? kCrLf : "") + std::string(trim(value));
+  // Only a blank, a line break or an operator that awaits its operand keeps the value apart from what stands before it.
+  // After anything else, a number, a word, a bracket group, a quoted text or a date, the value would run into it and
+  // make a term that cannot be evaluated, which would leave both out of the sum.
+  constexpr std::string_view kAwaitingOperand = " \t\r\n+-*/^%$=<>#!,(";
+  const std::string_view last = text.empty() ? text : text.substr(char_start(text, text.size() - 1));
+  const bool joins = last.size() > 1 || (last.size() == 1 && kAwaitingOperand.find(last) == kNotFound);
+  return (joins ? kCrLf : "") + std::string(trim(value));
 }
 
 std::string Calculation::type_caption() const {

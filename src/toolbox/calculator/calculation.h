@@ -15,7 +15,7 @@ namespace quarn {
 // What Enter sums: the text before the caret since its last empty line, without LFs.
 std::string lines_to_sum(std::string_view before_caret);
 // What goes at the end of text for a value that another window sends, so that it does not join the last term. After an
-// operator it continues the expression.
+// operator it continues the expression; after a blank or a line break it is a term of its own already.
 std::string sent_value_text(std::string_view text, std::string_view value);
 
 struct Calculation {

@@ -1,6 +1,7 @@
 #include "ui/core/settings_dialog.h"
 
 #include <QKeyEvent>
+#include <memory>
 
 #include "core/name_code_table.h"
 #include "core/text/identifiers.h"
@@ -22,6 +23,8 @@ struct FieldBoxes {
   ComboBox* list;
   LineBox* name;
   QSpinBox* width;
+  // A name typed since the box took the focus, whose width is still to be found.
+  std::shared_ptr<bool> typed = std::make_shared<bool>(false);
 };
 
 // Its arrows stop earlier than what may be typed.
@@ -54,6 +57,10 @@ class SettingsDialog final : public Dialog {
   QWidget* code_group();
   void guard_field_box(const FieldBoxes& boxes, const FieldBoxes& other, const std::string& clash);
   void guard_range_box(LineBox* box, LineBox* other);
+  // As the lists or the folder's element tables have it.
+  std::optional<int> width_of(std::string_view field) const;
+  void list_fields(std::vector<Field> fields);
+  void list_folder_fields();
 
   // Shows a draft, and makes it the one that is edited.
   void afresh(SettingsDraft draft);
@@ -71,7 +78,7 @@ class SettingsDialog final : public Dialog {
   Context& context_;
   SettingsDraft draft_;
   SettingsOutcome outcome_ = SettingsOutcome::Refused;
-  std::vector<Field> elementname_;  // the text fields of the sample table
+  std::vector<Field> elementname_;  // the text fields of the sample table, or of the data folder's tables
 
   LineBox* folder_ = new LineBox("Text1");
   LineBox* caption_ = new LineBox("Text7");
@@ -116,7 +123,11 @@ SettingsDialog::SettingsDialog(Shell& shell)
 SettingsOutcome SettingsDialog::edit() {
   show_highest_key();
   afresh(draft_of_folder(context_, context_.settings.jbxx_dir));
-  if (draft_.settings.jbxx_dir.empty()) offer_sample_table();
+  if (draft_.settings.jbxx_dir.empty()) {
+    offer_sample_table();
+  } else {
+    list_folder_fields();
+  }
   // Nothing in it would use more room, so it has no sizing border.
   adjustSize();
   setFixedSize(size());
@@ -127,8 +138,13 @@ SettingsOutcome SettingsDialog::edit() {
 FieldBoxes SettingsDialog::make_field_boxes(const char* list_name, const char* spinner_name) {
   auto* list = new ComboBox(list_name);
   QSpinBox* width = make_spinner(spinner_name, 0, kWidestField, 0);
-  on_signal(list, &QComboBox::activated, [=, this] { width->setValue(elementname_.at(list->currentIndex()).width); });
-  return {list, list->make_editable(), width};
+  FieldBoxes boxes{list, list->make_editable(), width};
+  on_signal(list, &QComboBox::activated, [=, this, typed = boxes.typed] {
+    width->setValue(elementname_.at(list->currentIndex()).width);
+    *typed = false;
+  });
+  boxes.name->on_edit([typed = boxes.typed] { *typed = true; });
+  return boxes;
 }
 
 QLayout* SettingsDialog::folder_row() {
@@ -191,9 +207,12 @@ void SettingsDialog::guard_field_box(const FieldBoxes& boxes, const FieldBoxes& 
     if (equal_ignoring_case(boxes.name->trimmed(), other.name->trimmed())) {
       boxes.name->set_value("");
       run_later(this, [clash] { show_message(clash); });
+    } else if (const std::optional<int> width = *boxes.typed ? width_of(boxes.name->value()) : std::nullopt) {
+      boxes.width->setValue(*width);
     } else if (boxes.width->value() == 0) {
       boxes.width->setValue(1);
     }
+    *boxes.typed = false;
   });
 }
 
@@ -202,6 +221,28 @@ void SettingsDialog::guard_range_box(LineBox* box, LineBox* other) {
   box->on_finish([other] {
     if (other->isEnabled() && other->trimmed().empty()) other->setFocus();
   });
+}
+
+std::optional<int> SettingsDialog::width_of(std::string_view field) const {
+  const std::string_view name = trim(field);
+  const auto listed =
+      std::ranges::find_if(elementname_, [&](const Field& each) { return equal_ignoring_case(each.name, name); });
+  if (listed != elementname_.end()) return listed->width;
+  const Path folder = data_folder_in_use(draft_.settings.jbxx_dir, context_.folders.program);
+  if (const std::optional<ElementField> widest = widest_element_field(context_, folder, name)) return widest->width;
+  return std::nullopt;
+}
+
+void SettingsDialog::list_fields(std::vector<Field> fields) {
+  elementname_ = std::move(fields);
+  std::vector<std::string> names;
+  for (const Field& field : elementname_) names.push_back(field.name);
+  name_.list->set_items(names);
+  key_.list->set_items(names);
+}
+
+void SettingsDialog::list_folder_fields() {
+  list_fields(text_fields_of_folder(context_, data_folder_in_use(draft_.settings.jbxx_dir, context_.folders.program)));
 }
 
 void SettingsDialog::afresh(SettingsDraft draft) {
@@ -251,12 +292,9 @@ void SettingsDialog::offer_sample_table() {
   const Path sample = predirgetfile(context_, "数据表(*.dbf):*.DBF;所有文件(*.*):*.*"_gbk, "选择数据表文件"_gbk);
   if (sample.empty() || !file_exists(context_.files, sample)) return;
 
-  elementname_ = context_.tables.probe(sample).value_or(TableHeader()).fields;
-  std::erase_if(elementname_, [](const Field& field) { return field.type != FieldType::Text; });
-  std::vector<std::string> names;
-  for (const Field& field : elementname_) names.push_back(field.name);
-  name_.list->set_items(names);
-  key_.list->set_items(names);
+  std::vector<Field> fields = context_.tables.probe(sample).value_or(TableHeader()).fields;
+  std::erase_if(fields, [](const Field& field) { return field.type != FieldType::Text; });
+  list_fields(std::move(fields));
   afresh(draft_of_folder(context_, sample.parent(), WithoutSettings::AsInUse));
 }
 
@@ -268,9 +306,12 @@ void SettingsDialog::show_highest_key() {
 
 void SettingsDialog::choose_folder() {
   const Path folder = getwindowdirectory(context_);
-  if (folder.empty() || folder == draft_.settings.jbxx_dir) return;
-  afresh(draft_of_folder(context_, folder));
-  highest_key_->clear();
+  if (folder.empty()) return;
+  if (folder != draft_.settings.jbxx_dir) {
+    afresh(draft_of_folder(context_, folder));
+    highest_key_->clear();
+  }
+  list_folder_fields();
 }
 
 void SettingsDialog::choose_definitions_file() {

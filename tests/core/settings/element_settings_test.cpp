@@ -114,6 +114,39 @@ TEST_F(ElementSettings, TheProgramFoldersNameCodesOutlastAStayInADataFolder) {
   }
 }
 
+// The widths of the element tables' fields are what the field boxes offer, and narrower ones are kept only when the
+// user says so.
+TEST_F(ElementSettings, AWidthNarrowerThanTheElementTablesIsStoredOnlyWhenTheUserSaysSo) {
+  context.tables.write(data_folder / "pay.dbf", make_table("PAY N(8,2), ID C(9)"));
+  EXPECT_EQ(structure_of(Table(text_fields_of_folder(context, data_folder))), "ID C(9)");
+  context.tables.write(data_folder / "a.ry", make_table("NAME C(8), ID C(4), PAY N(8,2)"));
+  context.tables.write(data_folder / "b.ry", make_table("ID C(6)"));
+  EXPECT_EQ(structure_of(Table(text_fields_of_folder(context, data_folder))), "NAME C(8), ID C(6)");
+
+  entries.name_width = 6;
+  entries.key_width = 5;
+  host.answers = {Answer::No};
+  EXPECT_EQ(confirm(data_folder), SettingsOutcome::Refused);
+  EXPECT_THAT(
+      host.questions,
+      ElementsAre(
+          "元素名称字段NAME的长度为6，小于元素数据表a.ry中该字段的长度8。\n"
+          "主键字段ID的长度为5，小于元素数据表b.ry中该字段的长度6。\n"
+          "按此长度，较长的名称或主键将无法追加，也无法新建元素数据表。\n是否仍按此长度存储？(点“否”返回修改)"));
+  EXPECT_EQ(host.last_question.default_answer, Answer::No);
+  EXPECT_EQ(settings.jbxx_keylen, 0);
+  EXPECT_FALSE(file_exists(context.files, data_folder / "config.mem"));
+
+  host.answers = {Answer::Yes};
+  EXPECT_EQ(confirm(data_folder), SettingsOutcome::Applied);
+  EXPECT_EQ(settings.jbxx_keylen, 5);
+  host.questions.clear();
+  entries.name_width = 8;
+  entries.key_width = 6;
+  EXPECT_EQ(confirm(data_folder), SettingsOutcome::Applied);
+  EXPECT_THAT(host.questions, ElementsAre());
+}
+
 TEST_F(ElementSettings, AFolderThatCannotBeMadeChangesNothing) {
   EXPECT_EQ(confirm(write_data_file("file", "") / "folder"), SettingsOutcome::Refused);
   EXPECT_THAT(host.messages, ElementsAre(HasSubstr("不能形成基本工作路径")));

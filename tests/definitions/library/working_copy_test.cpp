@@ -175,6 +175,48 @@ TEST_F(LibraryEditing, OnlyASaveThatHappenedIsLogged) {
   EXPECT_THAT(host.log, HasSubstr("时间:2024.03.15 09:30:00  记录集的定义已更改内容"));
 }
 
+// Definitions used outside the manager are dated in the library that the program runs with; the manager, which
+// loads its copy from the file, and a save of it keep those dates, and so does the library loaded after it closes.
+TEST_F(LibraryEditing, TheDatesOfUseOutsideTheManagerReachItAndTheFile) {
+  settings.jbxx_fztjjljname = file;
+  store("a", "BH C(2), X N(3), S C(2)", {"01|5|m", "02|7|f"});
+  const Date earlier = Date::from_parts(2024, 1, 2);
+  ASSERT_TRUE(write_definitions_file(context, file,
+                                     {.sets = {{"A", "a"}, {"B", "a", earlier}},
+                                      .conditions = {{"QZ", "x>6"}, {"NONE", "x>9", "", earlier}},
+                                      .value_groupings = {{"S", "G", {{"m", "1"}}}},
+                                      .computed_fields = {{"HIGH(n)", {{"x>n", "h"}}}}}));
+  engine.definitions() = load_configured_definitions(context);
+  EXPECT_EQ(record_set("<<记录集.A>>([条件.QZ])"), "BH C(2), X N(3), S C(2): 02|7|f");
+  EXPECT_EQ(record_set("<<a>>(empty([字段.S.G]) or empty([字段..HIGH(1)]))"), "BH C(2), X N(3), S C(2): 02|7|f");
+  const auto dates = [](const DefinitionsLibrary& library) {
+    std::string text;
+    for (const Date date : {library.sets[0].last_used, library.sets[1].last_used, library.conditions[0].last_used,
+                            library.conditions[1].last_used, library.value_groupings[0].last_used,
+                            library.computed_fields[0].last_used}) {
+      text += (date.empty() ? "-" : date.digits()) + " ";
+    }
+    return text;
+  };
+  const std::string used = "20240315 20240102 20240315 20240102 20240315 20240315 ";
+  {
+    WorkingCopy copy(engine, library_to_edit(engine));
+    EXPECT_EQ(dates(copy.library()), used);
+    EXPECT_TRUE(savetofztjjljfile(copy, {}));
+  }
+  EXPECT_EQ(dates(read_definitions_file(context, file).value()), used);
+
+  // A use while the manager is open dates its copy; a cancel keeps that date in the library loaded afterwards.
+  host.clock = DateTime(Date::from_parts(2024, 3, 16), 8, 0, 0);
+  DefinitionsLibrary edited;
+  {
+    WorkingCopy copy(engine, library_to_edit(engine));
+    EXPECT_EQ(record_set("<<记录集.B>>([条件.NONE])"), "BH C(2), X N(3), S C(2): ");
+    edited = copy.library();
+  }
+  EXPECT_EQ(dates(library_after_editing(context, edited)), "20240315 20240316 20240315 20240316 20240315 20240315 ");
+}
+
 TEST_F(LibraryEditing, ASaveCutShortAtAnyCallLeavesTheOldFileOrTheNew) {
   settings.jbxx_fztjjljname = file;
   FaultyCore faulty(context);

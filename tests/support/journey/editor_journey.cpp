@@ -72,6 +72,11 @@ void EditorJourney::right_click_on(const GridHit& place) {
   right_click(spot.widget, spot.position);
 }
 
+void EditorJourney::double_click_on(const GridHit& place) {
+  const Spot spot = spot_of(place);
+  double_click(spot.widget, spot.position);
+}
+
 void EditorJourney::type_into(Row row, std::string_view field, std::string_view text) {
   if (document().current_row() != row || document().current().column != column_of(field)) click_on(cell(row, field));
   TextInput& box = editor().grid().activetext();

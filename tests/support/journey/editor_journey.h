@@ -45,6 +45,7 @@ class EditorJourney : public JourneyTest {
   // The place must be in sight.
   void click_on(const GridHit& place, Qt::KeyboardModifiers modifiers = {});
   void right_click_on(const GridHit& place);
+  void double_click_on(const GridHit& place);
   // Clicks the cell unless it is current, and types over its text; "\n" leaves it.
   void type_into(Row row, std::string_view field, std::string_view text);
 

@@ -120,6 +120,31 @@ TEST_F(ManagerJourney, EachKindIsDefinedSavedAndUsedAfterARestart) {
             "李四|财务|900");
 }
 
+// A definition used outside the manager shows that date in it, and keeps it when the manager saves.
+TEST_F(ManagerJourney, ShowsAndSavesTheDateOfADefinitionsLastUse) {
+  write_definitions_file(context(), library_file, {.sets = {{"ALL", "staff"}}, .conditions = {{"QZ", "工资>1000"_gbk}}});
+  context().settings.jbxx_fztjjljname = library_file;
+  restart();
+  set_clock(DateTime(Date::from_parts(2024, 5, 6), 10, 0, 0));
+  EXPECT_EQ(records("<<记录集.ALL>>([条件.QZ])"), "张三|人事|1200");
+  // Closing without a change keeps the date for the next time.
+  for (const bool last : {false, true}) {
+    open_manager();
+    click_row(0);
+    EXPECT_THAT(find("List1").toolTip().toStdString(), HasSubstr("最近访问日期:2024.05.06"));
+    if (!last) click("确定退出");
+  }
+  click("全新增加");
+  enter_name("other");
+  fill("Edit1", "<<staff>>");
+  click("好了");
+  click("确定退出");
+  expect_message("已存");
+  const DefinitionsLibrary saved = read_definitions_file(context(), library_file).value();
+  EXPECT_EQ(saved.sets[0].last_used, Date::from_parts(2024, 5, 6));
+  EXPECT_EQ(saved.conditions[0].last_used, Date::from_parts(2024, 5, 6));
+}
+
 TEST_F(ManagerJourney, AParameterisedConditionIsOfferedAndEditedOverABaseWithItsFields) {
   // Stored before its parameters were left out of the field range.
   open_manager({.conditions = {{"Q3(AA,BB)", "姓名=aA and 部门=Bb"_gbk, ",姓名,AA,部门,BB,"_gbk}}});

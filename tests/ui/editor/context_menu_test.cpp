@@ -89,8 +89,6 @@ TEST_F(ContextMenu, OperationsComposeAndAreSaved) {
   EXPECT_EQ(shown(), "王五|乙|200; 张三|乙|300");
 
   run_bar(header("姓名"), {"列(块)操作", "插入一列"});
-  click_on({GridPart::Cell, 0, 1});
-  click("确定");
   type_into(0, "未命名1", "重复\n");
   click_on(header("未命名1"));
   run_bar(header("未命名1"), {"列(块)操作", "列块头值填充"});
@@ -105,6 +103,17 @@ TEST_F(ContextMenu, OperationsComposeAndAreSaved) {
   press("Ctrl+S");
   EXPECT_EQ(text_of(stored(file)), "李四||100; 王五|重复|200; 张三|重复|300");
   EXPECT_EQ(document().view().row_count(), 3);
+}
+
+// A column inserted from the menu is a field with a name of its own, and a change that a save keeps.
+TEST_F(ContextMenu, InsertedColumnsAreNamedAndSaved) {
+  const Path file = open_payroll();
+  for (int time = 0; time < 2; ++time) run_bar(cell(0, "姓名"), {"列(块)操作", "插入一列于当前列之后"});
+  EXPECT_THAT(caption(), HasSubstr("*"));
+  type_into(1, "未命名1", "x\n");
+  press("Ctrl+S");
+  EXPECT_EQ(structure_of(stored(file)), "姓名 C(8), 未命名2 C(64), 未命名1 C(64), 部门 C(4), 工资 N(6)");
+  EXPECT_EQ(text_of(stored(file)), "张三|||乙|300; 李四||x|甲|100; 王五|||乙|200");
 }
 
 // Each case has a fresh editor, whose menu is opened on the first cell.

@@ -1,6 +1,7 @@
 // The dialogs of the table editor, its note box, and element tables.
 
 #include "editor/row_insertion.h"
+#include "platform/files/file_operations.h"
 #include "support/journey/editor_journey.h"
 #include "ui/editor/dialogs/field_dialog.h"
 #include "ui/editor/dialogs/options_dialog.h"
@@ -55,8 +56,9 @@ TEST_F(EditorDialogJourney, OptionsTakeEffectInTheGrid) {
   choose_file(data_folder / "other.dbf");
   click("确认");
   EXPECT_THAT(document().accessory.options.exclusion_list, HasSubstr("other.dbf\""));
-  type_into(0, "工资", "1\n");
-  type("2\n");
+  type_into(0, "工资", "1");
+  expect_message("本数据表已设“只可修改最后一个记录”（右键菜单“选项”），此记录不能键入。");
+  type("\n2\n");
   EXPECT_EQ(shown(), "100; 2");
 }
 
@@ -100,6 +102,21 @@ TEST_F(EditorDialogJourney, AddedElementMovesToTheDeletedTableAndBack) {
   press("Ctrl+S");
   answer("则转移到数据表", Answer::No);
   EXPECT_EQ(text_of(stored(staff)), "张三|A1; 李四|A2");
+}
+
+TEST_F(EditorDialogJourney, AKeyTooLongForItsFieldIsKeptWholeAndRefused) {
+  use_element_fields();
+  context().settings.jbxx_keylen = 1;
+  const Path fresh = data_folder / "员工.ry"_gbk;
+  menu({"设置定义", "增加元素"});
+  type("孙七\t0005\t");
+  EXPECT_EQ(text_in("key"), "0005");
+  act([&] { find<ComboBox>("target").set_value(fresh.text()); });
+  click("确定");
+  expect_message("主键值“0005”的长度为4，超过系统设置中主键字段编号的长度1，不能追加");
+  EXPECT_TRUE(is_open("addelement"));
+  EXPECT_FALSE(file_exists(context().files, fresh));
+  EXPECT_THAT(log(), testing::Not(HasSubstr("已追加")));
 }
 
 }  // namespace

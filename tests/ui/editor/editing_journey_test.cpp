@@ -207,6 +207,7 @@ TEST_F(EditingJourney, AValuePastedOrPickedIntoTheCellIsCheckedAndComputed) {
   });
   click_on(cell(0, "A"));
   press("Alt+Down");
+  press("Down");
   press("Enter");
   press("Down");
   expect_message("检测到条件:");

@@ -10,6 +10,7 @@
 #include "platform/text/error.h"
 #include "support/journey/editor_journey.h"
 #include "ui/editor/grid/grid_pane.h"
+#include "ui/widgets/list_box.h"
 
 namespace quarn {
 namespace {
@@ -85,7 +86,9 @@ TEST_F(GridJourney, EachTriggerModeRunsWhenItShould) {
   type_into(0, "数量", "9\n");
   EXPECT_EQ(shown(), "9|0|18|9|1|0|109; 2|0|0|0|2|0|102");
 
-  type_into(0, "条件", "5\n");
+  type_into(0, "条件", "5");
+  expect_message("“条件”列在条件“数量>5”成立的记录上不能键入。");
+  type("\n");
   type_into(1, "条件", "5");
   press("Down");
   EXPECT_THAT(shown(), HasSubstr("9|0|18|9|1|0|109; 2|0|0|5|2|0|102; 0|0|0|0|3|77|"))
@@ -200,6 +203,80 @@ TEST_F(GridJourney, ARowArrivedAtWithoutAMoveIsCheckedOnLeavingIt) {
   answer("不能被输入", Answer::No);
   EXPECT_EQ(current_cell(), "0:B");
   EXPECT_EQ(shown(), "9|x; 1|y; 3|z");
+}
+
+// Enter is how a cell is left, so a list of values opens on the value that the cell holds, on whichever road it opens.
+TEST_F(GridJourney, AListOfValuesOpensOnTheCellsOwnValue) {
+  const auto highlighted = [this] { return to_utf8(find<ListBox>("List1").current_item()); };
+  const Path file = open("V N(1), W C(2)", {"1|z", "2|x", "3|y"});
+  double_click_on(cell(2, "V"));
+  ASSERT_TRUE(is_open("List1"));
+  EXPECT_EQ(highlighted(), "3");
+  press("Enter");
+  EXPECT_FALSE(is_open("List1"));
+  press("Ctrl+S");
+  EXPECT_EQ(cells_of(stored(file), "V"), (std::vector<std::string>{"1", "2", "3"}));
+  EXPECT_THAT(caption(), Not(HasSubstr("*")));
+
+  click_on(cell(1, "V"));
+  press("Alt+Down");
+  EXPECT_EQ(highlighted(), "2");
+  press("Down");
+  press("Enter");
+  EXPECT_EQ(shown(), "1|z; 3|x; 3|y") << "another entry picked is written";
+
+  act([&] {
+    document().column(1).quick_list = QuickInputList{false, [] { return make_table("L C(2)", {"x", "y"}).column(0); }};
+  });
+  click_on(cell(1, "W"));
+  press("Alt+Up");
+  EXPECT_EQ(highlighted(), "x") << "a quick-input list too";
+  press("Esc");
+  click_on(cell(0, "W"));
+  press("Alt+Down");
+  EXPECT_EQ(highlighted(), "") << "a list without the value has no entry for Enter";
+  press("Enter");
+  EXPECT_FALSE(is_open("List1"));
+  EXPECT_EQ(shown(), "1|z; 3|x; 3|y");
+  press("Alt+Down");
+  press("Down");
+  press("Enter");
+  EXPECT_EQ(shown(), "1|x; 3|x; 3|y");
+}
+
+TEST_F(GridJourney, AListOfValuesOpensOnThePageOfTheCellsValue) {
+  open("N N(4)", numbers_up_to(1500));
+  press("Alt+Down");
+  const auto& list = find<ListBox>("List1");
+  EXPECT_EQ(to_utf8(list.current_item()), "1500");
+  EXPECT_EQ(to_utf8(list.item(0)), "(上翻)");
+  press("Enter");
+  EXPECT_EQ(cells_of(document().table(), "N").back(), "1500");
+  EXPECT_THAT(caption(), Not(HasSubstr("*")));
+}
+
+// The first key typed where keys are not typed tells where they come from, once in each window; nothing is written.
+TEST_F(GridJourney, KeysTypedIntoTheKeyColumnAreToldOfAndWriteNothing) {
+  use_element_fields();
+  const Path people = open("编号 C(6), 姓名 C(8), 工资 N(6)", {"0001|张三|100"});
+  type_into(0, "编号", "0");
+  expect_message("“编号”列不能键入。请在“姓名”列键入名称代码，所选元素连同其编号从来源记录集填入");
+  type("009");
+  press("Down");
+  EXPECT_EQ(current_cell(), "1:编号");
+  type("0009\t");
+  EXPECT_EQ(box_text(), "") << "once in a window";
+  EXPECT_EQ(current_cell(), "1:姓名");
+  EXPECT_EQ(shown(), "0001|张三|100; ||0");
+  type_into(0, "工资", "1");
+  press("Ctrl+S");
+  EXPECT_THAT(rows_of(stored(people)), testing::ElementsAre("0001|张三|1", "||0"));
+
+  open(store("staff.ry", make_table("姓名 C(8), 编号 C(6)", {"李四|0002"})));
+  type_into(0, "编号", "9");
+  expect_message("“编号”列不能键入。元素连同其编号由菜单“设置定义->增加元素至某元素数据表中”加入本表。");
+  EXPECT_EQ(shown(), "李四|0002");
+  EXPECT_THAT(caption(), Not(HasSubstr("*")));
 }
 
 TEST_F(GridJourney, ConditionsPassOverACellLeftEmptyButNotATypedZero) {
@@ -323,7 +400,9 @@ TEST_F(GridJourney, CellsThatARecordSetLocksAreKnownBeforePainting) {
   settings.options.set(EditOption::ReadOnlyInItalics);
   open("Y N(1), X N(1)", {"1", "0"}, settings);
   EXPECT_EQ(document().column(1).lock->iifdynamic.value().records(), Rows{0});
-  type_into(0, "X", "7\n");
+  type_into(0, "X", "7");
+  expect_message("“X”列在条件“<<记录集.__当前编缉数据表所有可见记录>>.Y>0”成立的记录上不能键入。");
+  type("\n");
   type_into(1, "X", "7\t");
   EXPECT_THAT(shown(), HasSubstr("1|0; 0|7"));
 }

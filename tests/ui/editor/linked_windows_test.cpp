@@ -270,6 +270,7 @@ TEST_F(LinkedWindowsJourney, ValuesArePickedFromEachKindOfList) {
   type("\t");
   press("Alt+Up");
   EXPECT_THAT(items_of("List1"), ElementsAre("人事"));
+  press("Down");
   type(" ");
   EXPECT_FALSE(is_open("List1"));
   click_on(cell(1, "D"));

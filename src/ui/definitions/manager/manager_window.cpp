@@ -34,11 +34,13 @@ void on_leaving(QWidget* box, Action action) {
 }  // namespace
 
 void manage_definitions(Shell& shell) {
+  DefinitionsLibrary edited;
   {
     WorkingCopy copy(shell.engine, library_to_edit(shell.engine));
     shell.windows.run_modal(std::make_unique<ManagerWindow>(shell, copy));
+    edited = copy.library();
   }
-  shell.engine.definitions() = load_configured_definitions(shell.context);
+  shell.engine.definitions() = library_after_editing(shell.context, edited);
 }
 
 ManagerWindow::ManagerWindow(Shell& shell, WorkingCopy& copy)

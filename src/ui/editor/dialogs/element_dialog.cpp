@@ -17,8 +17,9 @@ class ElementDialog final : public Dialog {
       : Dialog("addelement", adding.texts().caption),
         context_(context),
         adding_(std::move(adding)),
-        name_(new LineBox("name", "", context.settings.jbxx_recordnamelen)),
-        key_(new LineBox("key", adding_.automatic_key().value_or(""), context.settings.jbxx_keylen)),
+        // Without a limit: the target's own widths decide, and 确定 tells of a text that is too long.
+        name_(new LineBox("name")),
+        key_(new LineBox("key", adding_.automatic_key().value_or(""))),
         target_(new ComboBox("target", target_entries(), [this] { choose_target(); })) {
     key_->setEnabled(!adding_.automatic_key());
     key_->on_finish([this] { run_later(this, [this] { check_typed_key(); }); });

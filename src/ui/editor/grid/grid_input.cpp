@@ -2,6 +2,7 @@
 
 #include <QScrollBar>
 
+#include "editor/input/protection.h"
 #include "ui/editor/grid/cell_editor.h"
 
 namespace quarn {
@@ -33,6 +34,12 @@ void intercept_left_presses(QWidget* target, const std::function<bool(const QMou
     intercept<QMouseEvent>(target, type,
                            [handle](QMouseEvent& mouse) { return mouse.button() == Qt::LeftButton && handle(mouse); });
   }
+}
+
+bool types_character(const QKeyEvent& key) {
+  const QString text = key.text();
+  const bool commands = key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+  return !commands && !text.isEmpty() && text.front().isPrint();
 }
 
 // The widget itself, and the viewport of one that scrolls.
@@ -98,6 +105,8 @@ bool GridInput::press_key(const QKeyEvent& key) {
     cancel_typing();
   } else {
     const auto* move = std::ranges::find(kKeyMoves, pressed.key(), &KeyMove::key);
+    // A box that takes no typing would drop the key without a word.
+    if (types_character(key) && grid_.activetext().is_read_only()) refuse_typing(document_);
     if (move == std::end(kKeyMoves) || pressed.keyboardModifiers() || grid_.editor_->needs(move->in_list)) return false;
     grid_.move_by(grid_.isinbrowse() ? move->in_list : move->in_sheet);
   }

@@ -36,14 +36,15 @@ DropDownList::DropDownList(QWidget& window) : ListBox("List1") {
   });
 }
 
-void DropDownList::open(DropDownRows rows, DropDownClient client, const QRect& place) {
+void DropDownList::open(DropDownRows rows, DropDownClient client, const QRect& place,
+                        std::optional<std::size_t> current) {
   rows_ = std::move(rows);
   objpointer_ = std::move(client);
   place_ = place;
   const bool multiple = objpointer_.selection_changed && !rows_->holds_names();
   setSelectionMode(multiple ? ExtendedSelection : SingleSelection);
   set_tip(this, tip_for(*rows_, multiple));
-  show_rows(0);
+  show_rows(current ? static_cast<int>(*current) : -1);
   show();
   raise();
 }
@@ -63,6 +64,12 @@ std::vector<DropDownRow> DropDownList::take_selection() {
   return taken;
 }
 
+void DropDownList::focusInEvent(QFocusEvent* event) {
+  const bool had_current = current() >= 0;
+  ListBox::focusInEvent(event);
+  if (!had_current) set_current(-1);
+}
+
 bool DropDownList::press_key(const QKeyEvent& key) {
   const bool extends_selection = key.modifiers() & Qt::ShiftModifier;
   switch (key.key()) {
@@ -72,7 +79,11 @@ bool DropDownList::press_key(const QKeyEvent& key) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Space:
-      activate(current());
+      if (current() < 0) {
+        escape();
+      } else {
+        activate(current());
+      }
       return true;
     case Qt::Key_PageDown:
       return !extends_selection && turn_page(DropDownRowKind::NextPage);

@@ -26,13 +26,18 @@ class DropDownList final : public ListBox {
   // It floats over window, and is hidden until it is opened and again when it loses the focus.
   explicit DropDownList(QWidget& window);
 
-  // Shows rows, without taking the focus, below a place in the window, or above it when there is more room there.
-  void open(DropDownRows rows, DropDownClient client, const QRect& place);
+  // Shows rows, without taking the focus, below a place in the window, or above it when there is more room there. The
+  // current row is the one that Enter picks; with none, Enter closes the list as Escape does.
+  void open(DropDownRows rows, DropDownClient client, const QRect& place, std::optional<std::size_t> current = 0);
   // Closes the list as Escape does.
   void escape();
   // The names, values and emptiness rows that are selected in a multiple selection, which this ends. It outlasts the
   // hiding of the list.
   std::vector<DropDownRow> take_selection();
+
+ protected:
+  // A list opened on no row stays so, although a view makes its first row current when it gets the focus.
+  void focusInEvent(QFocusEvent* event) override;
 
  private:
   bool press_key(const QKeyEvent& key);

@@ -60,8 +60,13 @@ bool TypingAids::createeditdmlist() {
   }
   const SharedChoices choices = choices_for_cell(document_, cell.column);
   if (!choices) return false;
-  list_->open({choices, EmptinessRows::Without},
-              {.box = &window_.grid(), .pick = [this](const DropDownRow& row) { take_value(row); }}, cell_place());
+  // So that Enter, which leaves a cell, keeps its value.
+  DropDownRows rows(choices, EmptinessRows::Without);
+  const Column& cells = document_.table().column(document_.column(cell.column).field);
+  const std::optional<Row> own = entry_keeping(*choices, cells, cell.record);
+  const std::optional<std::size_t> current = own ? std::optional(rows.show_entry(*own)) : std::nullopt;
+  list_->open(std::move(rows), {.box = &window_.grid(), .pick = [this](const DropDownRow& row) { take_value(row); }},
+              cell_place(), current);
   return true;
 }
 
