@@ -121,8 +121,10 @@ TEST_F(DefinitionsManager, ChecksConditionsAndCustomExpressions) {
   EXPECT_EQ(custom_field_type(engine, table, "[字段..H(k)]"_gbk, "<<b>>.x", "f<=>k+f"), "N");
   EXPECT_EQ(take_messages(), "");
   // Where the value names the table, no value tried fits: the type is left to the field's first use.
-  EXPECT_EQ(custom_field_type(engine, table, "[字段..MONTH(m)]"_gbk, "<<bm>>.x+len('m')", "f<=>f"), "");
-  EXPECT_EQ(take_messages(), "");
+  for (const char* expression : {"<<bm>>.x+len('m')", "<<*<<bm>>,y=x+1>>.y", "<<*<<b>>,y=<<bm>>.x>>.y"}) {
+    EXPECT_EQ(custom_field_type(engine, table, "[字段..MONTH(m)]"_gbk, expression, "f<=>f"), "") << expression;
+    EXPECT_EQ(take_messages(), "") << expression;
+  }
   EXPECT_EQ(custom_field_type(engine, table, "[字段..MONTH(m)]"_gbk, "<<bm>>.x+len('m')+age", "f<=>f"), "");
   EXPECT_THAT(take_messages(), HasSubstr("注意，不能形成此扩展字段"));
   // A template that a parameter fills is computed only with a value.
