@@ -131,9 +131,13 @@ TEST_F(DefinitionsManager, ChecksConditionsAndCustomExpressions) {
   EXPECT_TRUE(check_rule_condition(engine, table, "[字段..G(n)]"_gbk, "f=\"{{n}}\" and IN<<b>>(f=\"{{N}}\")"));
   EXPECT_EQ(take_messages(), "");
   DefinitionsLibrary library;
-  library.computed_fields = {{"MONTH(m)", {}, {{"<<bm>>.x", "", ""}}}};
-  const std::string view = view_of_definition(library, {DefinitionKind::ComputedField, "MONTH(m)"}, {}).text;
-  EXPECT_THAT(view, AllOf(HasSubstr("<<bm>>.x"), Not(HasSubstr("值类型"_gbk))));
+  library.computed_fields = {{"MONTH(m)", {}, {{"<<bm>>.x", "", ""}}}, {"H(k)", {}, {{"age*k", "", ""}}}};
+  const auto view = [&](const char* name) {
+    return view_of_definition(library, {DefinitionKind::ComputedField, name}, {}).text;
+  };
+  EXPECT_THAT(view("MONTH(m)"), AllOf(HasSubstr("<<bm>>.x"), Not(HasSubstr("值类型"_gbk))));
+  // One whose trial failed is marked so.
+  EXPECT_THAT(view("H(k)"), HasSubstr("该表达式的值类型为：(非法无效值)()"_gbk));
 }
 
 TEST(GroupingDrafts, ValuesOutsideTheBaseSurviveUnseen) {
