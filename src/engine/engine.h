@@ -75,6 +75,9 @@ class Engine {
   // Meanwhile, the list of an operator is being computed on a table that stands for one whose name the parameters
   // decide, whose fields are not known: a name that the list reads and the table lacks may be one of them.
   bool list_fields_unknown = false;
+  // Meanwhile, the tables whose names the parameters decide, as the user wrote them: the n-th of them stands in the text
+  // tried as stand_in_table(n), which no message shows.
+  std::vector<std::string> stand_in_tables;
   // The temporary names that stand for record sets whose evaluation failed and was told, each with the set as the
   // user wrote it. No table has such a name; what reads one fails for the same reason, without telling it again.
   std::map<std::string, std::string> failed_sets;

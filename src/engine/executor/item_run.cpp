@@ -8,6 +8,7 @@
 #include "engine/executor/selection.h"
 #include "engine/failure.h"
 #include "engine/library/parameters.h"
+#include "engine/sets/set_text.h"
 #include "engine/table_union.h"
 #include "platform/table/conversion.h"
 #include "platform/table/totals.h"
@@ -45,7 +46,7 @@ bool values_decide(const RelatedScope& scope, const std::string& name, const std
   const Engine& engine = scope.engine();
   if (is_formal_parameter(engine.tried_definition, name)) return true;
   if (!contains(name, ".")) return engine.list_fields_unknown;
-  return contains(scope.written(written_name(name, expression)), "<<>>");
+  return holds_stand_in_table(scope.written(written_name(name, expression)));
 }
 
 }  // namespace

@@ -63,7 +63,7 @@ void adddbfcolumnsjbm(Table& table, std::string_view name, int width) {
 
 // Whether a text holds the blank record that, while a definition is tried without values, stands for a table whose name
 // the parameters decide.
-bool holds_blank_record(std::string_view text) { return contains(unmask_set_brackets(text), "<<>>"); }
+bool holds_blank_record(std::string_view text) { return holds_stand_in_table(text); }
 
 // While a definition is tried without values for its parameters, and while it lives: the list of an operator that reads
 // one of them, or a table whose name they decide, is computed on none of the records of its operand, where it is not

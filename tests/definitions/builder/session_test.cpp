@@ -139,7 +139,10 @@ TEST_F(BuilderSessionTest, ADefinitionsTextIsTriedWithoutValuesForItsParameters)
       {RecordSet, "<<*<<a>>,y=年龄+k>>", "字段“年龄” 不存在"},
       {RecordSet, "<<%<<a>>,年龄+k>>", "字段“年龄” 不存在"},
       {RecordSet, "<<*<<a>>,y=x+k>>(年龄>y)", "字段“年龄” 不存在"},
-      {RecordSet, "<<*<<slo>>,y=<<a>>.年龄>>", "字段“<<a>>.年龄” 不存在"}};
+      {RecordSet, "<<*<<slo>>,y=<<a>>.年龄>>", "字段“<<a>>.年龄” 不存在"},
+      // Messages name the tables that the parameters decide as they are written.
+      {RecordSet, "<<*<<a>>,y=<<lo>>.v+>>", "表达式[(<<lo>>.v+)]无法计算"},
+      {RecordSet, "<<*<<slo>>+<<lo>>,y=v>>(y>)", "正在计算数据表:<<<<*<<slo>>+<<lo>>,y=v>>>>"}};
   engine.definitions().sets.push_back({"低(n)"_gbk, "<<a>>(年龄<n)"_gbk});
   for (const auto& [mode, text, told] : failing) {
     host.answers = {Answer::No};
