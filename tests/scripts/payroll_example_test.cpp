@@ -1,5 +1,7 @@
 #include <algorithm>
 
+#include "editor/elements/element_adding.h"
+#include "engine/engine.h"
 #include "platform/files/file_operations.h"
 #include "platform/files/process.h"
 #include "platform/table/table_store.h"
@@ -13,15 +15,18 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::StartsWith;
 
 // The example runs as its README says: copied into a data folder, with the program folder elsewhere.
 class PayrollExampleTest : public CoreTest {
  protected:
-  // The screen log between its first and its last line, with paths relative to the data folder.
-  std::string run_example() {
+  void copy_example() {
     for (const FileInfo& file : context.files.list(Path::from_native(QUARN_EXAMPLES) / "payroll")) {
       write_file(context.files, data_folder / file.path.name(), contents(file.path));
     }
+  }
+  // The screen log between its first and its last line, with paths relative to the data folder.
+  std::string run_example() {
     const ProgramResult result = run_program(
         {.arguments = {QUARN_DRIVE, "--data", "data", "--key", "编号", "--name", "姓名", "script", "data/月结.prg"},
          .folder = data_folder.parent(),
@@ -32,12 +37,14 @@ class PayrollExampleTest : public CoreTest {
     return log.substr(start, log.find("程序月结.prg于时间2") - start);
   }
 
-  Table stored(std::string_view name) { return context.tables.read(data_folder / (to_gbk(name) + ".dbf")); }
+  Table stored(std::string_view name, std::string_view extension = ".dbf") {
+    return context.tables.read(data_folder / (to_gbk(name) + std::string(extension)));
+  }
 };
 
 constexpr std::string_view kLog = R"log(清空文件:工资.dbf
 取在职人员
-数据表:工资.dbf被追加自记录集(数据表)<<<<人员.dbf>>(状态="在职")>>的3个记录
+数据表:工资.dbf被追加自记录集(数据表)<<<<人员.ry>>(状态<>"离职")>>的3个记录
 财务的加班，系数1.0
 数据表:工资.dbf   计算公式:补贴=补贴+<<加班.dbf>>.金额*1.0
   关联表达式:(1)表与计算范围中的是：(默认)(2)表与计算公式中的是：(默认)
@@ -90,6 +97,7 @@ constexpr std::string_view kLog = R"log(清空文件:工资.dbf
 )log";
 
 TEST_F(PayrollExampleTest, GivesExactTablesAndLogAndChangesOnlyTheDataFolder) {
+  copy_example();
   EXPECT_EQ(run_example(), kLog);
   EXPECT_THAT(rows_of(stored("工资")), ElementsAre("0001|张三|财务|5200.00|800.00|6000.00|0.00|6000.00",
                                                    "0002|李四|车间|4100.50|864.30|4964.80|700.10|4264.70",
@@ -104,6 +112,29 @@ TEST_F(PayrollExampleTest, GivesExactTablesAndLogAndChangesOnlyTheDataFolder) {
     if (file.path.has_extension("dbf") || file.path.has_extension("xls")) own.push_back(file.path.name());
   }
   EXPECT_THAT(own, IsEmpty());
+}
+
+// A person added as README.md says, by 增加元素至某元素数据表中, has a name and a key and nothing else; the month's
+// run pays them all the same.
+TEST_F(PayrollExampleTest, APersonAddedToThePeopleTableGetsAPayslip) {
+  copy_example();
+  settings.jbxx_recordname = "姓名"_gbk;
+  settings.jbxx_recordnamelen = 8;
+  settings.jbxx_key = "编号"_gbk;
+  settings.jbxx_keylen = 4;
+  Engine engine(context);
+  OpenDocuments documents(engine);
+  ElementAdding adding = addjbry(documents).value();
+  const std::string people = (data_folder / "人员.ry"_gbk).text();
+  ASSERT_THAT(adding.targets(), ElementsAre(people));
+  EXPECT_FALSE(adding.add("孙七"_gbk, "0004", people));
+  EXPECT_TRUE(adding.add("孙七"_gbk, "0005", people));
+  EXPECT_THAT(host.messages, ElementsAre("发现数据表:人员.ry中有该主键值,请换用新的主键值", StartsWith("已追加到数据表:")));
+  EXPECT_EQ(rows_of(stored("人员", ".ry")).back(), "0005|孙七||0.00|");
+
+  run_example();
+  EXPECT_THAT(rows_of(stored("工资")), ElementsAre(StartsWith("0001|张三|"), StartsWith("0002|李四|"),
+                                                   StartsWith("0003|王五|"), "0005|孙七||0.00|0.00|0.00|0.00|0.00"));
 }
 
 }  // namespace

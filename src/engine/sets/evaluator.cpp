@@ -226,6 +226,14 @@ bool lacks_fields_read(Engine& engine, const Operand& operand, std::string_view 
   return !lacking.empty();
 }
 
+// The operand's records, or none while a definition is tried without values and its condition reads the blank record
+// that stands for a table whose name the parameters decide, whose fields are not known.
+const Table& records_to_read(const Engine& engine, const Operand& operand, std::string_view condition, Table& none) {
+  if (engine.tried_definition.empty() || !contains(unmask_set_brackets(condition), "<<>>")) return *operand.table;
+  none = operand.table->pick({});
+  return none;
+}
+
 }  // namespace
 
 const std::string& source_name_field() { return "__数据表名"_gbk; }
@@ -240,9 +248,11 @@ Operand restricted(Engine& engine, Operand operand, std::string_view condition) 
   if (lacks_fields_read(engine, operand, inside)) return {.name = operand.name};
   const Linking linking{
       .single_record = operand.single_record, .table_name = operand.name, .current_row = operand.current_row};
-  const auto rows = select_rows(engine, *operand.table, inside, linking);
+  Table none;
+  const Table& table = records_to_read(engine, operand, inside, none);
+  const auto rows = select_rows(engine, table, inside, linking);
   if (!rows) return {.name = operand.name};
-  return {.table = operand.table->pick(*rows), .name = operand.name, .current_row = operand.current_row};
+  return {.table = table.pick(*rows), .name = operand.name, .current_row = operand.current_row};
 }
 
 }  // namespace quarn

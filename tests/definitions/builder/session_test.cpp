@@ -97,6 +97,7 @@ TEST_F(BuilderSessionTest, ADefinitionsTextIsTriedWithoutValuesForItsParameters)
                                                          {Condition, "部门=\"{{lo}}\""},
                                                          {Condition, "部门=\"{{K}}{{部门}}\" and \"{{len(lo)}}\">'1'"},
                                                          {RecordSet, "<<a>>(bh=\"{{k}}\")"},
+                                                         {RecordSet, "<<a>>(x><<lo>>.x and bh=<<loa>>.bh)"},
                                                          {Condition, "部门=\"{{left(lo,1)+dtoc(k)}}\""},
                                                          {FieldList, "\"{{k+1}}\"+<<loa>>.x+len('k')"}};
   engine.definitions().sets.push_back({"高(n)"_gbk, "<<a>>(x>n)"_gbk});
@@ -118,6 +119,7 @@ TEST_F(BuilderSessionTest, ADefinitionsTextIsTriedWithoutValuesForItsParameters)
       {FieldList, "<<a>>(年龄>k).x", "字段“年龄” 不存在"},
       {FieldList, "y=k,y+Age", "字段“Age” 不存在"},
       {RecordSet, "<<a>>(x>k or aGe>1)", "字段“aGe” 不存在"},
+      {RecordSet, "<<a>>(年龄><<lo>>.x)", "字段“年龄” 不存在"},
       {Condition, "部门=\"{{年龄+k}}\"", "字段“年龄” 不存在"},
       {Condition, "工资>k and 部门=\"{{年龄}}\"", "字段“年龄” 不存在"}};
   engine.definitions().sets.push_back({"低(n)"_gbk, "<<a>>(年龄<n)"_gbk});
