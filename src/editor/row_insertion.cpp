@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "core/host.h"
+#include "core/settings/settings.h"
+#include "editor/elements/element_keys.h"
 #include "editor/formulas/auto_formulas.h"
 #include "editor/input/cell_moves.h"
 #include "editor/input/input_checks.h"
@@ -31,6 +34,31 @@ std::optional<Value> gathered_value(const Column& source, Row record, ValueType 
   const Field field = source.field().standard();
   const std::string digits = value.number().text(field.decimals);
   return pad_left(digits, std::max<std::size_t>(field.width, digits.size()));
+}
+
+// False, after a message naming the width, when the row's key or name field would cut the source record's value: a
+// cut key would name another element, or none.
+bool holds_element(Document& document, const Table& source, Row record) {
+  const Settings& settings = document.context().settings;
+  const struct {
+    const std::string& field;
+    std::string what, label;
+  } checks[] = {{settings.jbxx_key, "主键值"_gbk, "主键字段"_gbk},
+                {settings.jbxx_recordname, "名称"_gbk, "元素名称字段"_gbk}};
+  for (const auto& [name, what, label] : checks) {
+    const std::optional<std::size_t> from = name.empty() ? std::nullopt : source.find(name);
+    const std::optional<std::size_t> column = name.empty() ? std::nullopt : document.gridexistfieldnumber(name);
+    if (!from || !column || record >= source.row_count()) continue;
+    const Field& into = document.table().field(document.column(*column).field);
+    const Value value = source.column(*from).value(record);
+    if (into.type != FieldType::Text || !value.is_text()) continue;
+    const std::string_view text = trim_right(value.text());
+    if (static_cast<int>(text.size()) <= into.width) continue;
+    document.context().host.message(too_long_text(what, text) + "，超过本表中"_gbk + label + name + "的长度"_gbk +
+                                    std::to_string(into.width) + "，不能填入"_gbk);
+    return false;
+  }
+  return true;
 }
 
 void take_values_of_master(Document& document, Row record, const Document& master) {
@@ -98,7 +126,7 @@ void copyfromlastrec(Document& document, Row from, Row to) {
 
 void thengather(Document& document, const Table& source, Row record) {
   const Row target = document.current().record;
-  if (target == kNoRow) return;
+  if (target == kNoRow || !holds_element(document, source, record)) return;
   EditState& edit = document.edit;
   const bool copies_down = document.accessory.copyfromlastrec && edit.lastrecvalue.size() == document.columns().size();
   for (std::size_t column = 0; column < document.columns().size(); ++column) {

@@ -107,6 +107,21 @@ TEST_F(DocumentTest, GatheringConvertsBetweenTextsAndNumbersOnly) {
   EXPECT_EQ(shown(table), "|0||0|0");
 }
 
+TEST_F(DocumentTest, GatheringNeverCutsAKeyOrAName) {
+  use_element_fields();
+  Document& table = open("姓名 C(4), 编号 C(3), 注 C(2)", {"||"});
+  const Table source = make_table("姓名 C(8), 编号 C(6), 注 C(4)", {"孙七|0005|abcd", "欧阳修文|123|x", "李四|007|y"});
+  thengather(table, source, 0);
+  thengather(table, source, 1);
+  EXPECT_THAT(host.messages, testing::ElementsAre("主键值“0005”的长度为4，超过本表中主键字段编号的长度3，不能填入",
+                                                  "名称“欧阳修文”的长度为8，超过本表中元素名称字段姓名的长度4，不能填入"));
+  EXPECT_EQ(shown(table), "||");
+  host.messages.clear();
+  thengather(table, source, 2);
+  EXPECT_THAT(host.messages, testing::IsEmpty());
+  EXPECT_EQ(shown(table), "李四|007|y");
+}
+
 TEST_F(DocumentTest, RecordSetsReadUnsavedRows) {
   Document& table = open("A N(2)", {"1", "2"});
   ASSERT_TRUE(type(table, 2, "A", "30"));

@@ -125,7 +125,7 @@ TEST_F(InputTest, TypingWhereNoneIsTakenIsToldOnceForEachCause) {
   EXPECT_FALSE(table.datachanged());
 }
 
-// Keys come from the road that adds elements, or come along with the names typed by code.
+// Keys come from the road that adds elements, or come along with the names typed by code, or with whole records.
 TEST_F(InputTest, TypingAKeyTellsWhereTheTablesKeysComeFrom) {
   use_element_fields();
   const std::pair<const char*, const char*> cases[] = {
@@ -146,6 +146,17 @@ TEST_F(InputTest, TypingAKeyTellsWhereTheTablesKeysComeFrom) {
   host.messages.clear();
   refuse_typing(table);
   EXPECT_THAT(host.messages, ElementsAre("“编号”列不能键入。请在“姓名”列键入编号，所选元素连同其编号从来源记录集填入。"));
+
+  // A table without a name field of text, or with a key that is not text, takes no keys either.
+  for (const char* structure : {"编号 C(6), 工资 N(6)", "编号 N(6), 姓名 C(8)"}) {
+    Document& plain = open(structure, {"1"});
+    move(plain, 0, "编号");
+    EXPECT_TRUE(activetextisreadonlyornot(plain)) << structure;
+    host.messages.clear();
+    refuse_typing(plain);
+    EXPECT_THAT(host.messages, ElementsAre("“编号”列不能键入。本表不是元素表，编号只能随记录粘贴或追加至本表。"))
+        << structure;
+  }
 }
 
 TEST_F(InputTest, AValueOutsideARestrictedListIsKeptEmptiedOrDeletedWithItsRow) {

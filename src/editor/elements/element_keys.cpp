@@ -72,10 +72,12 @@ bool settings_widths_hold(Context& context, const KeyList& list) {
     int width;
     std::string what;
     std::string label;
+    std::string spinner;  // the width's label in the settings dialog
   };
   const Check checks[] = {
-      {&ListedElement::key, settings.jbxx_key, settings.jbxx_keylen, "主键值"_gbk, "主键字段"_gbk},
-      {&ListedElement::name, settings.jbxx_recordname, settings.jbxx_recordnamelen, "名称"_gbk, "元素名称字段"_gbk},
+      {&ListedElement::key, settings.jbxx_key, settings.jbxx_keylen, "主键值"_gbk, "主键字段"_gbk, "主键字段长度"_gbk},
+      {&ListedElement::name, settings.jbxx_recordname, settings.jbxx_recordnamelen, "名称"_gbk, "元素名称字段"_gbk,
+       "元素名称长度"_gbk},
   };
   for (const Check& check : checks) {
     const ListedElement* longest = longer_than(list, check.member, check.width);
@@ -83,7 +85,7 @@ bool settings_widths_hold(Context& context, const KeyList& list) {
     context.host.message("元素数据表"_gbk + longest->table + "中已有"_gbk +
                          too_long_text(check.what, longest->*check.member) + "，超过系统设置中"_gbk + check.label +
                          check.field + "的长度"_gbk + std::to_string(check.width) +
-                         "，不能按此长度形成新数据表。\n请在设置定义->系统设置中修改"_gbk + check.label + "长度"_gbk);
+                         "，不能按此长度形成新数据表。\n请在设置定义->系统设置中修改"_gbk + check.spinner);
     return false;
   }
   return true;

@@ -69,6 +69,9 @@ std::string source_of_keys(const Document& document) {
     return element + "连同其"_gbk + settings.jbxx_key + "由菜单“设置定义->增加"_gbk + caption +
            "至某元素数据表中”加入本表。"_gbk;
   }
+  if (!document.kind.dbfisryb) {
+    return "本表不是"_gbk + element + "表，"_gbk + settings.jbxx_key + "只能随记录粘贴或追加至本表。"_gbk;
+  }
   const std::string code = settings.jbxx_basicinput0 == kKeysAsCodes ? settings.jbxx_key : "名称代码"_gbk;
   const std::string where = document.accessory.editfromdbf.empty()
                                 ? "（来源记录集在右键菜单“设置源记录集及元素名称输入选项”中设置）"_gbk
@@ -117,7 +120,7 @@ void set_write_protected(Document& document, std::string_view field, bool is_pro
 
 bool column_is_read_only(const Document& document, std::size_t column) {
   const GridColumn& own = document.column(column);
-  return is_fixed(document, own) || (document.kind.dbfisryb && is_key_column(document, own));
+  return is_fixed(document, own) || is_key_column(document, own);
 }
 
 ReadOnlyCause read_only_cause(Document& document) {
@@ -125,7 +128,7 @@ ReadOnlyCause read_only_cause(Document& document) {
   if (cell.record == kNoRow || !document.column(cell.column).bound()) return ReadOnlyCause::NoCell;
   GridColumn& column = document.column(cell.column);
   if (document.has_option(EditOption::NoChanges)) return ReadOnlyCause::NoChanges;
-  if (document.kind.dbfisryb && is_key_column(document, column)) return ReadOnlyCause::Key;
+  if (is_key_column(document, column)) return ReadOnlyCause::Key;
   if (column.computed) return ReadOnlyCause::Computed;
   if (is_write_protected(document.accessory, column.name)) return ReadOnlyCause::WriteProtected;
   const bool is_last = document.current_row() + 1 == document.view().row_count();

@@ -11,7 +11,7 @@ bool is_write_protected(const Accessory& accessory, std::string_view field);
 // Marks the document changed when that makes a difference.
 void set_write_protected(Document& document, std::string_view field, bool is_protected);
 
-// Whether the column is write-protected, computed by a formula, or the elements' key.
+// Whether the column is write-protected, computed by a formula, or the key field, which no table takes typed.
 bool column_is_read_only(const Document& document, std::size_t column);
 // Why the current cell cannot be edited, in the order in which the causes are asked.
 enum class ReadOnlyCause {
