@@ -8,6 +8,7 @@
 #include "engine/library/expansion.h"
 #include "engine/library/parameters.h"
 #include "engine/sets/operand.h"
+#include "engine/sets/set_text.h"
 #include "platform/text/chars.h"
 #include "platform/text/error.h"
 #include "platform/text/gbk.h"
@@ -82,9 +83,19 @@ std::string replaced_where_values_decide(std::string text, Find find, Valued val
   if (with_zeros.size() != spans.size() || with_ones.size() != spans.size()) return text;
   for (std::size_t i = spans.size(); i-- > 0;) {
     if (with_zeros[i] == with_ones[i]) continue;
-    text.replace(spans[i].begin, spans[i].end - spans[i].begin, stand_in(with_zeros[i]));
+    text.replace(spans[i].begin, spans[i].end - spans[i].begin,
+                 stand_in(text.substr(spans[i].begin, spans[i].end - spans[i].begin)));
   }
   return text;
+}
+
+// The blank record that stands for the table, as the user wrote it, whose name the values decide.
+std::string stand_in_for(Engine& engine, const std::string& table) {
+  std::vector<std::string>& tables = engine.stand_in_tables;
+  const auto found = std::ranges::find(tables, table);
+  const auto n = static_cast<std::size_t>(found - tables.begin());
+  if (found == tables.end()) tables.push_back(table);
+  return stand_in_table(n);
 }
 
 }  // namespace
@@ -106,9 +117,7 @@ std::string unvalued_text(Engine& engine, std::string_view written, std::string_
   const std::string masked = replaced_where_values_decide(
       mask_set_brackets(unfilled), innermost_sets,
       [&](std::string_view value) { return tables_with(text, defined_name, value); },
-      [](const std::string&) {
-        return std::string{kSetOpenMask, kSetCloseMask};
-      });
+      [&](const std::string& table) { return mask_set_brackets(stand_in_for(engine, unmask_set_brackets(table))); });
   return unmask_set_brackets(masked);
 }
 

@@ -4,6 +4,7 @@
 
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "engine/analysis/used_fields.h"
 #include "engine/engine.h"
@@ -20,7 +21,7 @@ bool has_fields_read(Engine& engine, const Table& table, std::string_view text, 
 
 // The text as a reference that gives none of the parameters a value reads it, the definitions it names expanded:
 // each record set that uses one yields no records, a table whose name a value decides, which cannot be read,
-// stands as the blank record <<>>, and a template string that a value is put into, which cannot be computed, as "".
+// stands as a blank record (stand_in_table, which the engine then knows while a TryingWithoutValues lives), and a template string that a value is put into, which cannot be computed, as "".
 std::string unvalued_text(Engine& engine, std::string_view text, std::string_view defined_name);
 
 // Whether the values of the parameters decide the name of a table that the text reads, which no value tried can then
@@ -32,14 +33,20 @@ bool values_name_tables(std::string_view text, std::string_view defined_name);
 class TryingWithoutValues {
  public:
   TryingWithoutValues(Engine& engine, std::string_view defined_name)
-      : engine_(engine), outer_(std::exchange(engine.tried_definition, std::string(defined_name))) {}
-  ~TryingWithoutValues() { engine_.tried_definition = std::move(outer_); }
+      : engine_(engine),
+        outer_(std::exchange(engine.tried_definition, std::string(defined_name))),
+        outer_stand_ins_(std::exchange(engine.stand_in_tables, {})) {}
+  ~TryingWithoutValues() {
+    engine_.tried_definition = std::move(outer_);
+    engine_.stand_in_tables = std::move(outer_stand_ins_);
+  }
   TryingWithoutValues(const TryingWithoutValues&) = delete;
   TryingWithoutValues& operator=(const TryingWithoutValues&) = delete;
 
  private:
   Engine& engine_;
   std::string outer_;
+  std::vector<std::string> outer_stand_ins_;
 };
 
 // Whether the condition of that definition holds up on table without values for its parameters: table has the

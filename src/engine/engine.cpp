@@ -5,6 +5,7 @@
 #include "engine/by_name/engine_functions.h"
 #include "engine/library/definitions_library.h"
 #include "engine/sets/set_text.h"
+#include "platform/text/chars.h"
 
 namespace quarn {
 namespace {
@@ -46,6 +47,14 @@ Engine::Engine(Context& context)
 Engine::~Engine() = default;
 
 // Messages quote texts on which the engine is at work, which hold its own marks.
-void Engine::report(std::string_view message) const { host_->message(as_written(message)); }
+void Engine::report(std::string_view message) const {
+  std::string written = as_written(message);
+  // A stand-in, and the condition that gives it no records, are shown as the table that the user wrote.
+  for (std::size_t n = 0; n < stand_in_tables.size(); ++n) {
+    written = replace_all(written, stand_in_table(n) + "(.f.)", stand_in_tables[n]);
+    written = replace_all(written, stand_in_table(n), stand_in_tables[n]);
+  }
+  host_->message(written);
+}
 
 }  // namespace quarn

@@ -72,6 +72,12 @@ class Engine {
   // when none is. Meanwhile a record set's condition that reads a field its records lack fails, as it would with any
   // values, even on no records, which is where the parameters leave it.
   std::string tried_definition;
+  // Meanwhile, the list of an operator is being computed on a table that stands for one whose name the parameters
+  // decide, whose fields are not known: a name that the list reads and the table lacks may be one of them.
+  bool list_fields_unknown = false;
+  // Meanwhile, the tables whose names the parameters decide, as the user wrote them: the n-th of them stands in the text
+  // tried as stand_in_table(n), which no message shows.
+  std::vector<std::string> stand_in_tables;
   // The temporary names that stand for record sets whose evaluation failed and was told, each with the set as the
   // user wrote it. No table has such a name; what reads one fails for the same reason, without telling it again.
   std::map<std::string, std::string> failed_sets;

@@ -115,9 +115,11 @@ TEST_F(Evaluation, ReadsExtendedFields) {
 TEST_F(Evaluation, AnExtendedFieldsParametersFillItsLiteralsAndTableNames) {
   store("s03", "BH C(4), ID N(2), V N(3)", {"01|1|5"});
   engine.definitions().computed_fields = {{"IS(S)", {{"sex=\"s\"", "yes"}}},
-                                          {"MONTH(m)", {}, {{"<<sm>>.v+len('m')", "x<=>id", ""}}}};
+                                          {"MONTH(m)", {}, {{"<<sm>>.v+len('m')", "x<=>id", ""}}},
+                                          {"NEXT(m)", {}, {{"<<*<<sm>>,y=v+1>>.y", "x<=>id", ""}}}};
   EXPECT_EQ(values("[字段..IS(女)]"), ";yes;");
   EXPECT_EQ(values("[字段..MONTH(03)]"), "7;2;2");
+  EXPECT_EQ(values("[字段..NEXT(03)]"), "6;0;0");
   // The value named the table, so that only a use could find the type.
   EXPECT_EQ(engine.definitions().computed_fields[1].custom->type_letter, "N");
   EXPECT_EQ(take_messages(), "");

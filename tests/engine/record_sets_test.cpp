@@ -395,5 +395,20 @@ TEST_F(RecordSets, AParameterFillsTheLiteralsAndTableNamesOfItsDefinition) {
                {"<<t>>([条件.C2(5)])", "DEPT C(4), NAME C(4), PAY N(4,1): 乙|张三|99.5; 乙|b|10.0"}});
 }
 
+TEST_F(RecordSets, TheListsOfOperatorsReadTheTablesAndValuesThatTheParametersGive) {
+  store("s03", "BH C(2), V N(3)", {"03|9", "01|5"});
+  engine.definitions().sets = {{"P(m)", "<<*<<sm>>,y=v+1>>"},         {"U(m)", "<<!<<sm>>,v>>"},
+                               {"G(m)", "<<$<<sm>>,bh,v>>"},           {"O(m)", "<<%<<sm>>,v>>"},
+                               {"K(k)", "<<*<<a>>,y=x+k,z=y+1>>(z>5)"}, {"R(m)", "<<*<<a>>,y=<<sm>>.v>>(y>0)"}};
+  engine.definitions().conditions = {{"IN(m)", "IN<<*<<sm>>,y=v>>"}};
+  expect_sets({{"<<记录集.P(03)>>", "BH C(2), V N(3), Y N(3): 03|9|10; 01|5|6"},
+               {"<<记录集.U(03)>>", "BH C(2), V N(3): 03|9; 01|5"},
+               {"<<记录集.G(03)>>", "BH C(2), V M: 01|5; 03|9"},
+               {"<<记录集.O(03)>>", "BH C(2), V N(3): 01|5; 03|9"},
+               {"<<记录集.K(2)>>", "BH C(2), X N(3), Y N(3), Z N(3): 03|3|5|6; 02|4|6|7"},
+               {"<<记录集.R(03)>>", "BH C(2), X N(3), Y N(3): 01|1|5; 03|3|9"},
+               {"<<a>>([条件.IN(03)])", "BH C(2), X N(3): 01|1; 03|3"}});
+}
+
 }  // namespace
 }  // namespace quarn

@@ -3,6 +3,7 @@
 #include "core/custom_field_text.h"
 #include "core/tables/field_tests.h"
 #include "core/text/display_text.h"
+#include "definitions/unvalued_trial.h"
 #include "definitions/manager/value_grouping_draft.h"
 #include "platform/text/chars.h"
 #include "platform/text/gbk.h"
@@ -19,10 +20,11 @@ DefinitionView content_of(const NamedCondition& named, const std::optional<Table
 
 DefinitionView content_of(const ComputedField& field, const std::optional<Table>&) {
   if (const auto& custom = field.custom) {
-    // A type that the values of the parameters decide is known once the field has been used.
-    const std::string type = custom->type_letter.empty()
-                                 ? ""
-                                 : "该表达式的值类型为："_gbk + valuetypecndtl(custom->type_letter) + "\n";
+    // Where the values of the parameters name a table that the expression reads, no trial finds the type: it is known
+    // once the field has been used. Any other type that is missing is one that the trial could not find.
+    const bool found_at_use = custom->type_letter.empty() && values_name_tables(custom->expression, field.name);
+    const std::string type =
+        found_at_use ? "" : "该表达式的值类型为："_gbk + valuetypecndtl(custom->type_letter) + "\n";
     return {.text = custom_field_description(custom->expression, custom->key_pair) + type + "请注意：\n"_gbk +
                     " 关联字段表达式如为多个字段相加的字符型表达式，可用trim()将每个字段多余的空格去掉"_gbk};
   }

@@ -2,10 +2,13 @@
 
 #include "core/host.h"
 #include "core/screen_log.h"
+#include "core/text/identifiers.h"
 #include "core/text/literals.h"
 #include "engine/executor/column_sizing.h"
 #include "engine/executor/selection.h"
 #include "engine/failure.h"
+#include "engine/library/parameters.h"
+#include "engine/sets/set_text.h"
 #include "engine/table_union.h"
 #include "platform/table/conversion.h"
 #include "platform/table/totals.h"
@@ -34,6 +37,16 @@ Field widest_field(const Field& old, const Decimal& number) {
   const int room = kMaxNumberWidth - 1 - static_cast<int>(number.truncated().text().size());
   const int decimals = std::min(std::max(number.shown(), old.decimals), room);
   return Field::number(old.name, kMaxNumberWidth, std::max(decimals, 0));
+}
+
+// While a definition is tried without values for its parameters: whether a name that expression reads, and that scope
+// does not know, stands for what only the values give: one of the parameters, or a field of a table whose name they
+// decide, read through the blank record that stands for it, or of the table a list is computed on while that does.
+bool values_decide(const RelatedScope& scope, const std::string& name, const std::string& expression) {
+  const Engine& engine = scope.engine();
+  if (is_formal_parameter(engine.tried_definition, name)) return true;
+  if (!contains(name, ".")) return engine.list_fields_unknown;
+  return holds_stand_in_table(scope.written(written_name(name, expression)));
 }
 
 }  // namespace
@@ -76,11 +89,22 @@ Value ItemRun::probe() {
   if (options_.probe && *options_.probe < table_.row_count()) row = *options_.probe;
   try {
     bind();
+    if (row == kNoRow && !scope_.engine().tried_definition.empty()) return unevaluated_sample();
     scope_.move_to(row);
     return value_on(row);
   } catch (const Error&) {
     give_up();
   }
+}
+
+// Where a definition is tried without values, there are no records, and an expression, as a condition there, is not
+// evaluated: what its parameters stand for has no type before a value gives it one. The names that it reads besides
+// these must be known.
+Value ItemRun::unevaluated_sample() {
+  std::vector<std::string> unknown = unknown_names(scope_, item_.expression);
+  std::erase_if(unknown, [&](const std::string& name) { return values_decide(scope_, name, item_.expression); });
+  if (!unknown.empty()) fail(scope_.engine(), unknown_names_text(scope_, std::move(unknown), item_.expression));
+  return Value("");
 }
 
 void ItemRun::prepare_column(const Value& sample) {

@@ -36,6 +36,7 @@ class ItemRun {
 
  private:
   Value probe();
+  Value unevaluated_sample();
   void prepare_column(const Value& sample);
   std::optional<Field> changed_text_field(const Column& existing, const Value& sample);
   Field new_field(const Value& sample, const Column* existing);

@@ -72,14 +72,25 @@ std::string tjerrhandle(const RelatedScope& scope, std::string_view code, std::s
          " 其中condi2是:"_gbk + std::string(condition) + "\n" + table + "出错原因:"_gbk + std::string(reason) + "\n";
 }
 
-std::string uncomputable_message(RelatedScope& scope, const std::string& expression) {
+std::vector<std::string> unknown_names(RelatedScope& scope, const std::string& expression) {
   std::vector<std::string> missing;
   if (Expression::try_parse(expression)) missing = scope.bind(expression).dependencies().other_names;
   const Interpreter& interpreter = scope.engine().context().interpreter;
   std::erase_if(missing, [&](const std::string& name) { return interpreter.variable(name).has_value(); });
+  return missing;
+}
+
+std::string unknown_names_text(const RelatedScope& scope, std::vector<std::string> names,
+                               const std::string& expression) {
   // A field read through a set is named with the set as the user wrote it, not with the alias it was read under.
-  for (std::string& name : missing) name = scope.written(written_name(name, expression));
-  if (!missing.empty()) return "字段“"_gbk + join(missing, ",") + "” 不存在"_gbk;
+  for (std::string& name : names) name = scope.written(written_name(name, expression));
+  return "字段“"_gbk + join(names, ",") + "” 不存在"_gbk;
+}
+
+std::string uncomputable_message(RelatedScope& scope, const std::string& expression) {
+  if (std::vector<std::string> missing = unknown_names(scope, expression); !missing.empty()) {
+    return unknown_names_text(scope, std::move(missing), expression);
+  }
   return "表达式["_gbk + scope.written(expression) + "]无法计算"_gbk + "\n" +
          "请检查表达式/字段/字段类型等方面是否有问题"_gbk;
 }

@@ -67,7 +67,9 @@ struct ComputedField {
   struct Custom {
     std::string expression;
     std::string key_pair;     // relates the record sets of the expression; empty for the default key
-    std::string type_letter;  // of the value, as a trial found it; empty when that failed
+    // Of the value, as a trial found it; empty when that failed, or when the values of the parameters name a table
+    // that the expression reads, so that only a use finds it.
+    std::string type_letter;
     friend bool operator==(const Custom&, const Custom&) = default;
   };
 

@@ -61,6 +61,41 @@ void adddbfcolumnsjbm(Table& table, std::string_view name, int width) {
   }
 }
 
+// Whether a text holds the blank record that, while a definition is tried without values, stands for a table whose name
+// the parameters decide.
+bool holds_blank_record(std::string_view text) { return holds_stand_in_table(text); }
+
+// While a definition is tried without values for its parameters, and while it lives: the list of an operator that reads
+// one of them, or a table whose name they decide, is computed on none of the records of its operand, where it is not
+// evaluated; and where the operand stands for such a table, the names that the list reads besides its fields may be
+// fields of the table.
+class ListTrial {
+ public:
+  ListTrial(Engine& engine, std::string_view operand, std::string_view list, const Table& records)
+      : engine_(engine), outer_(engine.list_fields_unknown), records_(&records) {
+    if (engine.tried_definition.empty()) return;
+    const bool unknown_fields = holds_blank_record(operand);
+    engine.list_fields_unknown = unknown_fields;
+    if (unknown_fields || holds_blank_record(list) ||
+        reads_formal_parameters(unmask_set_brackets(list), engine.tried_definition)) {
+      none_ = records.pick({});
+      records_ = &*none_;
+    }
+  }
+  ~ListTrial() { engine_.list_fields_unknown = outer_; }
+  ListTrial(const ListTrial&) = delete;
+  ListTrial& operator=(const ListTrial&) = delete;
+
+  // Those on which the list is computed.
+  const Table& records() const { return *records_; }
+
+ private:
+  Engine& engine_;
+  bool outer_;
+  std::optional<Table> none_;
+  const Table* records_;
+};
+
 class Evaluator {
  public:
   Evaluator(Engine& engine, std::string_view whole)
@@ -135,7 +170,10 @@ class Evaluator {
 
   Table ordered(std::string_view text) {
     const std::optional<std::string_view> before_list = strbeforecommas(text);
-    return before_list ? sorted_records(engine_, chain(*before_list), text) : sorted_records(engine_, chain(text), {});
+    if (!before_list) return sorted_records(engine_, chain(text), {});
+    const Table records = chain(*before_list);
+    const ListTrial trial(engine_, *before_list, text, records);
+    return sorted_records(engine_, trial.records(), text);
   }
 
   Operand unary(std::string_view text) {
@@ -146,8 +184,9 @@ class Evaluator {
     const std::string written = unmask_set_brackets(text);
     if (!source.table) fail(engine_, "无法打开文件adduuu-1:"_gbk + source.name + "\n" + "表达式:"_gbk + written);
 
-    const Table& table = *source.table;
     arguments = trim(arguments);
+    const ListTrial trial(engine_, before_arguments.value_or(text.substr(1)), arguments, *source.table);
+    const Table& table = trial.records();
     switch (text.front()) {
       case '1':
         return source.single_record ? source : Operand{.table = first_record(table), .single_record = true};
@@ -219,7 +258,7 @@ class Evaluator {
 // operand's records lack, which is then told. The blank record, and what holds it, stand for a table whose name the
 // parameters decide: its fields are not known.
 bool lacks_fields_read(Engine& engine, const Operand& operand, std::string_view condition) {
-  if (engine.tried_definition.empty() || operand.name.empty() || contains(operand.name, "<<>>")) return false;
+  if (engine.tried_definition.empty() || operand.name.empty() || holds_blank_record(operand.name)) return false;
   const FieldNames lacking = checknotexistfield(
       engine.definitions(), engine.host(), with_formals_filled(condition, engine.tried_definition), *operand.table);
   if (!lacking.empty()) engine.report(lacking_fields_text(lacking, condition));
@@ -229,7 +268,7 @@ bool lacks_fields_read(Engine& engine, const Operand& operand, std::string_view 
 // The operand's records, or none while a definition is tried without values and its condition reads the blank record
 // that stands for a table whose name the parameters decide, whose fields are not known.
 const Table& records_to_read(const Engine& engine, const Operand& operand, std::string_view condition, Table& none) {
-  if (engine.tried_definition.empty() || !contains(unmask_set_brackets(condition), "<<>>")) return *operand.table;
+  if (engine.tried_definition.empty() || !holds_blank_record(condition)) return *operand.table;
   none = operand.table->pick({});
   return none;
 }

@@ -114,6 +114,17 @@ std::size_t parenthesis_end(std::string_view text, std::size_t at) {
   throw_unbalanced(text);
 }
 
+std::string stand_in_table(std::size_t n) { return "<<" + std::string(n, ' ') + ">>"; }
+
+bool holds_stand_in_table(std::string_view text) {
+  const std::string unmasked = unmask_set_brackets(text);
+  for (std::size_t at = unmasked.find("<<"); at != kNotFound; at = unmasked.find("<<", at + 2)) {
+    const std::size_t close = unmasked.find_first_not_of(' ', at + 2);
+    if (close != kNotFound && unmasked.compare(close, 2, ">>") == 0) return true;
+  }
+  return false;
+}
+
 std::string written_set(std::string_view inside) { return "<<" + unmask_set_brackets(inside) + ">>"; }
 
 std::string as_written(std::string_view text) {

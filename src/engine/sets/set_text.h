@@ -33,6 +33,12 @@ std::size_t parenthesis_end(std::string_view text, std::size_t at);
 // The record set between these brackets, as the user writes it.
 std::string written_set(std::string_view inside);
 
+// The blank record written with n blanks between its brackets, which, while a definition is tried without values for
+// its parameters, stands for the n-th table, from 0, whose name they decide.
+std::string stand_in_table(std::size_t n);
+// Whether text, prepared or not, holds one.
+bool holds_stand_in_table(std::string_view text);
+
 // text as the user wrote it, for a message: without the masks of a prepared text, and with each evaluated operand
 // shown as the record set of its table.
 std::string as_written(std::string_view text);

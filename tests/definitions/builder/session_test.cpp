@@ -99,7 +99,21 @@ TEST_F(BuilderSessionTest, ADefinitionsTextIsTriedWithoutValuesForItsParameters)
                                                          {RecordSet, "<<a>>(bh=\"{{k}}\")"},
                                                          {RecordSet, "<<a>>(x><<lo>>.x and bh=<<loa>>.bh)"},
                                                          {Condition, "部门=\"{{left(lo,1)+dtoc(k)}}\""},
-                                                         {FieldList, "\"{{k+1}}\"+<<loa>>.x+len('k')"}};
+                                                         {FieldList, "\"{{k+1}}\"+<<loa>>.x+len('k')"},
+                                                         // The lists of operators, on such a table or with a value.
+                                                         {RecordSet, "<<*<<slo>>,y=v+1>>"},
+                                                         {RecordSet, "<<!<<slo>>,v>>"},
+                                                         {RecordSet, "<<$<<slo>>,bh,v>>"},
+                                                         {RecordSet, "<<%<<slo>>,v[/D]>>"},
+                                                         {Condition, "IN<<*<<slo>>,y=v>>"},
+                                                         {FieldList, "<<*<<slo>>,y=v>>.y"},
+                                                         {RecordSet, "<<*<<*<<lo>>,y=v>>,z=y+1>>(z>1)"},
+                                                         {RecordSet, "<<*<<a>>,y=x+k,z=y+1>>(z>1)"},
+                                                         {RecordSet, "<<!<<a>>,x+k>>"},
+                                                         {RecordSet, "<<$<<a>>,bh+k,x>>"},
+                                                         {RecordSet, "<<%<<a>>,x+k>>"},
+                                                         {FieldList, "<<*<<a>>,y=x*k>>.y"},
+                                                         {RecordSet, "<<*<<a>>,y=<<slo>>.v>>"}};
   engine.definitions().sets.push_back({"高(n)"_gbk, "<<a>>(x>n)"_gbk});
   for (const auto& [mode, text] : passing) {
     EXPECT_EQ(confirm(mode, text, "D(K,LO)"), text);
@@ -121,7 +135,14 @@ TEST_F(BuilderSessionTest, ADefinitionsTextIsTriedWithoutValuesForItsParameters)
       {RecordSet, "<<a>>(x>k or aGe>1)", "字段“aGe” 不存在"},
       {RecordSet, "<<a>>(年龄><<lo>>.x)", "字段“年龄” 不存在"},
       {Condition, "部门=\"{{年龄+k}}\"", "字段“年龄” 不存在"},
-      {Condition, "工资>k and 部门=\"{{年龄}}\"", "字段“年龄” 不存在"}};
+      {Condition, "工资>k and 部门=\"{{年龄}}\"", "字段“年龄” 不存在"},
+      {RecordSet, "<<*<<a>>,y=年龄+k>>", "字段“年龄” 不存在"},
+      {RecordSet, "<<%<<a>>,年龄+k>>", "字段“年龄” 不存在"},
+      {RecordSet, "<<*<<a>>,y=x+k>>(年龄>y)", "字段“年龄” 不存在"},
+      {RecordSet, "<<*<<slo>>,y=<<a>>.年龄>>", "字段“<<a>>.年龄” 不存在"},
+      // Messages name the tables that the parameters decide as they are written.
+      {RecordSet, "<<*<<a>>,y=<<lo>>.v+>>", "表达式[(<<lo>>.v+)]无法计算"},
+      {RecordSet, "<<*<<slo>>+<<lo>>,y=v>>(y>)", "正在计算数据表:<<<<*<<slo>>+<<lo>>,y=v>>>>"}};
   engine.definitions().sets.push_back({"低(n)"_gbk, "<<a>>(年龄<n)"_gbk});
   for (const auto& [mode, text, told] : failing) {
     host.answers = {Answer::No};
@@ -132,6 +153,7 @@ TEST_F(BuilderSessionTest, ADefinitionsTextIsTriedWithoutValuesForItsParameters)
   // What reads no parameter is tried as it is.
   EXPECT_EQ(confirm(Condition, "工资>1000", "D(K,LO)"), "工资>1000#2");
 }
+
 
 TEST_F(BuilderSessionTest, EvaluatesEachContextOnceAndSurvivesABadOne) {
   BuilderSession session(engine, request_for(RecordSet));

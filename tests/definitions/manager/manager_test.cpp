@@ -121,17 +121,23 @@ TEST_F(DefinitionsManager, ChecksConditionsAndCustomExpressions) {
   EXPECT_EQ(custom_field_type(engine, table, "[字段..H(k)]"_gbk, "<<b>>.x", "f<=>k+f"), "N");
   EXPECT_EQ(take_messages(), "");
   // Where the value names the table, no value tried fits: the type is left to the field's first use.
-  EXPECT_EQ(custom_field_type(engine, table, "[字段..MONTH(m)]"_gbk, "<<bm>>.x+len('m')", "f<=>f"), "");
-  EXPECT_EQ(take_messages(), "");
+  for (const char* expression : {"<<bm>>.x+len('m')", "<<*<<bm>>,y=x+1>>.y", "<<*<<b>>,y=<<bm>>.x>>.y"}) {
+    EXPECT_EQ(custom_field_type(engine, table, "[字段..MONTH(m)]"_gbk, expression, "f<=>f"), "") << expression;
+    EXPECT_EQ(take_messages(), "") << expression;
+  }
   EXPECT_EQ(custom_field_type(engine, table, "[字段..MONTH(m)]"_gbk, "<<bm>>.x+len('m')+age", "f<=>f"), "");
   EXPECT_THAT(take_messages(), HasSubstr("注意，不能形成此扩展字段"));
   // A template that a parameter fills is computed only with a value.
   EXPECT_TRUE(check_rule_condition(engine, table, "[字段..G(n)]"_gbk, "f=\"{{n}}\" and IN<<b>>(f=\"{{N}}\")"));
   EXPECT_EQ(take_messages(), "");
   DefinitionsLibrary library;
-  library.computed_fields = {{"MONTH(m)", {}, {{"<<bm>>.x", "", ""}}}};
-  const std::string view = view_of_definition(library, {DefinitionKind::ComputedField, "MONTH(m)"}, {}).text;
-  EXPECT_THAT(view, AllOf(HasSubstr("<<bm>>.x"), Not(HasSubstr("值类型"_gbk))));
+  library.computed_fields = {{"MONTH(m)", {}, {{"<<bm>>.x", "", ""}}}, {"H(k)", {}, {{"age*k", "", ""}}}};
+  const auto view = [&](const char* name) {
+    return view_of_definition(library, {DefinitionKind::ComputedField, name}, {}).text;
+  };
+  EXPECT_THAT(view("MONTH(m)"), AllOf(HasSubstr("<<bm>>.x"), Not(HasSubstr("值类型"_gbk))));
+  // One whose trial failed is marked so.
+  EXPECT_THAT(view("H(k)"), HasSubstr("该表达式的值类型为：(非法无效值)()"_gbk));
 }
 
 TEST(GroupingDrafts, ValuesOutsideTheBaseSurviveUnseen) {
