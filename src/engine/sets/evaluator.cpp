@@ -61,10 +61,6 @@ void adddbfcolumnsjbm(Table& table, std::string_view name, int width) {
   }
 }
 
-// Whether a text holds the blank record that, while a definition is tried without values, stands for a table whose name
-// the parameters decide.
-bool holds_blank_record(std::string_view text) { return holds_stand_in_table(text); }
-
 // While a definition is tried without values for its parameters, and while it lives: the list of an operator that reads
 // one of them, or a table whose name they decide, is computed on none of the records of its operand, where it is not
 // evaluated; and where the operand stands for such a table, the names that the list reads besides its fields may be
@@ -74,9 +70,9 @@ class ListTrial {
   ListTrial(Engine& engine, std::string_view operand, std::string_view list, const Table& records)
       : engine_(engine), outer_(engine.list_fields_unknown), records_(&records) {
     if (engine.tried_definition.empty()) return;
-    const bool unknown_fields = holds_blank_record(operand);
+    const bool unknown_fields = holds_stand_in_table(operand);
     engine.list_fields_unknown = unknown_fields;
-    if (unknown_fields || holds_blank_record(list) ||
+    if (unknown_fields || holds_stand_in_table(list) ||
         reads_formal_parameters(unmask_set_brackets(list), engine.tried_definition)) {
       none_ = records.pick({});
       records_ = &*none_;
@@ -258,7 +254,7 @@ class Evaluator {
 // operand's records lack, which is then told. The blank record, and what holds it, stand for a table whose name the
 // parameters decide: its fields are not known.
 bool lacks_fields_read(Engine& engine, const Operand& operand, std::string_view condition) {
-  if (engine.tried_definition.empty() || operand.name.empty() || holds_blank_record(operand.name)) return false;
+  if (engine.tried_definition.empty() || operand.name.empty() || holds_stand_in_table(operand.name)) return false;
   const FieldNames lacking = checknotexistfield(
       engine.definitions(), engine.host(), with_formals_filled(condition, engine.tried_definition), *operand.table);
   if (!lacking.empty()) engine.report(lacking_fields_text(lacking, condition));
@@ -268,7 +264,7 @@ bool lacks_fields_read(Engine& engine, const Operand& operand, std::string_view 
 // The operand's records, or none while a definition is tried without values and its condition reads the blank record
 // that stands for a table whose name the parameters decide, whose fields are not known.
 const Table& records_to_read(const Engine& engine, const Operand& operand, std::string_view condition, Table& none) {
-  if (engine.tried_definition.empty() || !holds_blank_record(condition)) return *operand.table;
+  if (engine.tried_definition.empty() || !holds_stand_in_table(condition)) return *operand.table;
   none = operand.table->pick({});
   return none;
 }
