@@ -10,6 +10,7 @@
 #include "platform/text/error.h"
 #include "platform/text/gbk.h"
 #include "support/files/faulty_file_system.h"
+#include "support/files/held_elsewhere.h"
 #include "support/files/temp_folder.h"
 
 namespace quarn {
@@ -146,6 +147,15 @@ TEST_F(FileSystemTest, LocksAdmitOnlySharersInThisProcessAndInOthers) {
     }
     EXPECT_TRUE(asker->available(file, Access::Exclusive));
   }
+}
+
+TEST_F(FileSystemTest, AHoldOfAnotherProcessKeepsThisOneOutUntilItIsReleased) {
+  const Path file = folder.write("a.dbf", "");
+  HeldElsewhere other(file, Access::Exclusive);
+  EXPECT_FALSE(files.locks().available(file, Access::Shared));
+  EXPECT_THROW(HeldElsewhere(file, Access::Shared), std::runtime_error);
+  other.release();
+  EXPECT_TRUE(files.locks().available(file, Access::Exclusive));
 }
 
 TEST_F(FileSystemTest, ALockOutlastsCreatingAndReplacingItsFile) {
