@@ -93,9 +93,14 @@ TEST_F(NameTypingJourney, ANameTypedBeforeGoingToAnotherWindowIsLookedUp) {
   act([&] { shell().windows.show(bonuses); });
   type_into(0, "姓名", "zs");
   click_other();
-  EXPECT_TRUE(is_open("List1")) << "the list waits in the window left";
+  EXPECT_FALSE(is_open("List1")) << "no list waits unseen in the window left";
   EXPECT_EQ(editors().current(), &other);
   EXPECT_EQ(text_of(bonuses.document().visible_records()), "0002|李四|800");
+  act([&] { shell().windows.show(bonuses); });
+  EXPECT_EQ(cell_box_text(), "zs");
+  press("Tab");
+  EXPECT_THAT(listed(), ElementsAre("1 张三", "2 张山"));
+  press("Esc");
 }
 
 // Without a source a name is free text, as in a table that is being made into an element table; so it is in one.

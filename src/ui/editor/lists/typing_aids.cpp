@@ -163,10 +163,11 @@ TypedTextUse TypingAids::typed_text_leaving(std::string_view text) {
     take_element(matches.records.front());
     return TypedTextUse::Taken;
   }
-  // The focus stays in the window that the user has gone to; the list waits there for the user's return.
-  const bool user_is_here = window_.isAncestorOf(QApplication::focusWidget());
+  // In the window that the user has gone to, the list would wait unseen. What is typed stays in the cell, and the next
+  // move or commit offers the names.
+  if (!window_.isAncestorOf(QApplication::focusWidget())) return TypedTextUse::Held;
   list_->open(DropDownRows(std::move(matches)), element_picker(), cell_place());
-  if (user_is_here) list_->setFocus();
+  list_->setFocus();
   return TypedTextUse::Held;
 }
 
