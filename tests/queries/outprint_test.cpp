@@ -7,6 +7,7 @@
 #include "queries/query_functions.h"
 #include "queries/query_options.h"
 #include "support/files/faulty_file_system.h"
+#include "support/files/held_elsewhere.h"
 #include "support/queries/output_test.h"
 
 namespace quarn {
@@ -94,6 +95,11 @@ TEST_F(Outprint, NeverTouchesATableInUseNorAnnouncesAFailedWrite) {
   const Path file = store("out", "X N(1)", {"1"});
   {
     const FileLock editor = context.locks.acquire(file, Access::Window);
+    EXPECT_FALSE(run_interactively("out.dbf"));
+    EXPECT_EQ(take_messages(), "文件out.dbf正在使用中，请退出再生成");
+  }
+  {
+    const HeldElsewhere other_user(file, Access::Window);
     EXPECT_FALSE(run_interactively("out.dbf"));
     EXPECT_EQ(take_messages(), "文件out.dbf正在使用中，请退出再生成");
   }

@@ -87,8 +87,8 @@ class FileSystem {
   // previous one.
   virtual const Path* set_data_folder(const Path* folder) = 0;
 
-  // The lock against other processes, for the lock table; null when one of them holds the file.
-  virtual std::unique_ptr<SystemLock> try_system_lock(const Path& path, bool exclusive) = 0;
+  // The lock against other processes, for the lock table; null when one of them is in the way of that access.
+  virtual std::unique_ptr<SystemLock> try_system_lock(const Path& path, Access access) = 0;
   LockTable& locks() { return locks_; }
 
  private:

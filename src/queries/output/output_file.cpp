@@ -57,7 +57,8 @@ bool OutputFile::exists() const { return context_->tables.in_memory(file_) || fi
 bool OutputFile::in_use() const {
   // An editor that shows a table read-only holds no lock on it.
   if (context_->editors && context_->editors->editor_of(file_)) return true;
-  return exists() && !context_->locks.available(file_, Access::Shared);
+  // Another program's window lets the file be read, but not replaced.
+  return exists() && !context_->locks.available(file_, Access::Exclusive);
 }
 
 void OutputFile::carry_accessory() {

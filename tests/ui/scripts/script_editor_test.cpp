@@ -3,6 +3,7 @@
 
 #include "platform/language/interpreter.h"
 #include "platform/language/registry.h"
+#include "support/files/held_elsewhere.h"
 #include "ui/core/replacer_drop.h"
 #include "ui/scripts/script_journey.h"
 
@@ -100,6 +101,24 @@ TEST_F(ScriptEditor, ClosingNeverLosesTextThatWasToBeSaved) {
   EXPECT_FALSE(is_open("MAKEPROGRAMFM0"));
   EXPECT_EQ(saved("old.prg"), "old");
   EXPECT_EQ(saved("copy.prg"), "xold");
+}
+
+TEST_F(ScriptEditor, AScriptThatAnotherUserHasOpenTakesTypingAndSaysItCannotBeSaved) {
+  HeldElsewhere first_user(write_data_file(to_gbk("月结.prg"), "old"), Access::Window);
+  hand_over(file("月结.prg"));
+  EXPECT_EQ(caption(), placed("月结.prg<路径:$>(只读)"));
+  type("x");
+  EXPECT_EQ(caption(), placed("月结.prg<路径:$>(只读)*"));
+  press("Ctrl+S");
+  expect_message(placed("文件:$/月结.prg可能该文件正被使用或只读等，无法保存"));
+  EXPECT_THAT(caption(), EndsWith("*"));
+  EXPECT_THAT(log(), Not(HasSubstr("保存文件")));
+
+  menu({"数据/过程/查询文件", "(所见记录)导出另存"});
+  choose_file(file("copy.prg"));
+  EXPECT_EQ(saved("copy.prg"), "xold");
+  first_user.release();
+  EXPECT_EQ(saved("月结.prg"), "old");
 }
 
 TEST_F(ScriptEditor, BlocksAreProtectedFromTypingButNotFromPasting) {
