@@ -258,6 +258,67 @@ TEST_F(ElementsTest, ANewElementTableIsSavedWithItsPartner) {
   EXPECT_EQ(stored("y.ry"), "李四|2");
 }
 
+// Whatever puts it there, a key that another element of the folder's element or deleted-element tables holds is not
+// saved: the save names both elements and writes nothing. Elements that move to the deleted-element table on the same
+// save are no repeats of themselves.
+TEST_F(ElementsTest, AnElementSaveRefusesAKeyThatAnotherElementOfTheFolderHolds) {
+  struct Case {
+    const char* what;
+    std::function<void(Document&)> change;
+    std::string repeat;  // empty when the save goes through
+  };
+  const auto key_of_row_1 = [this](const char* key) {
+    return [this, key](Document& people) { ASSERT_TRUE(type(people, 1, "编号", key)); };
+  };
+  const Case cases[] = {
+      {"within the table", key_of_row_1("0001"), "<<x.ry>>.张三:0001 == <<x.ry>>.赵六:0001"},
+      {"against another element table", key_of_row_1("0007"), "<<y.ry>>.孙七:0007 == <<x.ry>>.赵六:0007"},
+      {"against a deleted element", key_of_row_1("0009"), "<<x.del>>.周九:0009 == <<x.ry>>.赵六:0009"},
+      {"against the deleted elements of another table", key_of_row_1("0008"),
+       "<<y.del>>.吴八:0008 == <<x.ry>>.赵六:0008"},
+      {"a row copied from another element table",
+       [this](Document& people) {
+         Document& other = open(data_folder / "y.ry");
+         ASSERT_NE(apprecordsautocompute(people, other.table().pick(std::vector<Row>{0}), 2), kNoRow);
+         people.edit.jbxxrychanged = other.edit.jbxxrychanged = true;
+       },
+       "<<x.ry>>.孙七:0007 == <<y.ry>>.孙七:0007"},
+      {"a key that is now free", key_of_row_1("0005"), ""},
+      {"a deleted element with its key, which leaves its place", [](Document& people) { deletecurrentrecord(people); },
+       ""},
+      {"a key given to another as its holder is deleted",
+       [&](Document& people) {
+         key_of_row_1("0001")(people);
+         ASSERT_TRUE(move(people, 0, "姓名"));
+         deletecurrentrecord(people);
+       },
+       "<<x.ry>>.赵六:0001 == <<x.del>>.张三:0001"},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.what);
+    const std::string people = "张三|0001|; 赵六|0004|";
+    store_elements("x.ry", {"张三|0001", "赵六|0004"});
+    store("x.del", make_table("删除时间 C(19), 删除原因 C(30), 姓名 C(8), 编号 C(6)", {"||周九|0009"}));
+    store_elements("y.ry", {"孙七|0007"});
+    store_elements("y.del", {"吴八|0008"});
+    Document& table = open(data_folder / "x.ry");
+    each.change(table);
+    host.messages.clear();
+    EXPECT_EQ(savefile(table, {}), each.repeat.empty());
+    if (each.repeat.empty()) {
+      EXPECT_THAT(host.messages, testing::IsEmpty());
+    } else {
+      EXPECT_THAT(host.messages,
+                  ElementsAre("发现不应出现的重复的主键(编号)值：" + each.repeat +
+                              "\n主键值在各元素数据表(*.ry)和删除元素数据表(*.del)中不能重复，请修改后再存储。文件" +
+                              to_utf8((data_folder / "x.ry").text()) + "未能存储"));
+      EXPECT_TRUE(table.datachanged());
+    }
+    for (Document* open : std::vector(documents.all())) close(*open);
+    EXPECT_EQ(stored("x.ry") == people, !each.repeat.empty());
+  }
+}
+
 TEST_F(ElementsTest, AnElementTableIsSavedInTheStandardVersion) {
   const Path file = data_folder / "x.ry";
   context.tables.write(file, make_table("姓名 C(8), 编号 C(6), 注 M", {"张三|1|a"}), {TableVersion::Dbase3});

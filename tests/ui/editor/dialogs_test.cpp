@@ -1,5 +1,8 @@
 // The dialogs of the table editor, its note box, and element tables.
 
+#include <QApplication>
+#include <QClipboard>
+
 #include "editor/row_insertion.h"
 #include "platform/files/file_operations.h"
 #include "support/journey/editor_journey.h"
@@ -102,6 +105,28 @@ TEST_F(EditorDialogJourney, AddedElementMovesToTheDeletedTableAndBack) {
   press("Ctrl+S");
   answer("则转移到数据表", Answer::No);
   EXPECT_EQ(text_of(stored(staff)), "张三|A1; 李四|A2");
+}
+
+TEST_F(EditorDialogJourney, AKeyPastedOverAnotherElementsKeyIsNotSaved) {
+  use_element_fields();
+  const Path people = store("人员.ry", make_table("编号 C(4), 姓名 C(8)", {"0001|张三", "0004|赵六"}));
+  open(people);
+  const auto paste_key = [&](const char* key) {
+    QApplication::clipboard()->setText(key);
+    right_click_on(cell(1, "编号"));
+    choose({"无源粘贴"});
+  };
+  paste_key("0001");
+  EXPECT_EQ(shown(), "0001|张三; 0001|赵六");
+  press("Ctrl+S");
+  expect_message("发现不应出现的重复的主键(编号)值：<<人员.ry>>.张三:0001 == <<人员.ry>>.赵六:0001");
+  EXPECT_THAT(caption(), HasSubstr("*"));
+  EXPECT_EQ(text_of(stored(people)), "0001|张三; 0004|赵六");
+
+  paste_key("0005");
+  press("Ctrl+S");
+  EXPECT_THAT(caption(), testing::Not(HasSubstr("*")));
+  EXPECT_EQ(text_of(stored(people)), "0001|张三; 0005|赵六");
 }
 
 TEST_F(EditorDialogJourney, AKeyTooLongForItsFieldIsKeptWholeAndRefused) {
