@@ -12,6 +12,7 @@
 #include "platform/table/table_store.h"
 #include "support/editor/editor_test.h"
 #include "support/files/faulty_file_system.h"
+#include "support/files/held_elsewhere.h"
 
 namespace quarn {
 namespace {
@@ -405,6 +406,84 @@ TEST_F(ElementsTest, AddingChecksKeyAndNameAndCreatesAMissingTable) {
   const Path narrow = store("z.ry", make_table("姓名 C(8), 编号 C(5)", {"李四|PX002"}));
   EXPECT_FALSE(adding.add("", "PX0021", narrow.text()));
   EXPECT_EQ(stored("z.ry"), "李四|PX002");
+}
+
+// An add that cannot be made says why and keeps the dialog; only a file that does not open is blamed.
+TEST_F(ElementsTest, AnAddThatCannotBeMadeSaysWhy) {
+  const Path numbers = store("n.ry", make_table("姓名 C(8), 编号 N(6)", {"张三|1"}));
+  const Path names = store("m.ry", make_table("姓名 N(8), 编号 C(6)", {"1|0001"}));
+  const Path keys_only = store("k.dbf", make_table("编号 C(6)", {}));
+  const Path no_table = write_data_file("x.dbf", "not a table");
+  const auto table = [](const Path& path) { return "数据表" + to_utf8(path.text()); };
+  struct Case {
+    const char* key;
+    Path target;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"", numbers, "请输入主键(编号)值：没有主键值的元素不能追加"},
+      {"5", numbers, table(numbers) + "中的主键字段编号不是字符型字段，不能追加"},
+      {"0005", names, table(names) + "中的元素名称字段姓名不是字符型字段，不能追加"},
+      {"0005", keys_only, table(keys_only) + "中没有元素名称字段姓名，不能追加"},
+      {"0005", no_table, "无法打开该文件，请重新输入该文件"},
+  };
+  for (const Case& each : cases) {
+    host.messages.clear();
+    ElementAdding adding = addjbry(documents).value();
+    EXPECT_FALSE(adding.add("孙七"_gbk, each.key, each.target.text()));
+    EXPECT_THAT(host.messages, ElementsAre(each.message));
+  }
+  EXPECT_EQ(stored("n.ry"), "张三|1");
+  EXPECT_EQ(stored("m.ry"), "1|0001");
+  EXPECT_EQ(stored("k.dbf"), "");
+}
+
+// Two programs on one data folder: the key is checked, and the element appended, as the tables are at that moment,
+// while the other's adds and saves are held off. A table or folder that the other holds is told of once, and the add
+// can be made again once it is free.
+TEST_F(ElementsTest, AnAddChecksTheKeysAsTheTablesHoldThemWhileOtherProgramsWait) {
+  store_elements("x.ry", {"张三|PX005"});
+  use_key_range("PX005");
+  ElementAdding adding = addjbry(documents).value();
+
+  FaultyCore other(context);
+  Engine other_engine(other.context());
+  OpenDocuments other_documents(other_engine);
+  ElementAdding others = addjbry(other_documents).value();
+  ASSERT_EQ(others.automatic_key(), "PX006");
+  ASSERT_TRUE(others.add("李四"_gbk, "PX006", (data_folder / "x.ry").text()));
+
+  host.messages.clear();
+  EXPECT_EQ(adding.automatic_key(), "PX006");
+  EXPECT_FALSE(adding.add("王五"_gbk, "PX006", (data_folder / "x.ry").text()));
+  EXPECT_THAT(host.messages, ElementsAre("发现数据表:x.ry中有该主键值,请换用新的主键值"));
+  EXPECT_EQ(adding.automatic_key(), "PX007");
+  EXPECT_EQ(stored("x.ry"), "张三|PX005|; 李四|PX006|");
+
+  const std::string held_table = "文件正在使用中:" + to_utf8((data_folder / "x.ry").text()) +
+                                 "\n该数据表正被其他程序使用，暂时不能追加，请待其关闭后再按“确定”";
+  for (const Path& target : {data_folder / "x.ry", data_folder / "y.ry"}) {
+    HeldElsewhere window(data_folder / "x.ry", Access::Window);
+    host.messages.clear();
+    ElementAdding held = addjbry(documents).value();
+    EXPECT_FALSE(held.add("王五"_gbk, "PX007", target.text()));
+    EXPECT_THAT(host.messages, ElementsAre(held_table));
+  }
+
+  Document& elements = open(data_folder / "x.ry");
+  ASSERT_TRUE(type(elements, 0, "注", "a"));
+  {
+    HeldElsewhere folder(data_folder, Access::Exclusive);
+    host.messages.clear();
+    EXPECT_FALSE(adding.add("王五"_gbk, "PX007", (data_folder / "x.ry").text()));
+    EXPECT_FALSE(savefile(elements, {}));
+    EXPECT_THAT(host.messages,
+                ElementsAre(HasSubstr("其他程序正在该目录中追加或存储元素，请稍后再按“确定”"), HasSubstr("未能存储")));
+  }
+  ASSERT_TRUE(savefile(elements, {}));
+  close(elements);
+  EXPECT_TRUE(adding.add("王五"_gbk, "PX007", (data_folder / "x.ry").text()));
+  EXPECT_EQ(stored("x.ry"), "张三|PX005|a; 李四|PX006|; 王五|PX007|");
 }
 
 // A field holds a name or key whole or refuses it, naming its width: an existing table by its own field, a new one by

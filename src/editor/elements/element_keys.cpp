@@ -138,13 +138,13 @@ bool settings_widths_hold(Context& context, const KeyList& list) {
   return true;
 }
 
-KeyList createjbxxrydelkeydbf(Context& context) {
+KeyList createjbxxrydelkeydbf(Context& context, Unreadable unreadable) {
   KeyList list;
   for (const Path& table : element_tables(context, data_folder_in_use(context))) {
     try {
       list_elements(context.settings, read_table_or_snapshot(context, table.text()).table, table.name(), list);
     } catch (const Error& error) {
-      context.host.message(error.text());
+      if (unreadable == Unreadable::Told) context.host.message(error.text());
     }
   }
   return list;

@@ -23,9 +23,14 @@ struct ListedElement {
 
 using KeyList = std::vector<ListedElement>;
 
+enum class Unreadable {
+  Told,
+  Passed,  // for a caller that reads the tables again before it relies on their keys
+};
+
 // The undeleted rows of the element tables, then those of the deleted-element tables, unsaved edits included. A table
-// without the key field is passed over; one that cannot be read is reported.
-KeyList createjbxxrydelkeydbf(Context& context);
+// without the key field is passed over; one that cannot be read too, after a message unless it is to be passed.
+KeyList createjbxxrydelkeydbf(Context& context, Unreadable unreadable = Unreadable::Told);
 
 // The element tables (*.ry), then the deleted-element tables (*.del), of a folder.
 std::vector<Path> element_tables(Context& context, const Path& folder);
