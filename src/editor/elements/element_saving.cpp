@@ -173,7 +173,7 @@ bool keys_stay_unique(Context& context, const OpenDocuments& documents, const Pa
   };
   KeyList changed;
   for (const auto& [table, records] : written) {
-    if (in_folder(table)) list_elements(context.settings, *records, table.name(), changed);
+    if (in_folder(table) && is_element_file(table)) list_elements(context.settings, *records, table.name(), changed);
   }
   KeyList others;
   for (const Path& table : element_tables(context, folder)) {
