@@ -273,7 +273,12 @@ TEST_F(ElementsTest, AnElementSaveRefusesAKeyThatAnotherElementOfTheFolderHolds)
   };
   const Case cases[] = {
       {"within the table", key_of_row_1("0001"), "<<x.ry>>.张三:0001 == <<x.ry>>.赵六:0001"},
-      {"against another element table", key_of_row_1("0007"), "<<y.ry>>.孙七:0007 == <<x.ry>>.赵六:0007"},
+      {"against another element table, open beside it",
+       [&](Document& people) {
+         open(data_folder / "y.ry");
+         key_of_row_1("0007")(people);
+       },
+       "<<y.ry>>.孙七:0007 == <<x.ry>>.赵六:0007"},
       {"against a deleted element", key_of_row_1("0009"), "<<x.del>>.周九:0009 == <<x.ry>>.赵六:0009"},
       {"against the deleted elements of another table", key_of_row_1("0008"),
        "<<y.del>>.吴八:0008 == <<x.ry>>.赵六:0008"},
