@@ -193,15 +193,24 @@ TEST_F(EditorFilesTest, AReadOnlyTableIsSavedOnlyUnderANewName) {
     EXPECT_FALSE(savefile(table, naming("unasked"))) << name;
     host.answers = {Answer::Yes};
     EXPECT_FALSE(save_changes(table, naming(name))) << name;
-    const Path target = data_folder / (file.stem() + "2." + file.extension());
-    EXPECT_TRUE(save_changes(table, naming(target.name()))) << name;
+    // Beside the element table, its copy would repeat every key.
+    const std::string copy = file.stem() + "2." + file.extension();
+    const bool elements = file.has_extension("ry");
+    if (elements) {
+      host.messages.clear();
+      EXPECT_FALSE(save_changes(table, naming(copy)));
+      EXPECT_THAT(host.messages, testing::ElementsAre(HasSubstr("<<a.ry>>.张三:1 == <<a2.ry>>.李四:1")));
+      context.files.create_folders(data_folder / "copy");
+    }
+    const Path target = elements ? data_folder / "copy" / copy : data_folder / copy;
+    EXPECT_TRUE(save_changes(table, naming(target.text()))) << name;
     EXPECT_EQ(table.file.editpredbf, target);
     EXPECT_FALSE(table.file.fileisreadonly);
     EXPECT_FALSE(context.locks.available(target, Access::Shared));
     EXPECT_EQ(text_of(context.tables.read(file)), "张三|1|100");
     EXPECT_EQ(text_of(context.tables.read(target, &table.file.editfp2)), "李四|1|100");
   }
-  EXPECT_TRUE(context.tables.exists(data_folder / "a2.del"));
+  EXPECT_TRUE(context.tables.exists(data_folder / "copy" / "a2.del"));
 }
 
 TEST_F(EditorFilesTest, AReadOnlyTableOfDeletedElementsIsSavedAsAnOrdinaryTable) {
