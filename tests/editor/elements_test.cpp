@@ -467,12 +467,17 @@ TEST_F(ElementsTest, AnAddChecksTheKeysAsTheTablesHoldThemWhileOtherProgramsWait
 
   const std::string held_table = "文件正在使用中:" + to_utf8((data_folder / "x.ry").text()) +
                                  "\n该数据表正被其他程序使用，暂时不能追加，请待其关闭后再按“确定”";
-  for (const Path& target : {data_folder / "x.ry", data_folder / "y.ry"}) {
+  {
     HeldElsewhere window(data_folder / "x.ry", Access::Window);
     host.messages.clear();
     ElementAdding held = addjbry(documents).value();
-    EXPECT_FALSE(held.add("王五"_gbk, "PX007", target.text()));
+    EXPECT_FALSE(held.add("王五"_gbk, "PX007", (data_folder / "x.ry").text()));
     EXPECT_THAT(host.messages, ElementsAre(held_table));
+    // The keys of a table that the other program shows are read beside its window, and another table takes the add.
+    host.messages.clear();
+    EXPECT_FALSE(held.add("赵六"_gbk, "PX006", (data_folder / "y.ry").text()));
+    EXPECT_THAT(host.messages, ElementsAre("发现数据表:x.ry中有该主键值,请换用新的主键值"));
+    EXPECT_TRUE(held.add("赵六"_gbk, "PX007", (data_folder / "y.ry").text()));
   }
 
   Document& elements = open(data_folder / "x.ry");
@@ -480,15 +485,16 @@ TEST_F(ElementsTest, AnAddChecksTheKeysAsTheTablesHoldThemWhileOtherProgramsWait
   {
     HeldElsewhere folder(data_folder, Access::Exclusive);
     host.messages.clear();
-    EXPECT_FALSE(adding.add("王五"_gbk, "PX007", (data_folder / "x.ry").text()));
+    EXPECT_FALSE(adding.add("王五"_gbk, "PX008", (data_folder / "x.ry").text()));
     EXPECT_FALSE(savefile(elements, {}));
     EXPECT_THAT(host.messages,
                 ElementsAre(HasSubstr("其他程序正在该目录中追加或存储元素，请稍后再按“确定”"), HasSubstr("未能存储")));
   }
   ASSERT_TRUE(savefile(elements, {}));
   close(elements);
-  EXPECT_TRUE(adding.add("王五"_gbk, "PX007", (data_folder / "x.ry").text()));
-  EXPECT_EQ(stored("x.ry"), "张三|PX005|a; 李四|PX006|; 王五|PX007|");
+  EXPECT_TRUE(adding.add("王五"_gbk, "PX008", (data_folder / "x.ry").text()));
+  EXPECT_EQ(stored("x.ry"), "张三|PX005|a; 李四|PX006|; 王五|PX008|");
+  EXPECT_EQ(stored("y.ry"), "赵六|PX007");
 }
 
 // A field holds a name or key whole or refuses it, naming its width: an existing table by its own field, a new one by

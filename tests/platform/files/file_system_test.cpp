@@ -176,6 +176,19 @@ TEST_F(FileSystemTest, AWindowOfAnotherProcessLetsThisOneReadButNotWrite) {
   EXPECT_TRUE(files.locks().available(file, Access::Window));
 }
 
+// Folders cannot be opened for writing, and are held whole: an exclusive hold keeps everyone out, as for a file.
+TEST_F(FileSystemTest, AFolderHeldExclusivelyByAnotherProcessKeepsThisOneOut) {
+  const Path data = folder / "data";
+  files.create_folders(data);
+  HeldElsewhere other(data, Access::Exclusive);
+  EXPECT_FALSE(files.locks().available(data, Access::Exclusive));
+  EXPECT_FALSE(files.locks().available(data, Access::Shared));
+  other.release();
+  const FileLock reading = files.locks().acquire(data, Access::Shared);
+  EXPECT_NO_THROW(HeldElsewhere(data, Access::Shared));
+  EXPECT_THROW(HeldElsewhere(data, Access::Exclusive), std::runtime_error);
+}
+
 TEST_F(FileSystemTest, AWindowKeepsOutEvenReadersWhileItReplacesItsFile) {
   const Path file = folder.write("a.dbf", "old");
   const FileLock window = files.locks().acquire(file, Access::Window);
