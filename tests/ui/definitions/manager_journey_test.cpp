@@ -277,6 +277,25 @@ TEST_F(ManagerJourney, ImportsAnExportAndKeepsItWhenTheFileIsReadOnly) {
   EXPECT_EQ(shell().engine.definitions(), library);
 }
 
+// A name typed without extension gets that of the type chosen in the dialog, so that an import finds the file.
+TEST_F(ManagerJourney, ExportedAndSavedNamesGetTheExtensionOfTheirType) {
+  open_manager({.sets = {{"A", "<<staff>>"}}});
+  click_row(0);
+  click("选择项目导出文件");
+  choose_file(data_folder / "rexp");
+  const Path text = data_folder / "rexp.txt";
+  expect_message("已形成文件" + to_utf8(text.text()));
+  EXPECT_THAT(to_utf8(read_file(context().files, text)), HasSubstr("[记录集.A]=<<staff>>"));
+
+  click("另存为并退出");
+  choose_file(data_folder / "imp");
+  const Path saved = data_folder / "imp.fztjjlj";
+  expect_message(to_utf8(saved.text()) + "已存");
+  EXPECT_THAT(log(), HasSubstr("另存为一个字段文件记录集文件" + to_utf8(saved.text())));
+  EXPECT_EQ(read_definitions_file(context(), saved).value().sets.size(), 1);
+  EXPECT_FALSE(file_exists(context().files, data_folder / "imp"));
+}
+
 TEST_F(ManagerJourney, ShowsRecordsWithoutFlagAndReordersRules) {
   open_manager({.computed_fields = {{"G", {{"工资>1000"_gbk, "high"}, {"工资>1100"_gbk, "top"}}}}});
   fill("Edit2", "staff");
