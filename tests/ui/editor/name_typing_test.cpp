@@ -49,6 +49,21 @@ TEST_F(NameTypingJourney, ANameOrCodeLeftByAnyMoveFillsTheRowFromTheSource) {
   EXPECT_THAT(rows_of(stored(bonuses)), ElementsAre("0002|李四|800", "0001|张三|70"));
 }
 
+// As Enter on an empty name cell does, so that no key is left without its name.
+TEST_F(NameTypingJourney, ANameErasedAndLeftByAnyMoveEmptiesWhatTheSourceFilled) {
+  const Path bonuses = open("编号 C(6), 姓名 C(8), 金额 N(6)", {"0001|张三|800", "0002|李四|400"},
+                            {.editfromdbf = "<<people.ry>>"});
+  type_into(0, "姓名", "");
+  press("Delete");
+  press("Tab");
+  EXPECT_EQ(current_cell(), "0:金额");
+  type_into(1, "姓名", "");
+  press("Delete");
+  click_on(cell(0, "金额"));
+  press("Ctrl+S");
+  EXPECT_THAT(rows_of(stored(bonuses)), ElementsAre("||800", "||400"));
+}
+
 TEST_F(NameTypingJourney, SavingOrClosingWhileANameIsTypedLooksItUpFirst) {
   const Path bonuses = open_bonuses();
   type_into(0, "姓名", "张");

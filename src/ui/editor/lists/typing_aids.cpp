@@ -144,15 +144,19 @@ void TypingAids::showxmdmlist(std::string_view typed) {
 }
 
 TypedTextUse TypingAids::typed_text_leaving(std::string_view text) {
-  if (is_blank(text)) return TypedTextUse::Enter;
   switch (document_.attachment<NameSource>().typing_in(document_.current().column)) {
     case NameTyping::Free:
       return TypedTextUse::Enter;
     case NameTyping::Unkeyed:
-      tell_of_unkeyed_name(document_, text);
+      if (!is_blank(text)) tell_of_unkeyed_name(document_, text);
       return TypedTextUse::Enter;
     case NameTyping::FromSource:
       break;
+  }
+  // An erased name takes the key and the other values of the source with it, as Enter in the empty cell does.
+  if (is_blank(text)) {
+    take_element(kNoRow);
+    return TypedTextUse::Taken;
   }
   NameMatches matches = find_names(document_.context(), document_.attachment<NameSource>().xmdmdbfeditfrom(), trim(text));
   if (matches.records.empty()) {

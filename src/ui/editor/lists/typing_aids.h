@@ -36,7 +36,8 @@ class TypingAids final : public EditorFeature {
   bool key_pressed(const QKeyEvent& key) override;
   void cell_text_edited() override;
   // A name or code typed into a name column that the source record set serves is looked up there, whichever way the
-  // cell is left: one match fills the row, several are offered, none puts the cell's value back.
+  // cell is left: one match fills the row, several are offered, none puts the cell's value back. An erased name empties
+  // the row's values that come from the source.
   TypedTextUse typed_text_leaving(std::string_view text) override;
 
  private:
