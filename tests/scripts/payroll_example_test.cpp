@@ -55,25 +55,25 @@ constexpr std::string_view kLog = R"log(清空文件:工资.dbf
 取在职人员
 数据表:工资.dbf被追加自记录集(数据表)<<<<人员.ry>>(状态<>"离职")>>的3个记录
 财务的加班，系数1.0
-数据表:工资.dbf   计算公式:补贴=补贴+<<加班.dbf>>.金额*1.0
+数据表:工资.dbf   计算公式:补贴=补贴+<<$<<加班.dbf>>,编号>>.金额*1.0
   关联表达式:(1)表与计算范围中的是：(默认)(2)表与计算公式中的是：(默认)
   条件范围:部门="财务"
     ----- 目标表所涉及记录个数1个
 ......计算字段[补贴]原值0.00=>现值0.00(差额：0.00)
 财务的奖金，系数1.0
-数据表:工资.dbf   计算公式:补贴=补贴+<<奖金.dbf>>.金额*1.0
+数据表:工资.dbf   计算公式:补贴=补贴+<<$<<奖金.dbf>>,编号>>.金额*1.0
   关联表达式:(1)表与计算范围中的是：(默认)(2)表与计算公式中的是：(默认)
   条件范围:部门="财务"
     ----- 目标表所涉及记录个数1个
 ......计算字段[补贴]原值0.00=>现值800.00(差额：800.00)
 车间的加班，系数1.2
-数据表:工资.dbf   计算公式:补贴=补贴+<<加班.dbf>>.金额*1.2
+数据表:工资.dbf   计算公式:补贴=补贴+<<$<<加班.dbf>>,编号>>.金额*1.2
   关联表达式:(1)表与计算范围中的是：(默认)(2)表与计算公式中的是：(默认)
   条件范围:部门="车间"
     ----- 目标表所涉及记录个数2个
 ......计算字段[补贴]原值800.00=>现值1364.30(差额：564.30)
 车间的奖金，系数1.2
-数据表:工资.dbf   计算公式:补贴=补贴+<<奖金.dbf>>.金额*1.2
+数据表:工资.dbf   计算公式:补贴=补贴+<<$<<奖金.dbf>>,编号>>.金额*1.2
   关联表达式:(1)表与计算范围中的是：(默认)(2)表与计算公式中的是：(默认)
   条件范围:部门="车间"
     ----- 目标表所涉及记录个数2个
@@ -141,6 +141,17 @@ TEST_F(PayrollExampleTest, APersonAddedToThePeopleTableGetsAPayslip) {
   run_example();
   EXPECT_THAT(rows_of(stored("工资")), ElementsAre(StartsWith("0001|张三|"), StartsWith("0002|李四|"),
                                                    StartsWith("0003|王五|"), "0005|孙七||0.00|0.00|0.00|0.00|0.00"));
+}
+
+// Two bonuses of one person in a month are both paid: the amounts are totalled by key before they are added.
+TEST_F(PayrollExampleTest, EveryRowOfAPersonInTheTablesOfAmountsIsPaid) {
+  copy_example();
+  context.tables.rewrite(data_folder / "奖金.dbf"_gbk,
+                         make_table("编号 C(4), 姓名 C(8), 金额 N(10,2)", {"0001|张三|800", "0002|李四|400", "0001|张三|70"}));
+  run_example();
+  EXPECT_THAT(rows_of(stored("工资")), ElementsAre("0001|张三|财务|5200.00|870.00|6070.00|0.00|6070.00",
+                                                   "0002|李四|车间|4100.50|864.30|4964.80|700.10|4264.70",
+                                                   "0003|王五|车间|2300.00|180.00|2480.00|480.00|2000.00"));
 }
 
 // The tables of amounts come with the people table as their source record set, named relatively so that any copy
