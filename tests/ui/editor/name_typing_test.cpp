@@ -49,6 +49,15 @@ TEST_F(NameTypingJourney, ANameOrCodeLeftByAnyMoveFillsTheRowFromTheSource) {
   EXPECT_THAT(rows_of(stored(bonuses)), ElementsAre("0002|李四|800", "0001|张三|70"));
 }
 
+// A row whose name and key part company, as rows typed before could, is put right by typing the name again.
+TEST_F(NameTypingJourney, ANameTypedAgainAsItStandsTakesItsOwnKey) {
+  const Path bonuses = open("编号 C(6), 姓名 C(8), 金额 N(6)", {"0001|李四|800"}, {.editfromdbf = "<<people.ry>>"});
+  type_into(0, "姓名", "李四\t");
+  EXPECT_EQ(shown(), "0002|李四|800");
+  press("Ctrl+S");
+  EXPECT_THAT(rows_of(stored(bonuses)), ElementsAre("0002|李四|800"));
+}
+
 // As Enter on an empty name cell does, so that no key is left without its name.
 TEST_F(NameTypingJourney, ANameErasedAndLeftByAnyMoveEmptiesWhatTheSourceFilled) {
   const Path bonuses = open("编号 C(6), 姓名 C(8), 金额 N(6)", {"0001|张三|800", "0002|李四|400"},

@@ -5,6 +5,7 @@
 #include <QScrollBar>
 
 #include "editor/input/protection.h"
+#include "platform/text/chars.h"
 #include "ui/editor/grid/cell_editor.h"
 #include "ui/editor/grid/grid_input.h"
 #include "ui/widgets/held_keys.h"
@@ -81,7 +82,9 @@ bool DataGrid::run_input(const std::function<bool()>& step) {
 }
 
 bool DataGrid::take_typed_text() {
-  if (editor_->has_new_text()) {
+  // A name typed again as it stands is looked up all the same: that is how a user puts a wrong key right.
+  const bool retyped = editor_->has_typed_text() && !is_blank(editor_->box().value());
+  if (editor_->has_new_text() || retyped) {
     const std::string text = editor_->box().value();
     for (GridHooks* hooks : std::vector(hooks_)) {
       const TypedTextUse use = hooks->typed_text_leaving(text);
