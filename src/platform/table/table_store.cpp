@@ -182,7 +182,7 @@ bool TableStore::same_table(const Path& a, const Path& b) const {
 }
 
 FileLock TableStore::lock(const Path& path, Access access, const FileLock* held) const {
-  return held && *held ? FileLock() : files_.locks().acquire(path, access);
+  return held && *held ? FileLock() : files_.kept_locks().acquire(path, access);
 }
 
 void TableStore::store(const Path& path, const Table& table, TableVersion version,
