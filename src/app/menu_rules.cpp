@@ -33,7 +33,10 @@ bool document_in_front(const Shell& shell) {
   return current_is_active(shell) && !current_is(shell, DocumentKind::Definitions);
 }
 
-bool can_save(const Shell& shell) { return can_save_as(shell) && !shell.windows.curef()->fileisreadonly(); }
+// A read-only script takes typing, so its save says why it does not reach the file.
+bool can_save(const Shell& shell) {
+  return can_save_as(shell) && (!shell.windows.curef()->fileisreadonly() || current_is(shell, DocumentKind::Script));
+}
 
 bool can_save_as(const Shell& shell) { return current_is_active(shell) && shell.windows.curef()->dbfcanbesaved(); }
 

@@ -87,12 +87,14 @@ class QueryRun {
     context_.host.wait_message("");
     if (completed && !written) return report_no_records();
 
-    if (!completed && tells_no_file()) context_.host.message("未形成文件"_gbk + output_.name());
+    if (!completed && tells_no_file()) {
+      context_.host.message(output_.goes_to_screen() ? not_shown_on_screen() : "未形成文件"_gbk + output_.name());
+    }
     if (completed && run_.interactive) report_success(*written);
     if (names_table() && !table_is_editable(completed)) return stop();
     if (!completed || (written == OutputKind::Text && !finish_text())) return stop();
     if (!run_.interactive) {
-      screendisp(context_, "按要求将记录集<<"_gbk + query_.cx_jlj + ">>查询输出为"_gbk + output_.name() + kCrLf);
+      screendisp(context_, "按要求将记录集<<"_gbk + query_.cx_jlj + ">>查询"_gbk + output_.told("输出为"_gbk) + kCrLf);
     }
     return run_.interactive && names_table() ? std::optional(output_.file()) : std::nullopt;
   }
@@ -165,9 +167,9 @@ class QueryRun {
 
   void report_success(OutputKind kind) const {
     if (is_ungrouped(query_)) {
-      screendisp(context_, "记录集:"_gbk + query_.cx_jlj + kCrLf + "已输出文件:"_gbk + output_.name() +
-                               format_note(kind, output_.file()));
-      context_.host.message("已输出为"_gbk + output_.name());
+      const std::string note = output_.goes_to_screen() ? "" : format_note(kind, output_.file());
+      screendisp(context_, "记录集:"_gbk + query_.cx_jlj + kCrLf + output_.told("已输出文件:"_gbk) + note);
+      context_.host.message(output_.told("已输出为"_gbk));
     } else if (output_style(query_) == OutputStyle::CrossTable) {
       report_cross_table();
     } else {
@@ -183,17 +185,18 @@ class QueryRun {
   void report_cross_table() const {
     // Without a desktop the file lies in the home folder, which its full name shows.
     const bool on_desktop = is_blank(query_.cx_scwjm) && context_.folders.has_desktop;
-    context_.host.message("已输出文件"_gbk + (on_desktop ? output_.file().name() + "到桌面上"_gbk : output_.name()));
+    context_.host.message(on_desktop ? "已输出文件"_gbk + output_.file().name() + "到桌面上"_gbk
+                                     : output_.told("已输出文件"_gbk));
     const std::string order = query_.cx_dybym & kRowsInFirstAppearance ? "(压缩式分组)"_gbk : "";
     screendisp(context_, source_line() + fields_line("***表肩分组字段"_gbk + order + ":", query_.cx_bjfzzd) +
                              fields_line("***表头分组字段:"_gbk, query_.cx_btfzzd) +
-                             fields_line("***表体合计字段:"_gbk, query_.cx_bthjzd) + "输出文件为:"_gbk +
-                             output_.name() + kCrLf);
+                             fields_line("***表体合计字段:"_gbk, query_.cx_bthjzd) + output_.told("输出文件为:"_gbk) +
+                             kCrLf);
   }
 
   void report_card_listing() const {
     const std::string outcome = writes_folder(query_) ? "已将文件形成至路径  "_gbk + output_.name() + " 之中"_gbk
-                                                      : "已输出文件"_gbk + output_.name();
+                                                      : output_.told("已输出文件"_gbk);
     context_.host.message(outcome);
     const std::string orders[] = {"", "(自然分组)"_gbk, "(压缩分组)"_gbk, "(重新分组)"_gbk};
     const std::string& order = orders[static_cast<int>(grouping_order(query_))];

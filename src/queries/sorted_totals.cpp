@@ -31,7 +31,8 @@ class SortedTotalsRun {
       : engine_(engine),
         context_(engine.context()),
         request_(request),
-        name_(names_screen(request.output) ? screen_file_name(context_) : trim(request.output)),
+        to_screen_(names_screen(request.output)),
+        name_(to_screen_ ? screen_file_name(context_) : trim(request.output)),
         sort_list_(trim(request.sort_list)),
         by_appearance_(sort_list_.starts_with(',')) {
     if (by_appearance_) sort_list_.remove_prefix(1);
@@ -41,7 +42,7 @@ class SortedTotalsRun {
     try {
       if (name_.empty()) throw Failed();
       const OutputFile output = write(compute());
-      screendisp(context_, description() + " 生成文件:"_gbk + name_ + kCrLf);
+      screendisp(context_, description() + " " + (to_screen_ ? shown_on_screen() : "生成文件:"_gbk + name_) + kCrLf);
       if (output.kind() == OutputKind::Text && output.file().name().starts_with("~_")) {
         textfiletoscreen(context_, output.file());
       }
@@ -56,7 +57,9 @@ class SortedTotalsRun {
   }
 
  private:
-  void log_failure() const { screendisp(context_, description() + "无法形成文件:"_gbk + name_ + kCrLf); }
+  void log_failure() const {
+    screendisp(context_, description() + (to_screen_ ? not_shown_on_screen() : "无法形成文件:"_gbk + name_) + kCrLf);
+  }
 
   std::string description() const {
     std::string text = "记录集（分组排序)汇总:"_gbk + kCrLf + request_.record_set;
@@ -115,6 +118,7 @@ class SortedTotalsRun {
   Engine& engine_;
   Context& context_;
   const SortedTotals& request_;
+  const bool to_screen_;  // through a file of the program's own, whose name no report gives
   const std::string name_;
   std::string_view sort_list_;
   const bool by_appearance_;

@@ -111,6 +111,20 @@ TEST_F(StartUp, TypedFieldNamesTakeTheirWidthsAndNarrowerOnesAreQuestioned) {
   EXPECT_EQ(read_data_folder_settings(context().files, data_folder).value().jbxx_keylen, 1);
 }
 
+TEST_F(StartUp, AKeyFieldThatIsNotOfCharacterTypeIsRefusedByTheSettings) {
+  start();
+  context().tables.write(data_folder / "人员.ry"_gbk, make_table("编号 N(6), 姓名 C(8)", {"1|张三"}));
+  menu({"设置定义", "系统设置"});
+  fill("Combo1", "姓名");
+  fill("Combo2", "编号");
+  type("\t");
+  click("确认退出");
+  expect_message("元素数据表人员.ry中的字段编号不是字符型字段，不能作主键字段");
+  EXPECT_TRUE(is_open("jbxxconfig"));
+  EXPECT_EQ(context().settings.jbxx_key, "");
+  click("取消");
+}
+
 TEST_F(StartUp, AnElementWithoutAWordIsCalledAnElement) {
   initial_settings.jbxx_basiccaption.clear();
   start();

@@ -12,6 +12,7 @@
 #include "platform/table/table_store.h"
 #include "support/editor/editor_test.h"
 #include "support/files/faulty_file_system.h"
+#include "support/files/held_elsewhere.h"
 
 namespace quarn {
 namespace {
@@ -258,6 +259,72 @@ TEST_F(ElementsTest, ANewElementTableIsSavedWithItsPartner) {
   EXPECT_EQ(stored("y.ry"), "李四|2");
 }
 
+// Whatever puts it there, a key that another element of the folder's element or deleted-element tables holds is not
+// saved: the save names both elements and writes nothing. Elements that move to the deleted-element table on the same
+// save are no repeats of themselves.
+TEST_F(ElementsTest, AnElementSaveRefusesAKeyThatAnotherElementOfTheFolderHolds) {
+  struct Case {
+    const char* what;
+    std::function<void(Document&)> change;
+    std::string repeat;  // empty when the save goes through
+  };
+  const auto key_of_row_1 = [this](const char* key) {
+    return [this, key](Document& people) { ASSERT_TRUE(type(people, 1, "编号", key)); };
+  };
+  const Case cases[] = {
+      {"within the table", key_of_row_1("0001"), "<<x.ry>>.张三:0001 == <<x.ry>>.赵六:0001"},
+      {"against another element table, open beside it",
+       [&](Document& people) {
+         open(data_folder / "y.ry");
+         key_of_row_1("0007")(people);
+       },
+       "<<y.ry>>.孙七:0007 == <<x.ry>>.赵六:0007"},
+      {"against a deleted element", key_of_row_1("0009"), "<<x.del>>.周九:0009 == <<x.ry>>.赵六:0009"},
+      {"against the deleted elements of another table", key_of_row_1("0008"),
+       "<<y.del>>.吴八:0008 == <<x.ry>>.赵六:0008"},
+      {"a row copied from another element table",
+       [this](Document& people) {
+         Document& other = open(data_folder / "y.ry");
+         ASSERT_NE(apprecordsautocompute(people, other.table().pick(std::vector<Row>{0}), 2), kNoRow);
+         people.edit.jbxxrychanged = other.edit.jbxxrychanged = true;
+       },
+       "<<x.ry>>.孙七:0007 == <<y.ry>>.孙七:0007"},
+      {"a key that is now free", key_of_row_1("0005"), ""},
+      {"a deleted element with its key, which leaves its place", [](Document& people) { deletecurrentrecord(people); },
+       ""},
+      {"a key given to another as its holder is deleted",
+       [&](Document& people) {
+         key_of_row_1("0001")(people);
+         ASSERT_TRUE(move(people, 0, "姓名"));
+         deletecurrentrecord(people);
+       },
+       "<<x.ry>>.赵六:0001 == <<x.del>>.张三:0001"},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.what);
+    const std::string people = "张三|0001|; 赵六|0004|";
+    store_elements("x.ry", {"张三|0001", "赵六|0004"});
+    store("x.del", make_table("删除时间 C(19), 删除原因 C(30), 姓名 C(8), 编号 C(6)", {"||周九|0009"}));
+    store_elements("y.ry", {"孙七|0007"});
+    store_elements("y.del", {"吴八|0008"});
+    Document& table = open(data_folder / "x.ry");
+    each.change(table);
+    host.messages.clear();
+    EXPECT_EQ(savefile(table, {}), each.repeat.empty());
+    if (each.repeat.empty()) {
+      EXPECT_THAT(host.messages, testing::IsEmpty());
+    } else {
+      EXPECT_THAT(host.messages,
+                  ElementsAre("发现不应出现的重复的主键(编号)值：" + each.repeat +
+                              "\n主键值在各元素数据表(*.ry)和删除元素数据表(*.del)中不能重复，请修改后再存储。文件" +
+                              to_utf8((data_folder / "x.ry").text()) + "未能存储"));
+      EXPECT_TRUE(table.datachanged());
+    }
+    for (Document* open : std::vector(documents.all())) close(*open);
+    EXPECT_EQ(stored("x.ry") == people, !each.repeat.empty());
+  }
+}
+
 TEST_F(ElementsTest, AnElementTableIsSavedInTheStandardVersion) {
   const Path file = data_folder / "x.ry";
   context.tables.write(file, make_table("姓名 C(8), 编号 C(6), 注 M", {"张三|1|a"}), {TableVersion::Dbase3});
@@ -344,6 +411,90 @@ TEST_F(ElementsTest, AddingChecksKeyAndNameAndCreatesAMissingTable) {
   const Path narrow = store("z.ry", make_table("姓名 C(8), 编号 C(5)", {"李四|PX002"}));
   EXPECT_FALSE(adding.add("", "PX0021", narrow.text()));
   EXPECT_EQ(stored("z.ry"), "李四|PX002");
+}
+
+// An add that cannot be made says why and keeps the dialog; only a file that does not open is blamed.
+TEST_F(ElementsTest, AnAddThatCannotBeMadeSaysWhy) {
+  const Path numbers = store("n.ry", make_table("姓名 C(8), 编号 N(6)", {"张三|1"}));
+  const Path names = store("m.ry", make_table("姓名 N(8), 编号 C(6)", {"1|0001"}));
+  const Path keys_only = store("k.dbf", make_table("编号 C(6)", {}));
+  const Path no_table = write_data_file("x.dbf", "not a table");
+  const auto table = [](const Path& path) { return "数据表" + to_utf8(path.text()); };
+  struct Case {
+    const char* key;
+    Path target;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"", numbers, "请输入主键(编号)值：没有主键值的元素不能追加"},
+      {"5", numbers, table(numbers) + "中的主键字段编号不是字符型字段，不能追加"},
+      {"0005", names, table(names) + "中的元素名称字段姓名不是字符型字段，不能追加"},
+      {"0005", keys_only, table(keys_only) + "中没有元素名称字段姓名，不能追加"},
+      {"0005", no_table, "无法打开该文件，请重新输入该文件"},
+  };
+  for (const Case& each : cases) {
+    host.messages.clear();
+    ElementAdding adding = addjbry(documents).value();
+    EXPECT_FALSE(adding.add("孙七"_gbk, each.key, each.target.text()));
+    EXPECT_THAT(host.messages, ElementsAre(each.message));
+  }
+  EXPECT_EQ(stored("n.ry"), "张三|1");
+  EXPECT_EQ(stored("m.ry"), "1|0001");
+  EXPECT_EQ(stored("k.dbf"), "");
+}
+
+// Two programs on one data folder: the key is checked, and the element appended, as the tables are at that moment,
+// while the other's adds and saves are held off. A table or folder that the other holds is told of once, and the add
+// can be made again once it is free.
+TEST_F(ElementsTest, AnAddChecksTheKeysAsTheTablesHoldThemWhileOtherProgramsWait) {
+  store_elements("x.ry", {"张三|PX005"});
+  use_key_range("PX005");
+  ElementAdding adding = addjbry(documents).value();
+
+  FaultyCore other(context);
+  Engine other_engine(other.context());
+  OpenDocuments other_documents(other_engine);
+  ElementAdding others = addjbry(other_documents).value();
+  ASSERT_EQ(others.automatic_key(), "PX006");
+  ASSERT_TRUE(others.add("李四"_gbk, "PX006", (data_folder / "x.ry").text()));
+
+  host.messages.clear();
+  EXPECT_EQ(adding.automatic_key(), "PX006");
+  EXPECT_FALSE(adding.add("王五"_gbk, "PX006", (data_folder / "x.ry").text()));
+  EXPECT_THAT(host.messages, ElementsAre("发现数据表:x.ry中有该主键值,请换用新的主键值"));
+  EXPECT_EQ(adding.automatic_key(), "PX007");
+  EXPECT_EQ(stored("x.ry"), "张三|PX005|; 李四|PX006|");
+
+  const std::string held_table = "文件正在使用中:" + to_utf8((data_folder / "x.ry").text()) +
+                                 "\n该数据表正被其他程序使用，暂时不能追加，请待其关闭后再按“确定”";
+  {
+    HeldElsewhere window(data_folder / "x.ry", Access::Window);
+    host.messages.clear();
+    ElementAdding held = addjbry(documents).value();
+    EXPECT_FALSE(held.add("王五"_gbk, "PX007", (data_folder / "x.ry").text()));
+    EXPECT_THAT(host.messages, ElementsAre(held_table));
+    // The keys of a table that the other program shows are read beside its window, and another table takes the add.
+    host.messages.clear();
+    EXPECT_FALSE(held.add("赵六"_gbk, "PX006", (data_folder / "y.ry").text()));
+    EXPECT_THAT(host.messages, ElementsAre("发现数据表:x.ry中有该主键值,请换用新的主键值"));
+    EXPECT_TRUE(held.add("赵六"_gbk, "PX007", (data_folder / "y.ry").text()));
+  }
+
+  Document& elements = open(data_folder / "x.ry");
+  ASSERT_TRUE(type(elements, 0, "注", "a"));
+  {
+    HeldElsewhere folder(data_folder, Access::Exclusive);
+    host.messages.clear();
+    EXPECT_FALSE(adding.add("王五"_gbk, "PX008", (data_folder / "x.ry").text()));
+    EXPECT_FALSE(savefile(elements, {}));
+    EXPECT_THAT(host.messages,
+                ElementsAre(HasSubstr("其他程序正在该目录中追加或存储元素，请稍后再按“确定”"), HasSubstr("未能存储")));
+  }
+  ASSERT_TRUE(savefile(elements, {}));
+  close(elements);
+  EXPECT_TRUE(adding.add("王五"_gbk, "PX008", (data_folder / "x.ry").text()));
+  EXPECT_EQ(stored("x.ry"), "张三|PX005|a; 李四|PX006|; 王五|PX008|");
+  EXPECT_EQ(stored("y.ry"), "赵六|PX007");
 }
 
 // A field holds a name or key whole or refuses it, naming its width: an existing table by its own field, a new one by

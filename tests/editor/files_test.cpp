@@ -7,8 +7,10 @@
 #include "editor/input/cell_moves.h"
 #include "platform/files/file_operations.h"
 #include "platform/table/table_store.h"
+#include "core/files/file_tests.h"
 #include "support/editor/editor_test.h"
 #include "support/files/faulty_file_system.h"
+#include "support/files/held_elsewhere.h"
 #include "support/table/foreign_tables.h"
 
 namespace quarn {
@@ -143,6 +145,43 @@ TEST_F(EditorFilesTest, TablesThatCannotBeWrittenOpenReadOnlyOrAsACopy) {
   EXPECT_THAT(choose_table_file(context, text.text()).file_properties, Not(IsEmpty()));
 }
 
+TEST_F(EditorFilesTest, ATableThatAnotherUserHasOpenOpensAsACopyThatIsSavedOnlyElsewhere) {
+  const Path file = store("奖金.dbf", make_table("A N(1), 注 M", {"1|x"}));
+  HeldElsewhere first_user(file, Access::Window);
+  EXPECT_TRUE(testfilereadonly(context, file));
+  const TableToOpen copy = choose_table_file(context, file.text()).table.value();
+  EXPECT_THAT(host.messages, ElementsAre("只能以只读方式打开一个副本文件:" + to_utf8(file.text())));
+  EXPECT_EQ(to_utf8(copy.origin), to_utf8(file.text()) + "(只读方式)\n文件类型:标准格式\n");
+  ASSERT_TRUE(admit_table(documents, copy));
+  Document& table = open(copy.file);
+  EXPECT_EQ(shown(table), "1|x");
+  enter_text(table, "2");
+  host.messages.clear();
+  EXPECT_FALSE(savefile(table, naming(to_gbk("奖金.dbf"))));
+  EXPECT_THAT(host.messages, ElementsAre(StartsWith("无法被存储为文件名" + to_utf8(file.text()))));
+  ASSERT_TRUE(savefile(table, naming(to_gbk("奖金2"))));
+  EXPECT_EQ(text_of(context.tables.read(data_folder / to_gbk("奖金2.dbf"), &table.file.editfp2)), "2|x");
+  first_user.release();
+  EXPECT_EQ(text_of(context.tables.read(file)), "1|x");
+}
+
+TEST_F(EditorFilesTest, AWindowSavesItsTableWhenNobodyIsReadingIt) {
+  const Path file = store("a.dbf", make_table("A N(1), 注 M", {"1|x"}));
+  Document& table = open(file);
+  enter_text(table, "2");
+  {
+    HeldElsewhere reader(file, Access::Shared);
+    EXPECT_FALSE(savefile(table, {}));
+    EXPECT_THAT(host.messages, ElementsAre(HasSubstr("未能存储")));
+    EXPECT_TRUE(table.datachanged());
+  }
+  EXPECT_EQ(text_of(context.tables.read(file, &table.file.editfp2)), "1|x");
+  ASSERT_TRUE(savefile(table, {}));
+  EXPECT_EQ(text_of(context.tables.read(file, &table.file.editfp2)), "2|x");
+  EXPECT_THROW(HeldElsewhere(file, Access::Window), std::runtime_error);
+  HeldElsewhere second_user(file, Access::Shared);
+}
+
 TEST_F(EditorFilesTest, AReadOnlyTableIsSavedOnlyUnderANewName) {
   use_element_fields();
   for (const std::string name : {"a.dbf", "a.ry"}) {
@@ -154,15 +193,24 @@ TEST_F(EditorFilesTest, AReadOnlyTableIsSavedOnlyUnderANewName) {
     EXPECT_FALSE(savefile(table, naming("unasked"))) << name;
     host.answers = {Answer::Yes};
     EXPECT_FALSE(save_changes(table, naming(name))) << name;
-    const Path target = data_folder / (file.stem() + "2." + file.extension());
-    EXPECT_TRUE(save_changes(table, naming(target.name()))) << name;
+    // Beside the element table, its copy would repeat every key.
+    const std::string copy = file.stem() + "2." + file.extension();
+    const bool elements = file.has_extension("ry");
+    if (elements) {
+      host.messages.clear();
+      EXPECT_FALSE(save_changes(table, naming(copy)));
+      EXPECT_THAT(host.messages, testing::ElementsAre(HasSubstr("<<a.ry>>.张三:1 == <<a2.ry>>.李四:1")));
+      context.files.create_folders(data_folder / "copy");
+    }
+    const Path target = elements ? data_folder / "copy" / copy : data_folder / copy;
+    EXPECT_TRUE(save_changes(table, naming(target.text()))) << name;
     EXPECT_EQ(table.file.editpredbf, target);
     EXPECT_FALSE(table.file.fileisreadonly);
     EXPECT_FALSE(context.locks.available(target, Access::Shared));
     EXPECT_EQ(text_of(context.tables.read(file)), "张三|1|100");
     EXPECT_EQ(text_of(context.tables.read(target, &table.file.editfp2)), "李四|1|100");
   }
-  EXPECT_TRUE(context.tables.exists(data_folder / "a2.del"));
+  EXPECT_TRUE(context.tables.exists(data_folder / "copy" / "a2.del"));
 }
 
 TEST_F(EditorFilesTest, AReadOnlyTableOfDeletedElementsIsSavedAsAnOrdinaryTable) {

@@ -7,6 +7,7 @@
 #include "queries/query_functions.h"
 #include "queries/query_options.h"
 #include "support/files/faulty_file_system.h"
+#include "support/files/held_elsewhere.h"
 #include "support/queries/output_test.h"
 
 namespace quarn {
@@ -29,7 +30,28 @@ TEST_F(Outprint, IsCallableByNameAndShowsScreenOutputInTheLog) {
   eval(R"e(outprint("T","<<pay>>",1,"","部门","奖金",1,1,"","","",3,0,1,"<s>",1))e");
   EXPECT_THAT(take_log(),
               testing::MatchesRegex("该文本文件内容如下：§§T§部门\t奖金§销售部\t10§财务部\t104§"
-                                    "§.记录集来源:<<pay>>.§按要求将记录集<<<<pay>>>>查询输出为~_.{9}.TXT§"));
+                                    "§.记录集来源:<<pay>>.§按要求将记录集<<<<pay>>>>查询已输出至屏幕§"));
+}
+
+// The file behind "<S>" is the program's own: what is told of every kind of output to it says that it was shown.
+TEST_F(Outprint, ScreenOutputIsToldAsShownWithoutItsFile) {
+  const QuerySettings kinds[] = {
+      {.cx_jlj = "<<pay>>", .cx_pagenumber = 1},
+      {.cx_jlj = "<<pay>>", .cx_pagenumber = 1, .cx_bjfzzd = "XM"},
+      {.cx_jlj = "<<pay>>", .cx_pagenumber = 2, .cx_fzhzzd = "XM", .cx_sczd = "XM", .cx_dyfs = 1},
+  };
+  for (const QuerySettings& kind : kinds) {
+    SCOPED_TRACE(testing::Message() << kind.cx_pagenumber << kind.cx_bjfzzd);
+    query = kind;
+    run_interactively("<S>");
+    EXPECT_EQ(take_messages(), "已输出至屏幕");
+    const std::string log = take_log();
+    EXPECT_THAT(log, testing::AllOf(testing::HasSubstr("已输出至屏幕"), testing::HasSubstr("该文本文件内容如下："),
+                                    testing::Not(testing::HasSubstr("~"))));
+  }
+  query.cx_jlj = to_gbk("<<pay>>(无此字段=1)");
+  run_interactively("<S>");
+  EXPECT_THAT(take_messages(), testing::EndsWith(" | 未能输出至屏幕"));
 }
 
 TEST_F(Outprint, AnEmptyNameWritesCardsToTheDesktopAndOffersThem) {
@@ -94,6 +116,11 @@ TEST_F(Outprint, NeverTouchesATableInUseNorAnnouncesAFailedWrite) {
   const Path file = store("out", "X N(1)", {"1"});
   {
     const FileLock editor = context.locks.acquire(file, Access::Window);
+    EXPECT_FALSE(run_interactively("out.dbf"));
+    EXPECT_EQ(take_messages(), "文件out.dbf正在使用中，请退出再生成");
+  }
+  {
+    const HeldElsewhere other_user(file, Access::Window);
     EXPECT_FALSE(run_interactively("out.dbf"));
     EXPECT_EQ(take_messages(), "文件out.dbf正在使用中，请退出再生成");
   }

@@ -35,7 +35,7 @@ TEST_F(SortedTotalsTest, ReportsAndWritesEveryKindOfName) {
   run("奖金", "", ",", "out.txt>");
   EXPECT_EQ(text_file("out.txt"), "§奖金§10§104§§奖金§114§");
   run("奖金", "", ",", "<S>");
-  EXPECT_THAT(take_log(), testing::EndsWith(".TXT§该文本文件内容如下：§§奖金§114§"));
+  EXPECT_THAT(take_log(), testing::EndsWith("汇总字段:, 已输出至屏幕§该文本文件内容如下：§§奖金§114§"));
 
   store("out", "X N(1)");
   fhwriteaccessory(context, "out", "formulas");

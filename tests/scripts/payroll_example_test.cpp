@@ -1,6 +1,8 @@
 #include <algorithm>
 
 #include "editor/elements/element_adding.h"
+#include "editor/files/opening.h"
+#include "editor/lists/name_source.h"
 #include "engine/engine.h"
 #include "platform/files/file_operations.h"
 #include "platform/files/process.h"
@@ -43,6 +45,13 @@ class PayrollExampleTest : public CoreTest {
 
   Table stored(std::string_view name, std::string_view extension = ".dbf") {
     return context.tables.read(data_folder / (to_gbk(name) + std::string(extension)));
+  }
+  // The fields that README.md has the user pick in 系统设置.
+  void use_the_example_fields() {
+    settings.jbxx_recordname = "姓名"_gbk;
+    settings.jbxx_recordnamelen = 8;
+    settings.jbxx_key = "编号"_gbk;
+    settings.jbxx_keylen = 4;
   }
 };
 
@@ -143,10 +152,7 @@ TEST_F(PayrollExampleTest, TheMonthDoesNotStartWhileAnotherUserHoldsATableOfIt) 
 // run pays them all the same.
 TEST_F(PayrollExampleTest, APersonAddedToThePeopleTableGetsAPayslip) {
   copy_example();
-  settings.jbxx_recordname = "姓名"_gbk;
-  settings.jbxx_recordnamelen = 8;
-  settings.jbxx_key = "编号"_gbk;
-  settings.jbxx_keylen = 4;
+  use_the_example_fields();
   Engine engine(context);
   OpenDocuments documents(engine);
   ElementAdding adding = addjbry(documents).value();
@@ -161,6 +167,29 @@ TEST_F(PayrollExampleTest, APersonAddedToThePeopleTableGetsAPayslip) {
   run_example();
   EXPECT_THAT(rows_of(stored("工资")), ElementsAre(StartsWith("0001|张三|"), StartsWith("0002|李四|"),
                                                    StartsWith("0003|王五|"), "0005|孙七||0.00|0.00|0.00|0.00|0.00"));
+}
+
+// The tables of amounts come with the people table as their source record set, named relatively so that any copy
+// finds its own: a name code works in them as soon as they open, with no set-up.
+TEST_F(PayrollExampleTest, TheTablesOfAmountsTypeNamesFromThePeopleTable) {
+  copy_example();
+  use_the_example_fields();
+  Engine engine(context);
+  OpenDocuments documents(engine);
+  for (const std::string_view table : {"奖金", "加班", "借款"}) {
+    SCOPED_TRACE(table);
+    const Path file = data_folder / (to_gbk(table) + ".dbf");
+    const std::unique_ptr<Document> document = open_document(documents, {.file = file, .origin = file.text()});
+    ASSERT_TRUE(document);
+    NameSource& source = document->attachment<NameSource>();
+    source.load_stored();
+    ASSERT_TRUE(source.serves(document->gridexistfieldnumber("姓名"_gbk).value()));
+    const NameMatches matches = find_names(context, source.xmdmdbfeditfrom(), "ls");
+    ASSERT_EQ(matches.names.size(), 1);
+    EXPECT_EQ(trim_right(matches.names.cell(0)), "李四"_gbk);
+    EXPECT_EQ(source.editfromdbf()->column("编号"_gbk).cell(matches.records.at(0)), "0002");
+  }
+  EXPECT_THAT(host.messages, IsEmpty());
 }
 
 }  // namespace

@@ -36,6 +36,10 @@ bool testfilereadonly(Context& context, const Path& file) {
   return !writable || !context.locks.available(file, Access::Exclusive);
 }
 
+std::string cannot_save_text(const Path& file) {
+  return "文件:"_gbk + file.text() + "可能该文件正被使用或只读等，无法保存"_gbk;
+}
+
 bool testmddirectory(Context& context, const Path& folder) {
   try {
     context.files.create_folders(folder);

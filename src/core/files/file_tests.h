@@ -17,6 +17,8 @@ PathKind testfiletype(Context& context, std::string_view path);
 std::uint64_t filegreatlen(Context& context, const Path& file);
 // True when the file cannot be written now: it is missing, read-only or in use.
 bool testfilereadonly(Context& context, const Path& file);
+// What the user is told of a file that testfilereadonly finds cannot be written, and that is therefore not saved.
+std::string cannot_save_text(const Path& file);
 // True when the folder exists or could be created; else says so.
 bool testmddirectory(Context& context, const Path& folder);
 

@@ -109,8 +109,36 @@ bool keeps_narrow_widths(Context& context, const SettingsDraft& draft, const Ele
       narrower_than_tables(context, folder, "主键字段"_gbk, entries.key_field, entries.key_width);
   if (lines.empty()) return true;
   const std::string question =
-      lines + "按此长度，较长的名称或主键将无法追加，也无法新建元素数据表。\n是否仍按此长度存储？(点“否”返回修改)"_gbk;
+      lines +
+      "按此长度新建的元素数据表放不下较长的名称或主键：已有较长的名称或主键时无法新建元素数据表，较长的名称或主键也无法追加到新的数据表中；追加到已有的数据表时按该表中字段的长度，放得下即可追加。\n是否仍按此长度存储？(点“否”返回修改)"_gbk;
   return context.host.ask({.text = question, .default_answer = Answer::No}) == Answer::Yes;
+}
+
+// False, after a message, when the name or key field is a field of another type in one of the folder's element or
+// deleted-element tables: names and keys are texts, and such a field cannot take them.
+bool fields_take_texts(Context& context, const SettingsDraft& draft, const ElementEntries& entries) {
+  const Path folder = data_folder_in_use(draft.settings.jbxx_dir, context.folders.program);
+  const std::pair<std::string_view, std::string> fields[] = {{entries.name_field, "元素名称字段"_gbk},
+                                                             {entries.key_field, "主键字段"_gbk}};
+  for (const auto& [entry, label] : fields) {
+    const std::string name = upper(trim(entry));
+    if (name.empty()) continue;
+    for (const std::string_view mask : {"*.ry", "*.del"}) {
+      for (const FileInfo& file : find_files(context.files, folder / mask)) {
+        const std::optional<TableHeader> header = context.tables.probe(file.path);
+        if (!header || std::ranges::none_of(header->fields, [&](const Field& field) {
+              return field.name == name && field.type != FieldType::Text;
+            })) {
+          continue;
+        }
+        context.host.message("元素数据表"_gbk + file.path.name() + "中的字段"_gbk + name +
+                             "不是字符型字段，不能作"_gbk + label + "：名称和主键值都是字符。\n请另选"_gbk + label +
+                             "，或先把该数据表中的这一字段改为字符型"_gbk);
+        return false;
+      }
+    }
+  }
+  return true;
 }
 
 // A failure with the name codes does not undo the settings.
@@ -191,7 +219,9 @@ std::optional<KeyRange> takexyz(std::string_view first_key, std::string_view las
 
 SettingsOutcome confirm_element_settings(Context& context, SettingsDraft draft, const ElementEntries& entries) {
   DataFolderSettings& next = draft.settings;
-  if (!keeps_narrow_widths(context, draft, entries)) return SettingsOutcome::Refused;
+  if (!fields_take_texts(context, draft, entries) || !keeps_narrow_widths(context, draft, entries)) {
+    return SettingsOutcome::Refused;
+  }
   if (!make_data_folder(context, next.jbxx_dir)) return SettingsOutcome::Refused;
   take_entries(context, entries, next);
 

@@ -24,8 +24,7 @@ enum class WithoutSettings {
 };
 
 // A folder's own settings, or those that it starts from when it has none. The current folder's are those in use.
-SettingsDraft draft_of_folder(Context& context, const Path& folder,
-                              WithoutSettings without = WithoutSettings::Cleared);
+SettingsDraft draft_of_folder(Context& context, const Path& folder, WithoutSettings without = WithoutSettings::Cleared);
 // The draft without data folder, element settings and histories.
 SettingsDraft cleared_draft(SettingsDraft draft);
 
@@ -76,8 +75,9 @@ enum class SettingsOutcome {
   RestartNeeded,  // the program must end without saving the settings again
 };
 
-// Makes the draft, with the entries, the program's settings, saves them, and fits the name-code table to them. A width
-// narrower than the field in the folder's element tables is asked about first; No refuses.
+// Makes the draft, with the entries, the program's settings, saves them, and fits the name-code table to them. A name
+// or key field that is not of character type in the folder's element or deleted-element tables is refused with a
+// message. A width narrower than the field in the folder's element tables is asked about first; No refuses.
 SettingsOutcome confirm_element_settings(Context& context, SettingsDraft draft, const ElementEntries& entries);
 
 }  // namespace quarn

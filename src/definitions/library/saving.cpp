@@ -58,6 +58,21 @@ DefinitionsLibrary with_dates_of_use(DefinitionsLibrary library, const Definitio
   return library;
 }
 
+template <typename Definition>
+bool has_later_use(const std::vector<Definition>& definitions, const std::vector<Definition>& stored) {
+  return std::ranges::any_of(definitions, [&](const Definition& definition) {
+    const auto found = find_definition(stored, definition_name(definition));
+    return found != stored.end() && definition.last_used > found->last_used;
+  });
+}
+
+// Whether library has used some definition since the date that stored gives it.
+bool has_later_uses(const DefinitionsLibrary& library, const DefinitionsLibrary& stored) {
+  return has_later_use(library.sets, stored.sets) || has_later_use(library.conditions, stored.conditions) ||
+         has_later_use(library.value_groupings, stored.value_groupings) ||
+         has_later_use(library.computed_fields, stored.computed_fields);
+}
+
 void offer_to_configure(Context& context, const Path& file) {
   if (context.host.ask({.text = "是否设定为本系统的分组条件记录集文件？"_gbk}) != Answer::Yes) return;
   // A bare name stays right when the data folder is moved.
@@ -100,6 +115,17 @@ bool savetofztjjljfile(const WorkingCopy& copy, const DefinitionsFileChooser& ch
   const Path target = chkfilename(context, choose("保存为"_gbk), "fztjjlj").file;
   if (!write_to(copy, target)) return false;
   offer_to_configure(context, target);
+  return true;
+}
+
+bool keep_definitions(const WorkingCopy& copy, const DefinitionsFileChooser& choose) {
+  if (copy.datachanged()) return savetofztjjljfile(copy, choose);
+  Context& context = copy.engine().context();
+  const Path configured = definitions_file(context);
+  if (configured.empty() || definitions_file_is_read_only(context)) return true;
+  const std::optional<DefinitionsLibrary> stored = read_definitions_file(context, configured);
+  // A failure has been told, and costs no more than the dates: the definitions themselves are as the file has them.
+  if (stored && has_later_uses(copy.library(), *stored)) write_to(copy, configured);
   return true;
 }
 

@@ -26,6 +26,9 @@ using DefinitionsFileChooser = std::function<Path(std::string_view title)>;
 //
 // Saves to the configured file; without one, to a chosen file, which the user may then make the configured one.
 bool savetofztjjljfile(const WorkingCopy& copy, const DefinitionsFileChooser& choose);
+// What closing with OK keeps: the changes, when there are any; else the dates of use that the configured file lacks,
+// written to it unless it is read-only. False when changes were not saved.
+bool keep_definitions(const WorkingCopy& copy, const DefinitionsFileChooser& choose);
 bool save_definitions_as(const WorkingCopy& copy, const DefinitionsFileChooser& choose);
 
 }  // namespace quarn

@@ -7,6 +7,7 @@
 #include "core/screen_log.h"
 #include "core/settings/settings.h"
 #include "editor/document.h"
+#include "platform/files/lock_table.h"
 #include "platform/files/walk.h"
 #include "platform/table/table_store.h"
 #include "platform/text/chars.h"
@@ -19,10 +20,26 @@ namespace {
 bool holds(Context& context, const Table& table, const std::string& field, std::string_view text,
            const std::string& what, const std::string& label, const std::string& where) {
   const Field& held = table.field(table.index_of(field));
-  if (held.type != FieldType::Text || static_cast<int>(trim_right(text).size()) <= held.width) return true;
+  if (static_cast<int>(trim_right(text).size()) <= held.width) return true;
   context.host.message(too_long_text(what, text) + "，超过"_gbk + where + label + field + "的长度"_gbk +
                        std::to_string(held.width) + "，不能追加"_gbk);
   return false;
+}
+
+// False, after a message, when the table has no such field or one that is not of character type.
+bool has_text_field(Context& context, const Table& table, const Path& target, const std::string& field,
+                    const std::string& label) {
+  const std::optional<std::size_t> index = table.find(field);
+  if (index && table.field(*index).type == FieldType::Text) return true;
+  const std::string table_text = "数据表"_gbk + target.text();
+  context.host.message(index ? table_text + "中的"_gbk + label + field + "不是字符型字段，不能追加"_gbk
+                             : table_text + "中没有"_gbk + label + field + "，不能追加"_gbk);
+  return false;
+}
+
+// For a table that another program holds: it is told once, and 确定 may be pressed again once it is free.
+std::string in_use_elsewhere(const Error& error) {
+  return error.text() + "\n"_gbk + "该数据表正被其他程序使用，暂时不能追加，请待其关闭后再按“确定”"_gbk;
 }
 
 }  // namespace
@@ -66,16 +83,20 @@ bool ElementAdding::check_key(std::string_view key) const {
 }
 
 bool ElementAdding::add(std::string_view name, std::string_view key, std::string_view target) {
-  if (is_blank(key)) return true;
+  Settings& settings = context_.settings;
+  if (is_blank(key)) {
+    context_.host.message("请输入主键("_gbk + settings.jbxx_key + ")值：没有主键值的"_gbk + settings.jbxx_basiccaption +
+                          "不能追加"_gbk);
+    return false;
+  }
   if (!check_key(key) || !confirm_name(name)) return false;
   if (is_blank(target)) {
     context_.host.message("请从下拉列表中选择欲追加到的数据表"_gbk);
     return false;
   }
   const Path file = context_.tables.locate(target);
-  if (!append(name, key, file)) return false;
+  if (!append_unique(name, key, file)) return false;
 
-  Settings& settings = context_.settings;
   settings.jbxx_recordkeytodbf = file;
   settings.jbxx_keynewvalue = trim_right(key);
   savepointermem(context_);
@@ -93,27 +114,74 @@ bool ElementAdding::confirm_name(std::string_view name) const {
          });
 }
 
+bool ElementAdding::append_unique(std::string_view name, std::string_view key, const Path& target) {
+  const Path folder = data_folder_in_use(context_);
+  FileLock hold;
+  try {
+    hold = hold_element_tables(context_, folder);
+  } catch (const Error& error) {
+    context_.host.message(error.text() + "\n"_gbk + "其他程序正在该目录中追加或存储"_gbk +
+                          context_.settings.jbxx_basiccaption + "，请稍后再按“确定”"_gbk);
+    return false;
+  }
+  // Another program may have added or saved elements since the dialog opened.
+  try {
+    keys_ = stored_key_list(context_, folder);
+  } catch (const Error& error) {
+    context_.host.message(error.code() == ErrorCode::FileInUse
+                              ? in_use_elsewhere(error)
+                              : error.text() + "\n"_gbk + "无法读取其中的主键值，不能检测是否重复，未追加"_gbk);
+    return false;
+  }
+  if (!check_key(key)) {
+    if (automatic_key_) {
+      raise_last_key(context_.settings, keys_);
+      automatic_key_ = next_element_key(context_.settings, keys_).value_or(*automatic_key_);
+    }
+    return false;
+  }
+  return append(name, key, target);
+}
+
 bool ElementAdding::append(std::string_view name, std::string_view key, const Path& target) {
   const Settings& settings = context_.settings;
   const bool exists = context_.tables.exists(target);
-  try {
-    Table table = exists ? context_.tables.read(target)
-                         : Table({Field::text(settings.jbxx_recordname, settings.jbxx_recordnamelen),
-                                  Field::text(settings.jbxx_key, settings.jbxx_keylen)});
-    // A new table takes the settings' widths.
-    const std::string where = exists ? "数据表"_gbk + target.text() + "中"_gbk : "系统设置中"_gbk;
-    if (!holds(context_, table, settings.jbxx_key, key, "主键值"_gbk, "主键字段"_gbk, where) ||
-        !holds(context_, table, settings.jbxx_recordname, name, "名称"_gbk, "元素名称字段"_gbk, where) ||
-        (!exists && !settings_widths_hold(context_, keys_))) {
+  if (exists && context_.locks.held(target)) {
+    context_.host.message("数据表"_gbk + target.text() + "已在本程序中打开，请先关闭它再追加"_gbk);
+    return false;
+  }
+  Table table({Field::text(settings.jbxx_recordname, settings.jbxx_recordnamelen),
+               Field::text(settings.jbxx_key, settings.jbxx_keylen)});
+  if (exists) {
+    try {
+      table = context_.tables.read(target);
+    } catch (const Error& error) {
+      context_.host.message(error.code() == ErrorCode::FileInUse ? in_use_elsewhere(error)
+                                                                 : "无法打开该文件，请重新输入该文件"_gbk);
       return false;
     }
-    const Row record = table.append_blank();
-    table.set(record, settings.jbxx_recordname, name);
-    table.set(record, settings.jbxx_key, key);
+  }
+  if (!has_text_field(context_, table, target, settings.jbxx_key, "主键字段"_gbk) ||
+      !has_text_field(context_, table, target, settings.jbxx_recordname, "元素名称字段"_gbk)) {
+    return false;
+  }
+  // A new table takes the settings' widths.
+  const std::string where = exists ? "数据表"_gbk + target.text() + "中"_gbk : "系统设置中"_gbk;
+  if (!holds(context_, table, settings.jbxx_key, key, "主键值"_gbk, "主键字段"_gbk, where) ||
+      !holds(context_, table, settings.jbxx_recordname, name, "名称"_gbk, "元素名称字段"_gbk, where) ||
+      (!exists && !settings_widths_hold(context_, keys_))) {
+    return false;
+  }
+  const Row record = table.append_blank();
+  table.set(record, settings.jbxx_recordname, name);
+  table.set(record, settings.jbxx_key, key);
+  try {
     context_.tables.rewrite(target, table);
     return true;
-  } catch (const Error&) {
-    context_.host.message(exists ? "无法打开该文件，请重新输入该文件"_gbk : "无法形成该文件，请重新输入该文件"_gbk);
+  } catch (const Error& error) {
+    context_.host.message(error.code() == ErrorCode::FileInUse ? in_use_elsewhere(error)
+                          : exists                             ? error.text()
+                                   : "无法形成该文件，请重新输入该文件"_gbk);
     return false;
   }
 }
@@ -126,7 +194,8 @@ std::optional<ElementAdding> addjbry(OpenDocuments& documents) {
                          "提示：即后缀为.RY或.DEL的数据表"_gbk);
     return std::nullopt;
   }
-  KeyList keys = createjbxxrydelkeydbf(context);
+  // A table that cannot be read now is told of on 确定, which reads the keys again.
+  KeyList keys = createjbxxrydelkeydbf(context, Unreadable::Passed);
   checkjbxx_keymaxvalue(context, keys);
   if (!settings.jbxx_autocreatekey) return ElementAdding(context, std::move(keys), std::nullopt);
 

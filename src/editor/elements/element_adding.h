@@ -31,11 +31,15 @@ class ElementAdding {
 
   // False, after a message, for a key that is in use.
   bool check_key(std::string_view key) const;
-  // What 确定 does. True closes the dialog: the element has been added, or there is no key.
+  // What 确定 does. True closes the dialog: the element has been added. False, after a message or a question declined,
+  // keeps it open; then an automatic key that another program has taken meanwhile has given way to the next free one.
   bool add(std::string_view name, std::string_view key, std::string_view target);
 
  private:
   bool confirm_name(std::string_view name) const;
+  // Checks the key against the keys as the folder's element tables hold them now and appends, while other programs'
+  // adds and element saves are held off.
+  bool append_unique(std::string_view name, std::string_view key, const Path& target);
   bool append(std::string_view name, std::string_view key, const Path& target);
 
   Context& context_;

@@ -1,7 +1,10 @@
 #include "editor/elements/element_keys.h"
 
 #include <algorithm>
+#include <chrono>
+#include <map>
 #include <set>
+#include <thread>
 
 #include "core/host.h"
 #include "core/settings/settings.h"
@@ -14,24 +17,8 @@
 namespace quarn {
 namespace {
 
-void list_elements(const Settings& settings, const Table& table, const std::string& table_name, KeyList& list) {
-  const std::optional<std::size_t> key = table.find(settings.jbxx_key);
-  const std::optional<std::size_t> name = table.find(settings.jbxx_recordname);
-  if (!key) return;
-  const auto text = [&](Row record, std::size_t field) {
-    return std::string(trim_right(table.value(record, field).display_text()));
-  };
-  for (const Row record : table.undeleted_rows()) {
-    list.push_back({text(record, *key), name ? text(record, *name) : "", table_name});
-  }
-}
-
 bool goes_on_after_repeat(Context& context, const ListedElement& first, const ListedElement& second) {
-  const auto described = [](const ListedElement& element) {
-    return element.table + ">>." + element.name + ":" + element.key;
-  };
-  const std::string question = "发现不应出现的重复的主键("_gbk + context.settings.jbxx_key + ")值：<<"_gbk +
-                               described(first) + " == <<" + described(second) + ",继续检测重复的下一个？"_gbk;
+  const std::string question = repeated_key_text(context.settings, {first, second}) + ",继续检测重复的下一个？"_gbk;
   return context.host.ask({.text = question}) == Answer::Yes;
 }
 
@@ -58,6 +45,66 @@ const ListedElement* longer_than(const KeyList& list, std::string ListedElement:
 }
 
 }  // namespace
+
+void list_elements(const Settings& settings, const Table& table, const std::string& table_name, KeyList& list) {
+  const std::optional<std::size_t> key = table.find(settings.jbxx_key);
+  const std::optional<std::size_t> name = table.find(settings.jbxx_recordname);
+  if (!key) return;
+  const auto text = [&](Row record, std::size_t field) {
+    return std::string(trim_right(table.value(record, field).display_text()));
+  };
+  for (const Row record : table.undeleted_rows()) {
+    list.push_back({text(record, *key), name ? text(record, *name) : "", table_name});
+  }
+}
+
+std::vector<Path> element_tables(Context& context, const Path& folder) {
+  std::vector<Path> tables;
+  for (const std::string_view mask : {"*.ry", "*.del"}) {
+    for (const FileInfo& file : find_files(context.files, folder / mask)) tables.push_back(file.path);
+  }
+  return tables;
+}
+
+KeyList stored_key_list(Context& context, const Path& folder, const std::function<const FileLock*(const Path&)>& held) {
+  KeyList list;
+  for (const Path& table : element_tables(context, folder)) {
+    list_elements(context.settings, context.tables.read(table, held ? held(table) : nullptr), table.name(), list);
+  }
+  return list;
+}
+
+FileLock hold_element_tables(Context& context, const Path& folder) {
+  // Another holder only checks keys and writes a table or two.
+  constexpr auto kPatience = std::chrono::seconds(3);
+  constexpr auto kPause = std::chrono::milliseconds(20);
+  const auto deadline = std::chrono::steady_clock::now() + kPatience;
+  while (true) {
+    if (FileLock hold = context.locks.try_acquire(folder, Access::Exclusive)) return hold;
+    if (std::chrono::steady_clock::now() >= deadline) return context.locks.acquire(folder, Access::Exclusive);
+    std::this_thread::sleep_for(kPause);
+  }
+}
+
+std::vector<RepeatedKey> repeated_keys(const KeyList& changed, const KeyList& others) {
+  std::map<std::string_view, const ListedElement*> holders;
+  for (const ListedElement& element : others) holders.emplace(element.key, &element);
+  std::vector<RepeatedKey> repeats;
+  for (const ListedElement& element : changed) {
+    if (is_blank(element.key)) continue;
+    const auto [holder, first] = holders.emplace(element.key, &element);
+    if (!first) repeats.push_back({*holder->second, element});
+  }
+  return repeats;
+}
+
+std::string repeated_key_text(const Settings& settings, const RepeatedKey& repeat) {
+  const auto described = [](const ListedElement& element) {
+    return element.table + ">>." + element.name + ":" + element.key;
+  };
+  return "发现不应出现的重复的主键("_gbk + settings.jbxx_key + ")值：<<"_gbk + described(repeat.first) + " == <<" +
+         described(repeat.second);
+}
 
 std::string too_long_text(std::string_view what, std::string_view text) {
   return std::string(what) + "“"_gbk + std::string(trim_right(text)) + "”的长度为"_gbk +
@@ -91,17 +138,13 @@ bool settings_widths_hold(Context& context, const KeyList& list) {
   return true;
 }
 
-KeyList createjbxxrydelkeydbf(Context& context) {
+KeyList createjbxxrydelkeydbf(Context& context, Unreadable unreadable) {
   KeyList list;
-  const Path folder = data_folder_in_use(context);
-  for (const std::string_view mask : {"*.ry", "*.del"}) {
-    for (const FileInfo& file : find_files(context.files, folder / mask)) {
-      try {
-        list_elements(context.settings, read_table_or_snapshot(context, file.path.text()).table, file.path.name(),
-                      list);
-      } catch (const Error& error) {
-        context.host.message(error.text());
-      }
+  for (const Path& table : element_tables(context, data_folder_in_use(context))) {
+    try {
+      list_elements(context.settings, read_table_or_snapshot(context, table.text()).table, table.name(), list);
+    } catch (const Error& error) {
+      if (unreadable == Unreadable::Told) context.host.message(error.text());
     }
   }
   return list;

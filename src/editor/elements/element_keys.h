@@ -2,12 +2,15 @@
 // (data_folder_in_use, core/settings/settings.h).
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/context.h"
+#include "platform/files/lock_table.h"
+#include "platform/table/table.h"
 
 namespace quarn {
 
@@ -20,9 +23,39 @@ struct ListedElement {
 
 using KeyList = std::vector<ListedElement>;
 
+enum class Unreadable {
+  Told,
+  Passed,  // for a caller that reads the tables again before it relies on their keys
+};
+
 // The undeleted rows of the element tables, then those of the deleted-element tables, unsaved edits included. A table
-// without the key field is passed over; one that cannot be read is reported.
-KeyList createjbxxrydelkeydbf(Context& context);
+// without the key field is passed over; one that cannot be read too, after a message unless it is to be passed.
+KeyList createjbxxrydelkeydbf(Context& context, Unreadable unreadable = Unreadable::Told);
+
+// The element tables (*.ry), then the deleted-element tables (*.del), of a folder.
+std::vector<Path> element_tables(Context& context, const Path& folder);
+// Adds the undeleted elements of a table; none when it has no key field.
+void list_elements(const Settings& settings, const Table& table, const std::string& table_name, KeyList& list);
+// The elements of a folder's tables as the files hold them now, read with `held` when this program holds one. Throws
+// the Error of a table that cannot be read, such as one that another program holds: then the keys cannot be checked.
+KeyList stored_key_list(Context& context, const Path& folder,
+                        const std::function<const FileLock*(const Path&)>& held = {});
+
+// Keeps the adds and element saves of other programs out of a folder's element tables while this one checks their keys
+// and writes them: each takes this hold for its check and its writing, and for nothing longer. Waits a moment for
+// another holder, then throws the file in use Error, which names the folder.
+[[nodiscard]] FileLock hold_element_tables(Context& context, const Path& folder);
+
+struct RepeatedKey {
+  ListedElement first;
+  ListedElement second;
+};
+
+// The elements of changed whose key, not blank, another element of changed or of others holds, each with the first
+// such one, others before changed. Repeats among others alone are not sought.
+std::vector<RepeatedKey> repeated_keys(const KeyList& changed, const KeyList& others);
+// 发现不应出现的重复的主键(编号)值：<<人员.ry>>.张三:0001 == <<人员.ry>>.赵六:0001
+std::string repeated_key_text(const Settings& settings, const RepeatedKey& repeat);
 
 // The beginning of a message about a text too long for its field, such as 主键值“0005”的长度为4.
 std::string too_long_text(std::string_view what, std::string_view text);

@@ -4,11 +4,13 @@
 
 #include "core/host.h"
 #include "core/settings/settings.h"
+#include "editor/elements/element_keys.h"
 #include "editor/files/table_writing.h"
 #include "editor/input/cell_moves.h"
 #include "editor/open_documents.h"
 #include "editor/view_export.h"
 #include "engine/table_union.h"
+#include "platform/files/file_system.h"
 #include "platform/table/key_index.h"
 #include "platform/table/table_store.h"
 #include "platform/text/chars.h"
@@ -148,9 +150,78 @@ bool gather_others(Document& document, const AskFileName& ask_name, std::vector<
   return true;
 }
 
+// The tables that the set writes, with what it writes into them.
+std::vector<std::pair<Path, const Table*>> tables_written(const std::vector<DocumentSave>& set) {
+  std::vector<std::pair<Path, const Table*>> tables;
+  for (const DocumentSave& part : set) {
+    tables.emplace_back(part.target, &part.records);
+    for (const TableRewrite& each : part.alongside) tables.emplace_back(each.path, &each.table);
+  }
+  return tables;
+}
+
+// Keys are unique over the element tables of a folder (a real path): those that the set writes, as it writes them, and
+// the others as they are stored. False, after a message that names the first repeats, when the set would put a repeat
+// there.
+bool keys_stay_unique(Context& context, const OpenDocuments& documents, const Path& folder,
+                      const std::vector<std::pair<Path, const Table*>>& written, const Path& saved) {
+  FileSystem& files = context.files;
+  const auto in_folder = [&](const Path& table) { return files.real_path(table.parent()) == folder; };
+  const auto writes = [&](const Path& table) {
+    return std::ranges::any_of(written,
+                               [&](const auto& each) { return files.real_path(each.first) == files.real_path(table); });
+  };
+  KeyList changed;
+  for (const auto& [table, records] : written) {
+    if (in_folder(table) && is_element_file(table)) list_elements(context.settings, *records, table.name(), changed);
+  }
+  KeyList others;
+  for (const Path& table : element_tables(context, folder)) {
+    if (writes(table)) continue;
+    const Document* holder = documents.find(table);
+    list_elements(context.settings, context.tables.read(table, holder ? &holder->file.editfp2 : nullptr), table.name(),
+                  others);
+  }
+  const std::vector<RepeatedKey> repeats = repeated_keys(changed, others);
+  if (repeats.empty()) return true;
+  constexpr std::size_t kShown = 5;
+  std::string lines;
+  for (std::size_t at = 0; at < std::min(repeats.size(), kShown); ++at) {
+    lines += repeated_key_text(context.settings, repeats[at]) + "\n";
+  }
+  if (repeats.size() > kShown) lines += "……(共"_gbk + std::to_string(repeats.size()) + "处)\n"_gbk;
+  context.host.message(lines + "主键值在各元素数据表(*.ry)和删除元素数据表(*.del)中不能重复，请修改后再存储。文件"_gbk +
+                       saved.text() + "未能存储"_gbk);
+  return false;
+}
+
+// Checks the keys and writes the set while the folders' element tables are held against other programs' adds and
+// saves.
+bool write_checked(const std::vector<DocumentSave>& set) {
+  Document& document = *set.front().document;
+  Context& context = document.context();
+  const std::vector<std::pair<Path, const Table*>> written = tables_written(set);
+  std::vector<Path> folders;
+  for (const auto& each : written) {
+    const Path folder = context.files.real_path(each.first.parent());
+    if (std::ranges::count(folders, folder) == 0) folders.push_back(folder);
+  }
+  std::vector<FileLock> holds;
+  try {
+    for (const Path& folder : folders) {
+      holds.push_back(hold_element_tables(context, folder));
+      if (!keys_stay_unique(context, document.documents(), folder, written, set.front().target)) return false;
+    }
+  } catch (const Error& error) {
+    report_not_stored(context, set.front().target.text(), error.text());
+    return false;
+  }
+  return write_documents(set);
+}
+
 bool write_element_tables(const std::vector<DocumentSave>& set) {
   if (set.empty()) return true;
-  if (!write_documents(set)) return false;
+  if (!write_checked(set)) return false;
   const auto element_table = [](const DocumentSave& part) { return part.target.has_extension("ry"); };
   if (std::ranges::any_of(set, element_table)) savepointermem(set.front().document->context());
   return true;

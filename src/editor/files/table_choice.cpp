@@ -109,7 +109,7 @@ bool admit_table(OpenDocuments& documents, const TableToOpen& table) {
   if (is_element_file(file) && !admit_element_table(documents, file)) return false;
   if (file.name().starts_with('~')) return true;
   if (!table.related && testfilereadonly(context, file)) {
-    context.host.message("文件:"_gbk + file.text() + "可能该文件正被使用或只读等，无法保存"_gbk);
+    context.host.message(cannot_save_text(file));
   }
   mhrefresh(context, TableStore::name_of(file), HistoryKind::Tables);
   return true;

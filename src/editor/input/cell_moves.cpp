@@ -168,6 +168,14 @@ bool commit_cell(Document& document) {
   return true;
 }
 
+void tell_of_refused_cell(Document& document) {
+  const std::string place = "第"_gbk + std::to_string(document.current_row() + 1) + "行“"_gbk +
+                            document.column(document.current().column).name + "”列"_gbk;
+  const std::string escape = document.edit.pending ? "（或按Esc键恢复原值）"_gbk : "";
+  document.context().host.message(place + "的输入未通过检查，须先改正"_gbk + escape +
+                                  "，才能存储、关闭或进行其它操作"_gbk);
+}
+
 bool move_cell(Document& document, GridPosition target) {
   const Cell left = document.current();
   const bool changed = change_test(document);

@@ -25,6 +25,9 @@ void cancel_edit(Document& document);
 // Runs the checks and formulas of a pending edit without moving; this comes before saving, closing and every operation.
 // False when the input is refused now, or was before and has not been edited since.
 bool commit_cell(Document& document);
+// For a save, a close or an operation that a cell whose input was refused before keeps back: tells the user which cell
+// must be corrected first.
+void tell_of_refused_cell(Document& document);
 
 struct GridPosition {
   Row row = 0;  // one past the last stands for a new row

@@ -1,6 +1,7 @@
 #include "editor/input/protection.h"
 
 #include <set>
+#include <utility>
 
 #include "core/host.h"
 #include "core/settings/settings.h"
@@ -50,9 +51,11 @@ class ToldCauses final : public DocumentListener {
   explicit ToldCauses(Document&) {}
 
   bool first_time(ReadOnlyCause cause) { return told_.insert(cause).second; }
+  bool first_unkeyed_name() { return !std::exchange(unkeyed_name_, true); }
 
  private:
   std::set<ReadOnlyCause> told_;
+  bool unkeyed_name_ = false;
 };
 
 std::string in_quotes(std::string_view text) { return "“"_gbk + std::string(text) + "”"_gbk; }
@@ -146,6 +149,13 @@ void refuse_typing(Document& document) {
   const ReadOnlyCause cause = read_only_cause(document);
   if (cause == ReadOnlyCause::None || cause == ReadOnlyCause::NoCell) return;
   if (document.attachment<ToldCauses>().first_time(cause)) document.context().host.message(why_not_typed(document, cause));
+}
+
+void tell_of_unkeyed_name(Document& document, std::string_view name) {
+  if (!document.attachment<ToldCauses>().first_unkeyed_name()) return;
+  const Settings& settings = document.context().settings;
+  document.context().host.message(in_quotes(trim(name)) + "作为"_gbk + settings.jbxx_recordname + "填入，本行的"_gbk +
+                                  settings.jbxx_key + "未随之填入。"_gbk + source_of_keys(document));
 }
 
 void refresh_cell_lock(Document& document) {

@@ -30,6 +30,10 @@ bool activetextisreadonlyornot(Document& document);
 // For a key typed into the current cell, which takes none: tells the user why, and where such values come from, the
 // first time in the document's life that the cause arises.
 void refuse_typing(Document& document);
+// For a name typed into a table that takes its elements' keys with their names but has no source record set to take
+// them from: tells the user, the first time in the document's life, that the row's key is not filled in, and where the
+// source is set.
+void tell_of_unkeyed_name(Document& document, std::string_view name);
 // Tests the lock condition of the current cell anew, and reports one that cannot be evaluated.
 void refresh_cell_lock(Document& document);
 

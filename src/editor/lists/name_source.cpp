@@ -43,6 +43,11 @@ void NameSource::configsourcerecord(std::string_view text, const std::optional<T
 
 bool NameSource::serves(std::size_t column) const { return source_ && is_element_name_column(document_, column); }
 
+NameTyping NameSource::typing_in(std::size_t column) const {
+  if (document_.kind.dbfisryjbxx || !is_element_name_column(document_, column)) return NameTyping::Free;
+  return source_ ? NameTyping::FromSource : NameTyping::Unkeyed;
+}
+
 const NameLookup& NameSource::xmdmdbfeditfrom() {
   if (!source_names_) source_names_ = createxmdmdbf(document_.context(), source_.value());
   return *source_names_;

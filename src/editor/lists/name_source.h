@@ -9,6 +9,13 @@
 
 namespace quarn {
 
+// How a name that is typed into a column, and left there, is taken.
+enum class NameTyping {
+  Free,        // as typed: the column holds no element names, or those of an element table, which a name renames
+  FromSource,  // looked up in the source record set, whose record then fills the row, key and all
+  Unkeyed,     // as typed, although the row's key stays as it was: the table has no usable source record set
+};
+
 // document.attachment<NameSource>(). Each look-up is built on first use, and kept while its names stay the same.
 class NameSource final : public DocumentListener {
  public:
@@ -23,6 +30,7 @@ class NameSource final : public DocumentListener {
   const std::optional<Table>& editfromdbf() const { return source_; }
   // Whether what is typed into the column is looked up in the source.
   bool serves(std::size_t column) const;
+  NameTyping typing_in(std::size_t column) const;
 
   // The look-up of the source, which must exist, and that of the table's own names.
   const NameLookup& xmdmdbfeditfrom();

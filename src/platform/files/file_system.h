@@ -88,8 +88,8 @@ class FileSystem {
   // previous one.
   virtual const Path* set_data_folder(const Path* folder) = 0;
 
-  // The lock against other processes, for the lock table; null when one of them holds the file.
-  virtual std::unique_ptr<SystemLock> try_system_lock(const Path& path, bool exclusive) = 0;
+  // The lock against other processes, for the lock table; null when one of them is in the way of that access.
+  virtual std::unique_ptr<SystemLock> try_system_lock(const Path& path, Access access) = 0;
   LockTable& locks() { return locks_; }
   // The lock table, with the files that a long job keeps lent to its own steps: the way that this program's routines
   // take their locks.

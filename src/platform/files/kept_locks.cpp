@@ -14,6 +14,8 @@ FileLock KeptLocks::try_acquire(const Path& path, Access access) {
   return files_.locks().try_acquire(path, access);
 }
 
+std::optional<Access> KeptLocks::held(const Path& path) { return files_.locks().held(path); }
+
 const FileLock* KeptLocks::kept(const Path& path) {
   if (kept_.empty()) return nullptr;
   const auto found = kept_.find(files_.real_path(path));

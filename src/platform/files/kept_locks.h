@@ -4,6 +4,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "platform/files/lock_table.h"
@@ -23,6 +24,8 @@ class KeptLocks {
   [[nodiscard]] FileLock acquire(const Path& path, Access access);
   [[nodiscard]] FileLock try_acquire(const Path& path, Access access);
   bool available(const Path& path, Access access) { return static_cast<bool>(try_acquire(path, access)); }
+  // How this process holds the file, if it does: a kept file exclusively.
+  std::optional<Access> held(const Path& path);
 
  private:
   friend class KeptFiles;

@@ -18,7 +18,7 @@ FileLock LockTable::try_acquire(const Path& path, Access access) {
     auto hold = found->second.lock();
     return access == Access::Shared && hold->access == Access::Shared ? FileLock(std::move(hold)) : FileLock();
   }
-  auto system_lock = files_.try_system_lock(file, access != Access::Shared);
+  auto system_lock = files_.try_system_lock(file, access);
   if (!system_lock) return {};
   auto hold = std::make_shared<FileLock::Hold>(FileLock::Hold{access, std::move(system_lock)});
   holds_[file] = hold;
@@ -29,6 +29,14 @@ std::optional<Access> LockTable::held(const Path& path) {
   const auto found = holds_.find(files_.real_path(path));
   if (found == holds_.end() || found->second.expired()) return std::nullopt;
   return found->second.lock()->access;
+}
+
+FileLock LockTable::tighten(const FileLock& own, const Path& path) {
+  if (!own) return acquire(path, Access::Exclusive);
+  if (own.hold_->access == Access::Exclusive) return {};
+  auto tightened = own.hold_->system_lock->tighten();
+  if (!tightened) throw file_error(ErrorCode::FileInUse, files_.locate(path));
+  return FileLock(std::make_shared<FileLock::Hold>(FileLock::Hold{Access::Exclusive, std::move(tightened)}));
 }
 
 }  // namespace quarn

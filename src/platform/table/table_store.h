@@ -103,7 +103,8 @@ class TableStore {
   // The same, with what the caller asks for in place of the table's own.
   Rewriting rewriting(const TableRewrite& table) const;
   bool same_table(const Path& a, const Path& b) const;
-  // An empty lock when the caller holds the table already.
+  // When the caller holds the table already, an empty lock for reading, and for writing one that keeps the readers of
+  // other processes out as well.
   FileLock lock(const Path& path, Access access, const FileLock* held = nullptr) const;
   // These expect the locks to be held.
   void store(const Path& path, const Table& table, TableVersion version, const std::optional<std::string>& accessory);

@@ -72,10 +72,11 @@ void write_comparison_report(Engine& engine, const ComparisonSettings& settings,
   if (!run_step(context, "command4", [&] { report.write_text(text); })) return;
 
   log_event(context, query + "对比记录集为:"_gbk + settings.sets[0].record_set + "和"_gbk +
-                         settings.sets[1].record_set + kCrLf + "生成文本文件"_gbk + report.name());
+                         settings.sets[1].record_set + kCrLf + report.told("生成文本文件"_gbk));
   // Without a desktop the file lies in the home folder, which its full name shows.
   const bool on_desktop = is_blank(settings.report_file) && context.folders.has_desktop;
-  context.host.message("已形成文件"_gbk + (on_desktop ? report.file().name() + "在桌面上"_gbk : report.name()));
+  context.host.message(on_desktop ? "已形成文件"_gbk + report.file().name() + "在桌面上"_gbk
+                                  : report.told("已形成文件"_gbk));
   present_text(context, report.file(), run.view_text);
   // Every line of a report comes after a line end, so the last one has none, and the screen log goes on after it.
   if (names_screen(settings.report_file) && !ends_with(text, kCrLf)) screendisp(context, kCrLf);

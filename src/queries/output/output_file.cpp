@@ -10,6 +10,7 @@
 #include "platform/files/file_operations.h"
 #include "platform/table/table_store.h"
 #include "platform/text/chars.h"
+#include "platform/text/gbk.h"
 
 namespace quarn {
 namespace {
@@ -36,6 +37,12 @@ std::string screen_file_name(Context& context, std::string_view prefix) {
   return std::string(prefix) + stem.substr(1) + ".TXT";
 }
 
+bool is_screen_output(const Path& file) { return file.name().starts_with('~'); }
+
+std::string shown_on_screen() { return "已输出至屏幕"_gbk; }
+
+std::string not_shown_on_screen() { return "未能输出至屏幕"_gbk; }
+
 OutputFile::OutputFile(Context& context, std::string_view name, std::string_view default_extension)
     : context_(&context), suffix_(name.substr(suffix_start(name))) {
   name.remove_suffix(suffix_.size());
@@ -44,6 +51,14 @@ OutputFile::OutputFile(Context& context, std::string_view name, std::string_view
 }
 
 OutputFile::OutputFile(Context& context, const Path& file) : context_(&context), file_(context.files.locate(file)) {}
+
+bool OutputFile::goes_to_screen() const {
+  return kind() == OutputKind::Text && !appends() && is_screen_output(file_);
+}
+
+std::string OutputFile::told(std::string_view words) const {
+  return goes_to_screen() ? shown_on_screen() : std::string(words) + name();
+}
 
 std::optional<OutputKind> OutputFile::kind() const {
   if (file_.has_extension("dbf")) return OutputKind::Table;
@@ -57,7 +72,8 @@ bool OutputFile::exists() const { return context_->tables.in_memory(file_) || fi
 bool OutputFile::in_use() const {
   // An editor that shows a table read-only holds no lock on it.
   if (context_->editors && context_->editors->editor_of(file_)) return true;
-  return exists() && !context_->locks.available(file_, Access::Shared);
+  // Another program's window lets the file be read, but not replaced.
+  return exists() && !context_->locks.available(file_, Access::Exclusive);
 }
 
 void OutputFile::carry_accessory() {

@@ -19,6 +19,11 @@ bool names_screen(std::string_view name);
 
 // A name, never given before, for the text file through which an output reaches the screen log.
 std::string screen_file_name(Context& context, std::string_view prefix = "~_");
+// Whether a text file, once written, is shown in the screen log: it is one of the program's own ("~…"), as the file
+// behind "<S>" is. Its name means nothing to the user, so reports say instead that the output was shown, or was not.
+bool is_screen_output(const Path& file);
+std::string shown_on_screen();
+std::string not_shown_on_screen();
 
 class OutputFile {
  public:
@@ -31,6 +36,10 @@ class OutputFile {
   const Path& file() const { return file_; }
   // That, and whatever followed it from the ">" on.
   std::string name() const { return file_.text() + suffix_; }
+  // Whether it is a text of the program's own, which is shown in the screen log once it is written.
+  bool goes_to_screen() const;
+  // What a report says of where the output went: the words followed by the name, or that it was shown on the screen.
+  std::string told(std::string_view words) const;
 
   // What the extension stands for: dbf, xls… or txt.
   std::optional<OutputKind> kind() const;

@@ -5,6 +5,7 @@
 #include "core/long_run.h"
 #include "engine/failure.h"
 #include "platform/text/gbk.h"
+#include "queries/output/output_file.h"
 
 namespace quarn {
 
@@ -21,7 +22,7 @@ bool run_step(Context& context, std::string_view routine, const std::function<vo
 }
 
 void present_text(Context& context, const Path& file, const std::function<void(const Path&)>& view) {
-  if (file.name().starts_with('~')) return textfiletoscreen(context, file);
+  if (is_screen_output(file)) return textfiletoscreen(context, file);
   if (view && context.host.ask({.text = "是否打开该文件"_gbk, .default_answer = Answer::No}) == Answer::Yes) view(file);
 }
 

@@ -27,9 +27,8 @@ ScriptFile::ScriptFile(Context& context, const Path& file)
 }
 
 std::string ScriptFile::caption() const {
-  if (datachanged_) return dispcap(programname_) + "*";
-  if (programname_.empty()) return "程序录入"_gbk;
-  return dispcap(programname_) + (fileisreadonly_ ? "(只读)"_gbk : "");
+  if (programname_.empty() && !datachanged_) return "程序录入"_gbk;
+  return dispcap(programname_) + (fileisreadonly_ ? "(只读)"_gbk : "") + (datachanged_ ? "*" : "");
 }
 
 std::string ScriptFile::watchwindowproperty() const {
@@ -39,6 +38,7 @@ std::string ScriptFile::watchwindowproperty() const {
 }
 
 void ScriptFile::savefile(std::string_view text, const AskName& ask_name) {
+  if (fileisreadonly_) return context_.host.message(cannot_save_text(programname_));
   Path file = programname_;
   if (file.empty()) {
     const Path chosen = ask_name("程序(*.prg):*.prg;所有文件(*.*):*.*"_gbk, "保存为程序文件"_gbk);

@@ -32,6 +32,7 @@ class ScriptFile {
   // What 活动窗口属性 shows.
   std::string watchwindowproperty() const;
 
+  // A read-only script is not saved, and the user is told so.
   void savefile(std::string_view text, const AskName& ask_name);
   // Writes a copy; the script stays with its own file.
   void savetoanotherfile(std::string_view text, const AskName& ask_name);

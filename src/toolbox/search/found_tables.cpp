@@ -26,7 +26,8 @@ bool can_be_operand(std::string_view name) {
   return !breaks_out && has_paired_marks(justmypath(name)) && has_paired_marks(justmyfilename(name));
 }
 
-// Nothing for a file that is no table, or that a window or another program holds.
+// Nothing for a file that is no table, or that cannot be read now: a window of this program holds it, or another
+// program keeps out its readers.
 std::optional<TableHeader> header_of_free_table(Context& context, const Path& file) {
   std::optional<TableHeader> header = context.tables.probe(file);
   return header && context.locks.available(file, Access::Shared) ? header : std::nullopt;

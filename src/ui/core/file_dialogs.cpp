@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <QSplitter>
 #include <QTreeView>
+#include <algorithm>
 
 #include "core/settings/recent.h"
 #include "core/settings/settings.h"
@@ -18,9 +19,14 @@
 namespace quarn {
 namespace {
 
-// Qt's dialog shows the description and takes the masks from the parentheses that are added behind it.
-QStringList name_filters(std::string_view filter) {
-  QStringList filters;
+struct NameFilter {
+  QString description;
+  QString shown;      // the description with the masks in parentheses behind it, from which Qt's dialog takes them
+  QString extension;  // when the masks name one type, which a name typed without one is given
+};
+
+std::vector<NameFilter> name_filters(std::string_view filter) {
+  std::vector<NameFilter> filters;
   for (const std::string_view pair : split(filter, ";")) {
     const std::size_t colon = find_last_any(pair, ":");
     if (colon == kNotFound) continue;
@@ -30,7 +36,10 @@ QStringList name_filters(std::string_view filter) {
       if (mask == "*.*") mask = "*";
       if (!mask.contains(u'*') && !mask.contains(u'.')) mask.prepend("*.");
     }
-    filters << to_qt(pair.substr(0, colon)) + " (" + masks.join(u' ') + ")";
+    const QString type = masks.size() == 1 && masks.front().startsWith("*.") ? masks.front().mid(2) : QString();
+    const bool is_one_type = !type.isEmpty() && !type.contains(u'*') && !type.contains(u'?');
+    const QString description = to_qt(pair.substr(0, colon));
+    filters.push_back({description, description + " (" + masks.join(u' ') + ")", is_one_type ? type : QString()});
   }
   return filters;
 }
@@ -56,12 +65,25 @@ class FileChooser : public QFileDialog {
     lay_out();
   }
 
+  // A name saved under a filter of one type gets its extension when it has none.
   std::vector<Path> choose(FileMode mode, std::string_view filter = {}) {
     setFileMode(mode);
-    if (!filter.empty()) setNameFilters(name_filters(filter));
+    const std::vector<NameFilter> filters = name_filters(filter);
+    QStringList shown;
+    for (const NameFilter& each : filters) shown << each.shown;
+    if (!shown.isEmpty()) setNameFilters(shown);
     std::vector<Path> chosen;
     if (exec() != Accepted) return chosen;
-    for (const QString& file : selectedFiles()) chosen.push_back(path_from_qt(file));
+    // The dialog names the chosen filter as it shows it, by its description alone.
+    const auto selected = std::ranges::find_if(filters, [this](const NameFilter& each) {
+      return each.description == selectedNameFilter() || each.shown == selectedNameFilter();
+    });
+    const QString extension =
+        acceptMode() == AcceptSave && selected != filters.end() ? selected->extension : QString();
+    for (const QString& file : selectedFiles()) {
+      const Path path = path_from_qt(file);
+      chosen.push_back(extension.isEmpty() ? path : path.with_default_extension(from_qt(extension)));
+    }
     return chosen;
   }
 

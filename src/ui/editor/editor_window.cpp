@@ -43,7 +43,12 @@ EditorWindow::EditorWindow(TableEditors& editors, std::unique_ptr<Document> docu
   document_->add_listener(*this);
   show_caption();
   show_background();
-  add_keys({{"Ctrl+Tab", [this] { shell().windows.changeintonextwindow(); }, KeyScope::Window, false}});
+  // The main menu's saving keys stand still while a cell holds refused input; these say why.
+  const Action refused = [this] { commit_input(); };
+  const MenuRule held = [this] { return is_open() && !dbfcanbesaved(); };
+  add_keys({{"Ctrl+Tab", [this] { shell().windows.changeintonextwindow(); }, KeyScope::Window, false},
+            {"Ctrl+S", refused, KeyScope::Window, false, held},
+            {"Ctrl+W", refused, KeyScope::Window, false, held}});
   accept_replacer_drop(*this, [this](ReplacementLines& lines) { replace_names(lines); });
   connect(qApp, &QApplication::focusChanged, grid_, [this](QWidget*, QWidget* focused) { follow_focus(focused); });
 }
@@ -59,7 +64,7 @@ PictureWindows& EditorWindow::pictures() {
 
 void EditorWindow::operate(const Action& operation) {
   try {
-    if (grid_->commit()) operation();
+    if (commit_input()) operation();
   } catch (const Error& error) {
     show_message(error.text());
   }
@@ -150,7 +155,7 @@ void EditorWindow::choose_font_size() {
 
 bool EditorWindow::confirm_close() {
   if (!is_open() || abandoned_) return true;
-  if (!grid_->commit()) return false;
+  if (!commit_input()) return false;
   if (fileisreadonly() && !document_->datachanged()) return true;
   if (document_->datachanged()) {
     shell().windows.minicomputepointer();
@@ -195,6 +200,12 @@ void EditorWindow::picture_requested(std::string_view picture, std::string_view 
 void EditorWindow::abandoned() {
   abandoned_ = true;
   run_later(this, [this] { close(); });
+}
+
+bool EditorWindow::commit_input() {
+  if (dbfcanbesaved()) return grid_->commit();
+  tell_of_refused_cell(*document_);
+  return false;
 }
 
 EditorFeature& EditorWindow::add_feature(std::unique_ptr<EditorFeature> feature) {

@@ -102,6 +102,8 @@ class EditorWindow final : public DocumentWindow, private DocumentListener {
   void picture_requested(std::string_view file, std::string_view title) override;
   void abandoned() override;
 
+  // Commits what has been typed. A cell that still holds refused input keeps it back, which the user is told.
+  bool commit_input();
   EditorFeature& add_feature(std::unique_ptr<EditorFeature> feature);
   void tell_features(void (EditorFeature::*event)());
   // The two halves of opening: before and after the window is shown.

@@ -127,12 +127,13 @@ TEST_F(ElementSettings, AWidthNarrowerThanTheElementTablesIsStoredOnlyWhenTheUse
   entries.key_width = 5;
   host.answers = {Answer::No};
   EXPECT_EQ(confirm(data_folder), SettingsOutcome::Refused);
-  EXPECT_THAT(
-      host.questions,
-      ElementsAre(
-          "元素名称字段NAME的长度为6，小于元素数据表a.ry中该字段的长度8。\n"
-          "主键字段ID的长度为5，小于元素数据表b.ry中该字段的长度6。\n"
-          "按此长度，较长的名称或主键将无法追加，也无法新建元素数据表。\n是否仍按此长度存储？(点“否”返回修改)"));
+  EXPECT_THAT(host.questions,
+              ElementsAre("元素名称字段NAME的长度为6，小于元素数据表a.ry中该字段的长度8。\n"
+                          "主键字段ID的长度为5，小于元素数据表b.ry中该字段的长度6。\n"
+                          "按此长度新建的元素数据表放不下较长的名称或主键：已有较长的名称或主键时无法新建元素数据表，较"
+                          "长的名称或主键也无法"
+                          "追加到新的数据表中；追加到已有的数据表时按该表中字段的长度，放得下即可追加。\n"
+                          "是否仍按此长度存储？(点“否”返回修改)"));
   EXPECT_EQ(host.last_question.default_answer, Answer::No);
   EXPECT_EQ(settings.jbxx_keylen, 0);
   EXPECT_FALSE(file_exists(context.files, data_folder / "config.mem"));
@@ -145,6 +146,37 @@ TEST_F(ElementSettings, AWidthNarrowerThanTheElementTablesIsStoredOnlyWhenTheUse
   entries.key_width = 6;
   EXPECT_EQ(confirm(data_folder), SettingsOutcome::Applied);
   EXPECT_THAT(host.questions, ElementsAre());
+}
+
+// Names and keys are texts: a field of another type in an element or deleted-element table cannot take them.
+TEST_F(ElementSettings, ANameOrKeyFieldThatIsNotOfCharacterTypeIsRefused) {
+  context.tables.write(data_folder / "a.ry", make_table("NAME C(6), ID C(6), PAY N(8,2)"));
+  context.tables.write(data_folder / "a.del", make_table("NAME C(6), ID N(6)"));
+  struct Case {
+    const char* name_field;
+    const char* key_field;
+    const char* message;  // empty when the settings are stored
+  };
+  const Case cases[] = {
+      {"NAME", "id",
+       "元素数据表a.del中的字段ID不是字符型字段，不能作主键字段：名称和主键值都是字符。\n"
+       "请另选主键字段，或先把该数据表中的这一字段改为字符型"},
+      {"PAY", "NAME",
+       "元素数据表a.ry中的字段PAY不是字符型字段，不能作元素名称字段：名称和主键值都是字符。\n"
+       "请另选元素名称字段，或先把该数据表中的这一字段改为字符型"},
+      {"NAME", "", ""},
+  };
+  for (const Case& each : cases) {
+    host.messages.clear();
+    entries.name_field = each.name_field;
+    entries.key_field = each.key_field;
+    const bool refused = *each.message != 0;
+    EXPECT_EQ(confirm(data_folder), refused ? SettingsOutcome::Refused : SettingsOutcome::Applied);
+    EXPECT_EQ(settings.jbxx_key, refused ? "ID" : "");
+    if (refused) {
+      EXPECT_THAT(host.messages, ElementsAre(each.message));
+    }
+  }
 }
 
 TEST_F(ElementSettings, AFolderThatCannotBeMadeChangesNothing) {

@@ -215,6 +215,26 @@ TEST_F(LibraryEditing, TheDatesOfUseOutsideTheManagerReachItAndTheFile) {
     edited = copy.library();
   }
   EXPECT_EQ(dates(library_after_editing(context, edited)), "20240315 20240316 20240315 20240316 20240315 20240315 ");
+
+  // Closing with OK and no change writes the dates of use that the file lacks, unless it is read-only, and leaves a
+  // file that has them as it is.
+  take_messages();
+  host.clock = DateTime(Date::from_parts(2024, 3, 17), 8, 0, 0);
+  for (const unsigned permissions : {0444u, 0644u}) {
+    context.files.set_permissions(file, permissions);
+    WorkingCopy copy(engine, library_to_edit(engine));
+    record_set("<<记录集.A>>");
+    EXPECT_TRUE(keep_definitions(copy, {}));
+  }
+  EXPECT_EQ(take_messages(), "字段条件记录集文件d.fztjjlj已存");
+  EXPECT_EQ(dates(read_definitions_file(context, file).value()), "20240317 20240102 20240315 20240102 20240315 20240315 ");
+  const std::string written = read_file(context.files, file);
+  {
+    WorkingCopy copy(engine, library_to_edit(engine));
+    EXPECT_TRUE(keep_definitions(copy, {}));
+  }
+  EXPECT_EQ(take_messages(), "");
+  EXPECT_EQ(read_file(context.files, file), written);
 }
 
 TEST_F(LibraryEditing, ASaveCutShortAtAnyCallLeavesTheOldFileOrTheNew) {

@@ -134,16 +134,21 @@ TEST_F(FileSystemTest, StandardFoldersFollowTheEnvironment) {
   EXPECT_TRUE(folder.exists(".local/share/quarn"));
 }
 
-TEST_F(FileSystemTest, LocksAdmitOnlySharersInThisProcessAndInOthers) {
+TEST_F(FileSystemTest, LocksAdmitSharersAndAWindowAdmitsTheReadersOfOtherProcesses) {
   const Path file = folder.write("a.dbf", "");
   std::filesystem::create_symlink(file.native(), (folder / "link").native());
   const auto other_process = make_disk_file_system(folder.path());
   for (LockTable* asker : {&files.locks(), &other_process->locks()}) {
+    const bool elsewhere = asker == &other_process->locks();
     for (const Access access : {Access::Shared, Access::Exclusive, Access::Window}) {
+      SCOPED_TRACE(testing::Message() << "held " << static_cast<int>(access) << (elsewhere ? " elsewhere" : ""));
       const FileLock lock = files.locks().acquire(file, access);
       EXPECT_EQ(files.locks().held(folder / "A.DBF"), access);
-      EXPECT_EQ(asker->available(folder / "LINK", Access::Shared), access == Access::Shared);
+      EXPECT_EQ(asker->available(folder / "LINK", Access::Shared),
+                access == Access::Shared || (elsewhere && access == Access::Window));
       EXPECT_THROW((void)asker->acquire(file, Access::Exclusive), Error);
+      // Reading does not stand in the way of another process's window.
+      EXPECT_EQ(asker->available(file, Access::Window), elsewhere && access == Access::Shared);
     }
     EXPECT_TRUE(asker->available(file, Access::Exclusive));
   }
@@ -158,12 +163,57 @@ TEST_F(FileSystemTest, AHoldOfAnotherProcessKeepsThisOneOutUntilItIsReleased) {
   EXPECT_TRUE(files.locks().available(file, Access::Exclusive));
 }
 
+TEST_F(FileSystemTest, AWindowOfAnotherProcessLetsThisOneReadButNotWrite) {
+  const Path file = folder.write("a.dbf", "");
+  HeldElsewhere window(file, Access::Window);
+  FileLock reading = files.locks().acquire(file, Access::Shared);
+  EXPECT_NO_THROW(HeldElsewhere(file, Access::Shared));
+  EXPECT_THROW(HeldElsewhere(file, Access::Window), std::runtime_error);
+  reading.release();
+  EXPECT_FALSE(files.locks().available(file, Access::Exclusive));
+  EXPECT_FALSE(files.locks().available(file, Access::Window));
+  window.release();
+  EXPECT_TRUE(files.locks().available(file, Access::Window));
+}
+
+// Folders cannot be opened for writing, and are held whole: an exclusive hold keeps everyone out, as for a file.
+TEST_F(FileSystemTest, AFolderHeldExclusivelyByAnotherProcessKeepsThisOneOut) {
+  const Path data = folder / "data";
+  files.create_folders(data);
+  HeldElsewhere other(data, Access::Exclusive);
+  EXPECT_FALSE(files.locks().available(data, Access::Exclusive));
+  EXPECT_FALSE(files.locks().available(data, Access::Shared));
+  other.release();
+  const FileLock reading = files.locks().acquire(data, Access::Shared);
+  EXPECT_NO_THROW(HeldElsewhere(data, Access::Shared));
+  EXPECT_THROW(HeldElsewhere(data, Access::Exclusive), std::runtime_error);
+}
+
+TEST_F(FileSystemTest, AWindowKeepsOutEvenReadersWhileItReplacesItsFile) {
+  const Path file = folder.write("a.dbf", "old");
+  const FileLock window = files.locks().acquire(file, Access::Window);
+  {
+    const FileLock replacing = files.locks().tighten(window, file);
+    EXPECT_THROW(HeldElsewhere(file, Access::Shared), std::runtime_error);
+    write_file(files, file, "new");
+    EXPECT_THROW(HeldElsewhere(file, Access::Shared), std::runtime_error);
+  }
+  HeldElsewhere reader(file, Access::Shared);
+  EXPECT_THROW((void)files.locks().tighten(window, file), Error);
+  reader.release();
+  EXPECT_THROW(HeldElsewhere(file, Access::Window), std::runtime_error);
+}
+
 TEST_F(FileSystemTest, ALockOutlastsCreatingAndReplacingItsFile) {
   const auto other_process = make_disk_file_system(folder.path());
-  const FileLock lock = files.locks().acquire(folder / "a", Access::Window);
-  for (const char* content : {"created", "replaced"}) {
-    write_file(files, folder / "a", content);
-    EXPECT_FALSE(other_process->locks().available(folder / "a", Access::Shared)) << content;
+  for (const Access access : {Access::Exclusive, Access::Window}) {
+    const FileLock lock = files.locks().acquire(folder / "a", access);
+    for (const char* content : {"created", "replaced"}) {
+      write_file(files, folder / "a", content);
+      EXPECT_FALSE(other_process->locks().available(folder / "a", Access::Window)) << content;
+      EXPECT_EQ(other_process->locks().available(folder / "a", Access::Shared), access == Access::Window) << content;
+    }
+    files.remove(folder / "a");
   }
 }
 

@@ -47,7 +47,6 @@ TEST_F(KeptLocksTest, AFileHeldElsewhereIsNotKept) {
   HeldElsewhere other(file, Access::Window);
   KeptFiles kept(locks);
   EXPECT_FALSE(kept.keep(file));
-  EXPECT_FALSE(locks.available(file, Access::Shared));
   EXPECT_THROW((void)locks.acquire(file, Access::Exclusive), Error);
 }
 

@@ -6,11 +6,14 @@
 
 #include "platform/files/file_operations.h"
 #include "support/engine/engine_test.h"
+#include "support/files/held_elsewhere.h"
 
 namespace quarn {
 namespace {
 
 using testing::AnyOf;
+using testing::ElementsAre;
+using testing::EndsWith;
 
 using ScriptFileTest = EngineTest;
 
@@ -50,6 +53,23 @@ TEST_F(ScriptFileTest, ASaveCutShortAtAnyCallLeavesTheOldScriptOrTheNew) {
           EXPECT_EQ(found(), "new");
         });
   }
+}
+
+TEST_F(ScriptFileTest, AScriptThatAnotherUserHasOpenTakesChangesButSaysItCannotSaveThem) {
+  const Path file = write_data_file(to_gbk("月结.prg"), "old");
+  HeldElsewhere first_user(file, Access::Window);
+  ScriptFile script(context, file);
+  EXPECT_TRUE(script.fileisreadonly());
+  EXPECT_THAT(to_utf8(script.caption()), EndsWith("(只读)"));
+  script.mark_changed();
+  EXPECT_THAT(to_utf8(script.caption()), EndsWith("(只读)*"));
+
+  script.savefile("new", [](auto, auto) { return Path(); });
+  EXPECT_THAT(host.messages, ElementsAre("文件:" + to_utf8(file.text()) + "可能该文件正被使用或只读等，无法保存"));
+  EXPECT_TRUE(script.datachanged());
+  EXPECT_EQ(host.log, "");
+  first_user.release();
+  EXPECT_EQ(contents(file), "old");
 }
 
 }  // namespace

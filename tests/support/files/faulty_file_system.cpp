@@ -136,9 +136,9 @@ void FaultyFileSystem::sync_folder(const Path& folder) {
   real_.sync_folder(folder);
 }
 
-std::unique_ptr<SystemLock> FaultyFileSystem::try_system_lock(const Path& path, bool exclusive) {
+std::unique_ptr<SystemLock> FaultyFileSystem::try_system_lock(const Path& path, Access access) {
   count_call("try_system_lock", path);
-  return real_.try_system_lock(path, exclusive);
+  return real_.try_system_lock(path, access);
 }
 
 namespace {

@@ -46,7 +46,7 @@ class FaultyFileSystem final : public FileSystem {
   Spelling set_spelling(Spelling spelling) override { return real_.set_spelling(spelling); }
   const Path* set_data_folder(const Path* folder) override { return real_.set_data_folder(folder); }
   void sync_folder(const Path& folder) override;
-  std::unique_ptr<SystemLock> try_system_lock(const Path& path, bool exclusive) override;
+  std::unique_ptr<SystemLock> try_system_lock(const Path& path, Access access) override;
 
  private:
   class FaultyReader;

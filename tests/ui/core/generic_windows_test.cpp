@@ -43,6 +43,34 @@ TEST_F(GenericWindowsTest, TheOpenDialogAcceptsANewNameAndRemembersItsFolder) {
   EXPECT_EQ(context().settings.jbxx_predir, data_folder);
 }
 
+// Saving under a filter of one type gives a name without extension that type's, in lower case.
+TEST_F(GenericWindowsTest, TheSaveDialogGivesANameTheExtensionOfItsOneType) {
+  const struct {
+    FileUse use;
+    const char* filter;
+    int selected;
+    const char* typed;
+    const char* chosen;
+  } cases[] = {
+      {FileUse::Save, "文本(*.txt):*.txt;数据表(*.dbf):*.dbf", 0, "rexp", "rexp.txt"},
+      {FileUse::Save, "文本(*.txt):*.txt;数据表(*.dbf):*.dbf", 1, "rexp", "rexp.dbf"},
+      {FileUse::Save, "文本文件(*.txt):*.TXT", 0, "rexp", "rexp.txt"},
+      {FileUse::Save, "文本(*.txt):*.txt", 0, "rexp.doc", "rexp.doc"},
+      {FileUse::Save, "文本(*.txt):*.txt", 0, "rexp.", "rexp"},
+      {FileUse::Save, "表:*.dbf,*.ry;全部:*.*", 0, "rexp", "rexp"},
+      {FileUse::Save, "表:*.dbf,*.ry;全部:*.*", 1, "rexp", "rexp"},
+      {FileUse::Open, "文本(*.txt):*.txt", 0, "rexp", "rexp"},
+  };
+  for (const auto& [use, filter, selected, typed, expected] : cases) {
+    Path chosen;
+    act([&] { chosen = GetFileName(context(), to_gbk(filter), "t", use); });
+    auto& dialog = dynamic_cast<QFileDialog&>(front());
+    act([&] { dialog.selectNameFilter(dialog.nameFilters()[selected]); });
+    choose_file(data_folder / typed);
+    EXPECT_EQ(chosen, data_folder / expected) << filter << " " << selected << " " << typed;
+  }
+}
+
 TEST_F(GenericWindowsTest, WithoutItsLastFolderADialogStartsInTheDataFolder) {
   const auto starts_in = [&](const Path& folder) {
     act([&] { predirgetfile(context(), "全部:*.*"_gbk, "t", FileUse::Save); });

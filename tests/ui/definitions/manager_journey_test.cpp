@@ -120,20 +120,29 @@ TEST_F(ManagerJourney, EachKindIsDefinedSavedAndUsedAfterARestart) {
             "李四|财务|900");
 }
 
-// A definition used outside the manager shows that date in it, and keeps it when the manager saves.
-TEST_F(ManagerJourney, ShowsAndSavesTheDateOfADefinitionsLastUse) {
+// A definition used outside the manager shows that date in it. Closing with OK keeps the date for the next start, with
+// or without a change, and rewrites nothing once the file has it.
+TEST_F(ManagerJourney, ShowsAndKeepsTheDateOfADefinitionsLastUse) {
   write_definitions_file(context(), library_file, {.sets = {{"ALL", "staff"}}, .conditions = {{"QZ", "工资>1000"_gbk}}});
   context().settings.jbxx_fztjjljname = library_file;
   restart();
   set_clock(DateTime(Date::from_parts(2024, 5, 6), 10, 0, 0));
   EXPECT_EQ(records("<<记录集.ALL>>([条件.QZ])"), "张三|人事|1200");
-  // Closing without a change keeps the date for the next time.
-  for (const bool last : {false, true}) {
-    open_manager();
-    click_row(0);
-    EXPECT_THAT(find("List1").toolTip().toStdString(), HasSubstr("最近访问日期:2024.05.06"));
-    if (!last) click("确定退出");
-  }
+  open_manager();
+  click_row(0);
+  EXPECT_THAT(find("List1").toolTip().toStdString(), HasSubstr("最近访问日期:2024.05.06"));
+  click("确定退出");
+  expect_message("已存");
+
+  restart();
+  open_manager();
+  click_row(0);
+  EXPECT_THAT(find("List1").toolTip().toStdString(), HasSubstr("最近访问日期:2024.05.06"));
+  const std::string kept = read_file(context().files, library_file);
+  click("确定退出");
+  EXPECT_EQ(read_file(context().files, library_file), kept);
+
+  open_manager();
   click("全新增加");
   enter_name("other");
   fill("Edit1", "<<staff>>");
@@ -266,6 +275,25 @@ TEST_F(ManagerJourney, ImportsAnExportAndKeepsItWhenTheFileIsReadOnly) {
   EXPECT_EQ(listed(), "<<记录集.A>><<记录集.A1>>");
   click("取消退出");
   EXPECT_EQ(shell().engine.definitions(), library);
+}
+
+// A name typed without extension gets that of the type chosen in the dialog, so that an import finds the file.
+TEST_F(ManagerJourney, ExportedAndSavedNamesGetTheExtensionOfTheirType) {
+  open_manager({.sets = {{"A", "<<staff>>"}}});
+  click_row(0);
+  click("选择项目导出文件");
+  choose_file(data_folder / "rexp");
+  const Path text = data_folder / "rexp.txt";
+  expect_message("已形成文件" + to_utf8(text.text()));
+  EXPECT_THAT(to_utf8(read_file(context().files, text)), HasSubstr("[记录集.A]=<<staff>>"));
+
+  click("另存为并退出");
+  choose_file(data_folder / "imp");
+  const Path saved = data_folder / "imp.fztjjlj";
+  expect_message(to_utf8(saved.text()) + "已存");
+  EXPECT_THAT(log(), HasSubstr("另存为一个字段文件记录集文件" + to_utf8(saved.text())));
+  EXPECT_EQ(read_definitions_file(context(), saved).value().sets.size(), 1);
+  EXPECT_FALSE(file_exists(context().files, data_folder / "imp"));
 }
 
 TEST_F(ManagerJourney, ShowsRecordsWithoutFlagAndReordersRules) {

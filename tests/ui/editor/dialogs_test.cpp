@@ -1,7 +1,11 @@
 // The dialogs of the table editor, its note box, and element tables.
 
+#include <QApplication>
+#include <QClipboard>
+
 #include "editor/row_insertion.h"
 #include "platform/files/file_operations.h"
+#include "platform/table/table_store.h"
 #include "support/journey/editor_journey.h"
 #include "ui/editor/dialogs/field_dialog.h"
 #include "ui/editor/dialogs/options_dialog.h"
@@ -102,6 +106,69 @@ TEST_F(EditorDialogJourney, AddedElementMovesToTheDeletedTableAndBack) {
   press("Ctrl+S");
   answer("则转移到数据表", Answer::No);
   EXPECT_EQ(text_of(stored(staff)), "张三|A1; 李四|A2");
+}
+
+TEST_F(EditorDialogJourney, AKeyPastedOverAnotherElementsKeyIsNotSaved) {
+  use_element_fields();
+  const Path people = store("人员.ry", make_table("编号 C(4), 姓名 C(8)", {"0001|张三", "0004|赵六"}));
+  open(people);
+  const auto paste_key = [&](const char* key) {
+    QApplication::clipboard()->setText(key);
+    right_click_on(cell(1, "编号"));
+    choose({"无源粘贴"});
+  };
+  paste_key("0001");
+  EXPECT_EQ(shown(), "0001|张三; 0001|赵六");
+  press("Ctrl+S");
+  expect_message("发现不应出现的重复的主键(编号)值：<<人员.ry>>.张三:0001 == <<人员.ry>>.赵六:0001");
+  EXPECT_THAT(caption(), HasSubstr("*"));
+  EXPECT_EQ(text_of(stored(people)), "0001|张三; 0004|赵六");
+
+  paste_key("0005");
+  press("Ctrl+S");
+  EXPECT_THAT(caption(), testing::Not(HasSubstr("*")));
+  EXPECT_EQ(text_of(stored(people)), "0001|张三; 0005|赵六");
+}
+
+TEST_F(EditorDialogJourney, AnElementWithoutAKeyIsRefusedAndWhatWasTypedStays) {
+  use_element_fields();
+  const Path people = store("人员.ry", make_table("编号 C(4), 姓名 C(8)", {"0001|张三"}));
+  menu({"设置定义", "增加元素"});
+  type("孙七");
+  act([&] { find<ComboBox>("target").set_value(people.text()); });
+  click("确定");
+  expect_message("请输入主键(编号)值：没有主键值的元素不能追加");
+  EXPECT_TRUE(is_open("addelement"));
+  EXPECT_EQ(text_in("name"), "孙七");
+  type("0005");
+  EXPECT_EQ(text_in("key"), "0005");
+  click("确定");
+  expect_message("已追加到数据表");
+  EXPECT_FALSE(is_open("addelement"));
+  EXPECT_EQ(text_of(stored(people)), "0001|张三; 0005|孙七");
+}
+
+// Another user of the data folder has taken the offered key meanwhile.
+TEST_F(EditorDialogJourney, AnAutomaticKeyTakenMeanwhileGivesWayToTheNextFreeOne) {
+  use_element_fields();
+  Settings& settings = context().settings;
+  settings.jbxx_autocreatekey = true;
+  settings.jbxx_keyvaluemin = "0001";
+  settings.jbxx_keyvaluemax = "9999";
+  settings.jbxx_keynewvalue = "0005";
+  const Path people = store("人员.ry", make_table("编号 C(4), 姓名 C(8)", {"0001|张三"}));
+  menu({"设置定义", "增加元素"});
+  EXPECT_EQ(text_in("key"), "0006");
+  type("孙七");
+  context().tables.write(people, make_table("编号 C(4), 姓名 C(8)", {"0001|张三", "0006|周八"}));
+  act([&] { find<ComboBox>("target").set_value(people.text()); });
+  click("确定");
+  expect_message("发现数据表:人员.ry中有该主键值,请换用新的主键值");
+  EXPECT_EQ(text_in("key"), "0007");
+  EXPECT_EQ(text_in("name"), "孙七");
+  click("确定");
+  expect_message("已追加到数据表");
+  EXPECT_EQ(text_of(stored(people)), "0001|张三; 0006|周八; 0007|孙七");
 }
 
 TEST_F(EditorDialogJourney, AKeyTooLongForItsFieldIsKeptWholeAndRefused) {

@@ -105,7 +105,11 @@ TEST_F(GridJourney, RefusedInputHoldsTheCellAndTheWindowUntilItIsCorrected) {
   answer("太高", Answer::No);
   EXPECT_EQ(current_cell(), "1:工资");
   EXPECT_FALSE(menu_enabled({"数据/过程", "保存"}));
+  const std::string held = "第2行“工资”列的输入未通过检查，须先改正（或按Esc键恢复原值），才能存储、关闭或进行其它操作";
+  press("Ctrl+S");
+  expect_message(held);
   close_editor();
+  expect_message(held);
   ASSERT_TRUE(is_open("EDITDBFFORM"));
 
   type_into(1, "工资", "10\n");

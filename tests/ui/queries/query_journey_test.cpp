@@ -50,8 +50,12 @@ TEST_F(QueryJourney, DefinesRunsSavesAndReopensAQuery) {
   click("jzhzgs");
   fill("cx_scwjm", "<S>");
   click("输出至文件或浏览");
-  expect_message("已输出文件");
+  // The file through which the output reaches the screen log is the program's own, and no message names it.
+  EXPECT_EQ(box_text(), "已输出至屏幕");
+  expect_message("");
+  EXPECT_THAT(log(), HasSubstr("***表体合计字段:工资\r\n已输出至屏幕\r\n该文本文件内容如下：\r\n"));
   EXPECT_THAT(log(), HasSubstr("部门\t工资\r\n甲\t20\r\n乙\t301\r\n"));
+  EXPECT_THAT(log(), testing::Not(HasSubstr("~")));
 
   close_front();
   answer("数据已有变动，是否存储？", Answer::Yes);
@@ -196,12 +200,13 @@ TEST_F(QueryJourney, ComparesAnEditorsRowsWithATable) {
   EXPECT_EQ(text_in("command8"), "选择多项(已1项)共有字段以对比");
   fill("text3", "<S>");
   click("生成对比报告文本");
-  expect_message("已形成文件");
+  EXPECT_EQ(box_text(), "已输出至屏幕");
+  expect_message("");
   EXPECT_THAT(log(), HasSubstr("1\t甲\t21\t=>\t20\r\n"));
 
   fill("chkdbfedit1", "<<pay>>\t");
   click("生成对比报告文本");
-  expect_message("已形成文件");
+  expect_message("已输出至屏幕");
   EXPECT_THAT(log(), HasSubstr("所有记录集(表)1中的元素记录在记录集(表)2中都能找到"));
 
   click("确定存盘退出");

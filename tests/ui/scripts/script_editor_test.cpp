@@ -103,6 +103,24 @@ TEST_F(ScriptEditor, ClosingNeverLosesTextThatWasToBeSaved) {
   EXPECT_EQ(saved("copy.prg"), "xold");
 }
 
+TEST_F(ScriptEditor, AScriptThatAnotherUserHasOpenTakesTypingAndSaysItCannotBeSaved) {
+  HeldElsewhere first_user(write_data_file(to_gbk("月结.prg"), "old"), Access::Window);
+  hand_over(file("月结.prg"));
+  EXPECT_EQ(caption(), placed("月结.prg<路径:$>(只读)"));
+  type("x");
+  EXPECT_EQ(caption(), placed("月结.prg<路径:$>(只读)*"));
+  press("Ctrl+S");
+  expect_message(placed("文件:$/月结.prg可能该文件正被使用或只读等，无法保存"));
+  EXPECT_THAT(caption(), EndsWith("*"));
+  EXPECT_THAT(log(), Not(HasSubstr("保存文件")));
+
+  menu({"数据/过程/查询文件", "(所见记录)导出另存"});
+  choose_file(file("copy.prg"));
+  EXPECT_EQ(saved("copy.prg"), "xold");
+  first_user.release();
+  EXPECT_EQ(saved("月结.prg"), "old");
+}
+
 TEST_F(ScriptEditor, BlocksAreProtectedFromTypingButNotFromPasting) {
   const std::string text = "x\n*\n清空文件(\"a\")\n*";
   open_script(text);

@@ -170,8 +170,8 @@ class DiskFileSystem final : public FileSystem {
     if (!synced && errno != EINVAL) throw system_file_error(ErrorCode::WriteFailed, folder, errno);
   }
 
-  std::unique_ptr<SystemLock> try_system_lock(const Path& path, bool exclusive) override {
-    return system_locks_.try_lock(real_path(path), exclusive);
+  std::unique_ptr<SystemLock> try_system_lock(const Path& path, Access access) override {
+    return system_locks_.try_lock(real_path(path), access);
   }
 
  private:

@@ -266,8 +266,7 @@ Path ManagerWindow::choose_definitions_file(std::string_view title) {
 }
 
 bool ManagerWindow::save_changes() {
-  return !copy_.datachanged() ||
-         savetofztjjljfile(copy_, [this](auto title) { return choose_definitions_file(title); });
+  return keep_definitions(copy_, [this](auto title) { return choose_definitions_file(title); });
 }
 
 void ManagerWindow::savefile() {

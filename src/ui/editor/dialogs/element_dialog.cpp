@@ -56,7 +56,12 @@ class ElementDialog final : public Dialog {
   }
 
   void confirm() {
-    if (adding_.add(name_->value(), key_->value(), target_->value())) accept();
+    if (adding_.add(name_->value(), key_->value(), target_->value())) return accept();
+    if (adding_.automatic_key()) {
+      key_->set_value(*adding_.automatic_key());
+    } else if (key_->trimmed().empty()) {
+      key_->setFocus();
+    }
   }
 
   Context& context_;

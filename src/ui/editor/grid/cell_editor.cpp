@@ -84,7 +84,7 @@ void CellEditor::place_in(GridPane& pane) {
 }
 
 bool CellEditor::store() {
-  if (typed_ && box_->value() != stored_text_ && !enter_text(document_, box_->value())) return false;
+  if (has_new_text() && !enter_text(document_, box_->value())) return false;
   typed_ = false;
   return true;
 }

@@ -17,6 +17,8 @@ class CellEditor {
   TextInput& box() const { return *box_; }
   std::array<TextInput*, 2> boxes() const { return {line_, memo_}; }
   bool has_typed_text() const { return typed_; }
+  // Whether what has been typed differs from the cell's value.
+  bool has_new_text() const { return typed_ && box_->value() != stored_text_; }
 
   // Shows the current cell. Typed text stays for as long as that is the same cell with the same value.
   void follow_document(PaneView view);

@@ -72,12 +72,27 @@ bool DataGrid::run_input(const std::function<bool()>& step) {
     bool accepted = false;
     {
       const QScopedValueRollback running(input_running_, true);
-      accepted = editor_->store() && step();
+      accepted = take_typed_text() && step();
     }
     refresh();
     if (!accepted) scroll_to_current();
     return accepted;
   });
+}
+
+bool DataGrid::take_typed_text() {
+  if (editor_->has_new_text()) {
+    const std::string text = editor_->box().value();
+    for (GridHooks* hooks : std::vector(hooks_)) {
+      const TypedTextUse use = hooks->typed_text_leaving(text);
+      if (use == TypedTextUse::Held) return false;
+      if (use == TypedTextUse::Taken) {
+        editor_->drop_typed_text();
+        return true;
+      }
+    }
+  }
+  return editor_->store();
 }
 
 void DataGrid::store_typed_text() {

@@ -96,6 +96,8 @@ class DataGrid final : public QWidget, private DocumentListener {
   void choose_missing_widths();
   // Runs a move or a commit on the typed text.
   bool run_input(const std::function<bool()>& step);
+  // Enters the typed text, unless a hook takes it or holds the step back. False when the step must not go on.
+  bool take_typed_text();
   void refresh();
   void place_editor();
 

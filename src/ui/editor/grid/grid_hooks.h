@@ -1,11 +1,20 @@
 // What the user does in an editor's grid, for those who add to its behaviour. Exceptions may be thrown.
 #pragma once
 
+#include <string_view>
+
 #include "ui/editor/grid/grid_hit.h"
 
 class QKeyEvent;
 
 namespace quarn {
+
+// What becomes of the text typed into the current cell when a move, a commit or the focus leaving the window takes it.
+enum class TypedTextUse {
+  Enter,  // into the cell, as typed
+  Taken,  // a hook has written what the text stands for, and the move or commit goes on
+  Held,   // the move or commit does not go on: a hook asks the user, or has put the cell's value back
+};
 
 class GridHooks {
  public:
@@ -20,6 +29,9 @@ class GridHooks {
   virtual bool key_pressed(const QKeyEvent& /*key*/) { return false; }
   // The user has changed the text in the cell editor.
   virtual void cell_text_edited() {}
+  // The text typed into the current cell, which differs from its value, is about to be taken. The first hook that does
+  // not answer Enter decides.
+  virtual TypedTextUse typed_text_leaving(std::string_view /*text*/) { return TypedTextUse::Enter; }
 };
 
 }  // namespace quarn

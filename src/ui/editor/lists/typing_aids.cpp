@@ -1,9 +1,11 @@
 #include "ui/editor/lists/typing_aids.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 
 #include "core/settings/settings.h"
 #include "editops/row_search.h"
+#include "editor/input/protection.h"
 #include "editor/lists/name_source.h"
 #include "editor/lists/quick_lists.h"
 #include "editor/row_insertion.h"
@@ -138,12 +140,35 @@ void TypingAids::showxmdmlist(std::string_view typed) {
     if (!document_.value(document_.current()).empty()) restore_cell();
     return;
   }
-  const auto pick = [this](const DropDownRow& row) {
-    take_element(row.record);
-    if (document_.accessory.autodownarrowafterinput) window_.grid().move_by(MoveKey::Down);
-  };
-  offer_names(std::move(matches), {.box = &window_.grid(), .pick = pick, .escaped = [this] { restore_cell(); }},
-              cell_place());
+  offer_names(std::move(matches), element_picker(), cell_place());
+}
+
+TypedTextUse TypingAids::typed_text_leaving(std::string_view text) {
+  if (is_blank(text)) return TypedTextUse::Enter;
+  switch (document_.attachment<NameSource>().typing_in(document_.current().column)) {
+    case NameTyping::Free:
+      return TypedTextUse::Enter;
+    case NameTyping::Unkeyed:
+      tell_of_unkeyed_name(document_, text);
+      return TypedTextUse::Enter;
+    case NameTyping::FromSource:
+      break;
+  }
+  NameMatches matches = find_names(document_.context(), document_.attachment<NameSource>().xmdmdbfeditfrom(), trim(text));
+  if (matches.records.empty()) {
+    restore_cell();
+    return TypedTextUse::Held;
+  }
+  if (matches.records.size() == 1) {
+    take_element(matches.records.front());
+    return TypedTextUse::Taken;
+  }
+  // In the window that the user has gone to, the list would wait unseen. What is typed stays in the cell, and the next
+  // move or commit offers the names.
+  if (!window_.isAncestorOf(QApplication::focusWidget())) return TypedTextUse::Held;
+  list_->open(DropDownRows(std::move(matches)), element_picker(), cell_place());
+  list_->setFocus();
+  return TypedTextUse::Held;
 }
 
 void TypingAids::offer_names(NameMatches matches, DropDownClient client, const QRect& place) {
@@ -152,6 +177,14 @@ void TypingAids::offer_names(NameMatches matches, DropDownClient client, const Q
   if (needs_no_list) return client.pick(rows.selectxm().front());
   list_->open(std::move(rows), std::move(client), place);
   list_->setFocus();
+}
+
+DropDownClient TypingAids::element_picker() {
+  const auto pick = [this](const DropDownRow& row) {
+    take_element(row.record);
+    if (document_.accessory.autodownarrowafterinput) window_.grid().move_by(MoveKey::Down);
+  };
+  return {.box = &window_.grid(), .pick = pick, .escaped = [this] { restore_cell(); }};
 }
 
 bool TypingAids::looks_up_names() const {

@@ -35,6 +35,9 @@ class TypingAids final : public EditorFeature {
   void current_cell_changed() override;
   bool key_pressed(const QKeyEvent& key) override;
   void cell_text_edited() override;
+  // A name or code typed into a name column that the source record set serves is looked up there, whichever way the
+  // cell is left: one match fills the row, several are offered, none puts the cell's value back.
+  TypedTextUse typed_text_leaving(std::string_view text) override;
 
  private:
   // Alt+Up and Alt+Down.
@@ -44,6 +47,8 @@ class TypingAids final : public EditorFeature {
   // Looks typed up in the source record set, for the current cell.
   void showxmdmlist(std::string_view typed);
   void offer_names(NameMatches matches, DropDownClient client, const QRect& place);
+  // Picks fill the current row from the source.
+  DropDownClient element_picker();
   bool looks_up_names() const;
   void take_element(Row record);
   void take_value(const DropDownRow& row);
