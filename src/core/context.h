@@ -10,7 +10,7 @@ namespace quarn {
 class FileSystem;
 class Host;
 class Interpreter;
-class LockTable;
+class KeptLocks;
 class OpenEditors;
 class SpreadsheetProgram;
 class TableStore;
@@ -33,7 +33,7 @@ enum class ScriptRun { None, Execution, Detection };
 
 struct Context {
   FileSystem& files;
-  LockTable& locks;
+  KeptLocks& locks;
   TableStore& tables;
   SpreadsheetProgram& spreadsheets;
   Interpreter& interpreter;

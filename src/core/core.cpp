@@ -39,8 +39,8 @@ struct Core::State {
       : tables(files, folders.program),
         spreadsheets(files),
         run_host(host, context),
-        context{files, files.locks(), tables, spreadsheets, interpreter, run_host, settings, log, temp_names, folders} {
-  }
+        context{files,    files.kept_locks(), tables, spreadsheets, interpreter,
+                run_host, settings,           log,    temp_names,   folders} {}
 
   Settings settings;
   ScreenLog log;

@@ -20,7 +20,7 @@
 #include "editor/row_view.h"
 #include "engine/analysis/formula_plan.h"
 #include "engine/engine.h"
-#include "platform/files/lock_table.h"
+#include "platform/files/kept_locks.h"
 #include "platform/table/table_version.h"
 
 namespace quarn {

@@ -1,5 +1,7 @@
 #include "engine/engine.h"
 
+#include <algorithm>
+
 #include "core/context.h"
 #include "core/host.h"
 #include "engine/by_name/engine_functions.h"
@@ -47,14 +49,22 @@ Engine::Engine(Context& context)
 Engine::~Engine() = default;
 
 // Messages quote texts on which the engine is at work, which hold its own marks.
-void Engine::report(std::string_view message) const {
+std::string Engine::as_shown(std::string_view message) const {
   std::string written = as_written(message);
   // A stand-in, and the condition that gives it no records, are shown as the table that the user wrote.
   for (std::size_t n = 0; n < stand_in_tables.size(); ++n) {
     written = replace_all(written, stand_in_table(n) + "(.f.)", stand_in_tables[n]);
     written = replace_all(written, stand_in_table(n), stand_in_tables[n]);
   }
-  host_->message(written);
+  return written;
+}
+
+void Engine::report(std::string_view message) const { host_->message(as_shown(message)); }
+
+void Engine::report_file_failure(std::string_view message) const {
+  if (!file_failures_ || captured_) return report(message);
+  std::string shown = as_shown(message);
+  if (std::ranges::find(*file_failures_, shown) == file_failures_->end()) file_failures_->push_back(std::move(shown));
 }
 
 }  // namespace quarn

@@ -43,6 +43,8 @@ struct TableStandIn {
   const Table* table;
 };
 
+class FileFailures;
+
 class Engine {
  public:
   // Starts without definitions, and makes the engine's routines and the user functions callable by name.
@@ -56,6 +58,9 @@ class Engine {
   Host& host() const { return *host_; }
   // Tells the user of a failure, through host().
   void report(std::string_view message) const;
+  // The same for a failure to open or write a file that is there. While a FileFailures lives, and no CapturedMessages
+  // within it, the failure is kept there instead.
+  void report_file_failure(std::string_view message) const;
 
   // Gives the table editor in front, or null when another window is.
   std::function<CurrentEditor*()> current_editor = [] { return nullptr; };
@@ -84,13 +89,37 @@ class Engine {
 
  private:
   friend class CapturedMessages;
+  friend class FileFailures;
   friend class UsingDefinitions;
+
+  std::string as_shown(std::string_view message) const;
 
   Context& context_;
   std::vector<std::string>* captured_ = nullptr;
+  std::vector<std::string>* file_failures_ = nullptr;
   std::unique_ptr<Host> host_;
   std::unique_ptr<DefinitionsLibrary> own_definitions_;
   DefinitionsLibrary* definitions_;
+};
+
+// While it lives, the failures to open or write a file are kept here rather than told: a statement of a script stops
+// on them with an error of its own, which asks whether to stop the run.
+class FileFailures {
+ public:
+  explicit FileFailures(Engine& engine) : engine_(engine), outer_(engine.file_failures_) {
+    engine.file_failures_ = &texts_;
+  }
+  ~FileFailures() { engine_.file_failures_ = outer_; }
+  FileFailures(const FileFailures&) = delete;
+  FileFailures& operator=(const FileFailures&) = delete;
+
+  // Each once, in the order in which they happened.
+  const std::vector<std::string>& texts() const { return texts_; }
+
+ private:
+  Engine& engine_;
+  std::vector<std::string>* outer_;
+  std::vector<std::string> texts_;
 };
 
 // While it lives, the engine works with another library, such as the copy that the definitions manager edits.

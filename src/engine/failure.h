@@ -29,6 +29,31 @@ class NotFinite : public Failed {
   throw Failed();
 }
 
+// The same for a file that is there but cannot be opened or written now, as when another program holds it.
+[[noreturn]] inline void fail_on_file(Engine& engine, std::string_view message) {
+  engine.report_file_failure(message);
+  throw Failed();
+}
+
+// Whether the error tells that a file could not be opened, read or written.
+inline bool is_file_failure(const Error& error) {
+  switch (error.code()) {
+    case ErrorCode::FileInUse:
+    case ErrorCode::ReadOnly:
+    case ErrorCode::ReadFailed:
+    case ErrorCode::WriteFailed:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// Tells the user of an Error that ended some work.
+inline void report_error(Engine& engine, const Error& error) {
+  if (is_file_failure(error)) return engine.report_file_failure(error.text());
+  engine.report(error.text());
+}
+
 // The result of a routine that has reported its own failure.
 template <typename Result>
 Result or_fail(std::optional<Result> result) {
@@ -45,7 +70,7 @@ bool completes(Engine& engine, Work work) {
   } catch (const Failed&) {
     return false;
   } catch (const Error& error) {
-    engine.report(error.text());
+    report_error(engine, error);
     return false;
   }
 }

@@ -8,11 +8,16 @@
 #include "core/host.h"
 #include "core/pack/archive_writer.h"
 #include "platform/files/file_operations.h"
+#include "platform/files/walk.h"
 #include "platform/table/companions.h"
 #include "platform/table/table_store.h"
 #include "platform/text/chars.h"
 #include "platform/text/gbk.h"
+#include "scripts/commands/file_operation.h"
+#include "scripts/editing/script_texts.h"
+#include "scripts/format/named_constants.h"
 #include "scripts/script_runner.h"
+#include "scripts/translator/translator.h"
 
 namespace quarn {
 namespace {
@@ -67,16 +72,103 @@ class NamedFiles {
   std::vector<ChangedFile> files_;
 };
 
+const std::vector<std::string>& changing_prefixes() {
+  static const std::vector<std::string> prefixes = {"设定运行记录文件("_gbk, "数据表名称="_gbk, "清空文件("_gbk,
+                                                    "扣补来源表="_gbk,       "扣补目的表="_gbk, "输出表名="_gbk,
+                                                    "输出表名称="_gbk,       "生成文件="_gbk,   "查询_输出文件名="_gbk};
+  return prefixes;
+}
+
 std::optional<NamedFiles> files_named_in(Engine& engine, std::string_view script) {
-  const std::string prefixes[] = {"设定运行记录文件("_gbk, "数据表名称="_gbk, "清空文件("_gbk,
-                                  "扣补来源表="_gbk,       "扣补目的表="_gbk, "输出表名="_gbk,
-                                  "输出表名称="_gbk,       "生成文件="_gbk,   "查询_输出文件名="_gbk};
   NamedFiles files(engine.context());
-  if (!mpr_doprogram(engine, script, prefixes, [&](std::string_view line) { files.add_line(line); })) {
+  if (!mpr_doprogram(engine, script, changing_prefixes(), [&](std::string_view line) { files.add_line(line); })) {
     return std::nullopt;
   }
   return files;
 }
+
+// The keys whose values hold the record sets that statements read.
+const std::vector<std::string>& reading_prefixes() {
+  static const std::vector<std::string> prefixes = {
+      "欲追加的记录集="_gbk, "公式列表="_gbk,           "计算范围="_gbk, "计算公式="_gbk,       "扣补目的表范围="_gbk,
+      "扣补来源表范围="_gbk, "扣补构成字段表达式="_gbk, "记录集="_gbk,   "输出字段表达式="_gbk, "查询_记录集="_gbk};
+  return prefixes;
+}
+
+const std::string& kSourceKey = "源文件名="_gbk;
+const std::string& kActionKey = "操作方式="_gbk;
+const std::string& kTargetKey = "目标文件名="_gbk;
+
+FileAction action_named(std::string_view text) {
+  const NamedChoices& choices = named_choices(ChoiceOf::FileAction);
+  for (std::size_t at = 0; at < choices.names.size(); ++at) {
+    if (text == choices.names[at] || text == std::to_string(choices.first + at))
+      return static_cast<FileAction>(choices.first + at);
+  }
+  return FileAction::Copy;
+}
+
+// What the lines beyond the changed files name, as the detection finds them.
+class ReachedFiles {
+ public:
+  explicit ReachedFiles(Context& context) : context_(context) {}
+
+  void add_line(std::string_view line) {
+    if (begins_with(line, kSourceKey)) {
+      statements_.push_back({std::string(trim(value_behind_key(line, kSourceKey))), FileAction::Copy, ""});
+    } else if (begins_with(line, kActionKey)) {
+      if (!statements_.empty()) statements_.back().action = action_named(trim(line.substr(kActionKey.size())));
+    } else if (begins_with(line, kTargetKey)) {
+      if (!statements_.empty()) statements_.back().target = trim(value_behind_key(line, kTargetKey));
+    } else {
+      for (const std::string& name : innermost_sets(line)) add_table(name);
+    }
+  }
+
+  // The files that the file statements reach, those that the run will make among them.
+  void add_file_statements(const std::vector<ChangedFile>& made, std::vector<Path>& written) {
+    for (const FileStatement& statement : statements_) {
+      if (statement.source.empty()) continue;
+      const Path pattern = Path::from_text(statement.source);
+      if (folder_exists(context_.files, pattern)) continue;
+      std::vector<Path> sources;
+      for (const FileInfo& file : find_files(context_.files, pattern)) sources.push_back(file.path);
+      const Path folder = context_.files.locate(pattern).parent();
+      for (const ChangedFile& file : made) {
+        if (file.path.parent() == folder && matches_mask(pattern.name(), file.path.name()))
+          sources.push_back(file.path);
+      }
+      for (const Path& source : sources) add_source(source, statement, written);
+    }
+  }
+
+  std::vector<Path>& tables() { return read_; }
+
+ private:
+  void add_table(std::string_view name) {
+    name = trim(name);
+    if (name.empty() || name.starts_with('*') || name.starts_with('~') || contains(name, "?") ||
+        contains(name, "记录集."_gbk))
+      return;
+    add_read(context_.tables.locate(name));
+  }
+
+  void add_read(const Path& path) {
+    if (file_exists(context_.files, path) && std::ranges::find(read_, path) == read_.end()) read_.push_back(path);
+  }
+
+  void add_source(const Path& source, const FileStatement& statement, std::vector<Path>& written) {
+    add_read(source);
+    if (statement.action != FileAction::Copy) written.push_back(source);
+    if (statement.action == FileAction::Delete || statement.target.empty()) return;
+    const std::string target = fileoperate_target(source.name(), statement);
+    written.push_back(context_.files.locate(Path::from_text(target)));
+  }
+
+  Context& context_;
+  std::vector<FileStatement> statements_;
+  std::vector<Path> read_;
+};
 
 bool pack(Context& context, const Path& archive, std::vector<std::string> names) {
   const PackResult result = packfztjjlj(context, archive, {.names = std::move(names)});
@@ -95,6 +187,27 @@ bool pack(Context& context, const Path& archive, std::vector<std::string> names)
 std::string ChangedFile::caption() const {
   if (state == State::Exists) return path.text();
   return (state == State::New ? "新增文件:"_gbk : "未找到文件:"_gbk) + path.text();
+}
+
+std::optional<RunFiles> files_of_run(Engine& engine, std::string_view script) {
+  Context& context = engine.context();
+  std::vector<std::string> prefixes = changing_prefixes();
+  prefixes.insert(prefixes.end(), reading_prefixes().begin(), reading_prefixes().end());
+  prefixes.insert(prefixes.end(), {kSourceKey, kActionKey, kTargetKey});
+  NamedFiles changed(context);
+  ReachedFiles reached(context);
+  const auto take = [&](std::string_view line) {
+    if (is_detected(line, changing_prefixes())) {
+      changed.add_line(line);
+    } else {
+      reached.add_line(line);
+    }
+  };
+  if (!mpr_doprogram(engine, script, prefixes, take)) return std::nullopt;
+  RunFiles files{.changed = std::move(changed.files())};
+  reached.add_file_statements(files.changed, files.written);
+  files.read = std::move(reached.tables());
+  return files;
 }
 
 std::optional<std::vector<ChangedFile>> mpr_backupdbf(Engine& engine, std::string_view script) {

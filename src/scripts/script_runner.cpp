@@ -108,11 +108,19 @@ std::optional<Program> compiled(Context& context, const std::string& source, con
   return program;
 }
 
-// The line of the program at whose statement the run was stopped, by whatever road; 0 when it went to its end or
-// stopped outside the program's lines.
-std::size_t run_program(Context& context, const Program& program, const ProgramRun& run, const ScriptPlaces& places) {
+struct ProgramEnd {
+  // The line of the program at whose statement the run was stopped, by whatever road; 0 when it went to its end or
+  // stopped outside the program's lines.
+  std::size_t stopped_at = 0;
+  // How many times the user let the run go on past a statement that failed.
+  std::size_t failed_steps = 0;
+};
+
+ProgramEnd run_program(Context& context, const Program& program, const ProgramRun& run, const ScriptPlaces& places) {
+  ProgramEnd end;
   const auto on_error = [&](const Error& error) {
     errmanage(context, error, "mpr_doprogram", OnError::Ask, places(error.line()));
+    ++end.failed_steps;
     return ErrorAction::GoOn;
   };
   // A command that ends the run clears executeready and aborts: the innermost statement that the abort passes through
@@ -132,9 +140,13 @@ std::size_t run_program(Context& context, const Program& program, const ProgramR
     context.interpreter.run(program, {.on_error = on_error, .print = run.print, .after_statement = after_statement});
   } catch (const Aborted&) {
     context.executeready = false;
-    if (unwinding && unwound_at != 0) return unwound_at;
+    if (unwinding && unwound_at != 0) {
+      end.stopped_at = unwound_at;
+      return end;
+    }
   }
-  return cleared_at;
+  end.stopped_at = cleared_at;
+  return end;
 }
 
 enum class Outcome { NotTranslated, Stopped, Finished };
@@ -142,6 +154,7 @@ enum class Outcome { NotTranslated, Stopped, Finished };
 struct RunEnd {
   Outcome outcome;
   std::string stopped_at;  // the place in the user's script of a stopped run, when known
+  std::size_t failed_steps = 0;
 
   // The message that tells of a stopped run.
   std::string told(const std::string& stop) const { return stop + (stopped_at.empty() ? "" : "\n" + stopped_at); }
@@ -177,18 +190,30 @@ RunEnd translate_and_run(Engine& engine, std::string_view script, Translate tran
   }
   context.executeready = false;
   if (!translated) return {Outcome::NotTranslated, ""};
-  const std::size_t stopped_at = program ? run_program(context, *program, run, places) : 0;
-  if (context.executeready) return {Outcome::Finished, ""};
+  const ProgramEnd end = program ? run_program(context, *program, run, places) : ProgramEnd();
+  if (context.executeready) return {Outcome::Finished, "", end.failed_steps};
   // A check runs only the key lines that it lists, each standing for its statement.
-  return {Outcome::Stopped, run.kind == ScriptRun::Detection ? places.statement(stopped_at) : places(stopped_at)};
+  const std::size_t stopped_at = end.stopped_at;
+  return {Outcome::Stopped, run.kind == ScriptRun::Detection ? places.statement(stopped_at) : places(stopped_at),
+          end.failed_steps};
 }
 
-void report_success(Context& context, const std::string& name, const DateTime& start, RunExtent extent) {
+// A run that went on past failed statements reached its end without doing all that it was to do, and says so.
+void report_end(Context& context, const std::string& name, const DateTime& start, RunExtent extent,
+                std::size_t failed_steps) {
   const DateTime end = context.host.now();
+  const std::string failed = std::to_string(failed_steps) + "个步骤出错未能完成"_gbk;
+  if (failed_steps > 0) screendisp(context, "****本程序有"_gbk + failed + kCrLf);
   screendisp(context, "程序"_gbk + name + "于时间"_gbk + end.text() + "结束运行,耗时"_gbk +
                           std::to_string(end.seconds_since(start)) + "秒"_gbk + kCrLf + kCrLf);
-  context.host.message(extent == RunExtent::ToEnd ? "报告:全部过程程序"_gbk + name + "执行完毕"_gbk
-                                                  : "报告:!!!已将该过程执行至当前光标所在的位置"_gbk);
+  if (failed_steps == 0) {
+    context.host.message(extent == RunExtent::ToEnd ? "报告:全部过程程序"_gbk + name + "执行完毕"_gbk
+                                                    : "报告:!!!已将该过程执行至当前光标所在的位置"_gbk);
+    return;
+  }
+  const std::string reached = extent == RunExtent::ToEnd ? "报告:过程程序"_gbk + name + "已运行至程序结束"_gbk
+                                                         : "报告:!!!已将该过程运行至当前光标所在的位置"_gbk;
+  context.host.message(reached + ",但有"_gbk + failed + "\n" + "请调试有关程序"_gbk, Icon::Warning);
 }
 
 }  // namespace
@@ -203,9 +228,9 @@ bool mpr_doprogram(Engine& engine, std::string_view script, std::string_view nam
                        [&](std::string_view output) { text_to_screen(context, output); }};
   const RunEnd end = translate_and_run(
       engine, script, [&] { return translate_script(engine, script); }, run);
-  if (end.outcome == Outcome::Finished) report_success(context, std::string(name), start, extent);
+  if (end.outcome == Outcome::Finished) report_end(context, std::string(name), start, extent, end.failed_steps);
   if (end.outcome == Outcome::Stopped) context.host.message(end.told("请调试有关程序"_gbk));
-  return end.outcome == Outcome::Finished;
+  return end.outcome == Outcome::Finished && end.failed_steps == 0;
 }
 
 bool mpr_doprogram(Engine& engine, std::string_view script, std::span<const std::string> prefixes,

@@ -8,7 +8,7 @@
 #include "platform/language/interpreter.h"
 #include "platform/text/chars.h"
 #include "platform/text/gbk.h"
-#include "scripts/script_runner.h"
+#include "scripts/script_start.h"
 
 namespace quarn {
 namespace {
@@ -26,7 +26,7 @@ bool set(Runtime& runtime, std::span<const std::string> arguments) {
 bool script(Runtime& runtime, std::span<const std::string> arguments) {
   const Path file = command_line_path(arguments[0]);
   const std::string text = with_crlf(read_file(runtime.context().files, file));
-  return mpr_doprogram(runtime.engine(), text, file.text(), RunExtent::ToEnd);
+  return run_script(runtime.engine(), text, file.text(), RunExtent::ToEnd);
 }
 
 constexpr DriveCommand kCommands[] = {

@@ -19,4 +19,7 @@ expect 1 2 eval '加倍(1)' eval 1+1
 expect 2 '' eval
 
 printf 'x=1\nbad()\n' >bad.prg
-"$drive" --answers n script bad.prg && ! "$drive" script bad.prg
+# Told to go on past its error, the run reaches its end but has not done it all; else it stops there.
+said=$("$drive" --answers n script bad.prg 2>&1) && { echo "a run past an error exited 0"; exit 1; }
+[[ $said == *但有1个步骤出错未能完成* ]] || { echo "a run past an error said: $said"; exit 1; }
+! "$drive" script bad.prg 2>/dev/null

@@ -55,8 +55,28 @@ TEST_F(FileOperationTest, LosesNoFileUnasked) {
               HasSubstr("文件:a/r34.txt已存在,无法命名或移动操作"));
   EXPECT_EQ(operate("*.tmp", FileAction::Delete), "*.tmp未能 被删除  操作失败原因是源文件*.tmp找不到符合条件的文件\n");
   const FileLock lock = context.locks.acquire(program_folder / "a/r34.TXT", Access::Window);
-  EXPECT_THAT(operate("a/r34.txt", FileAction::Delete), HasSubstr("未能 被删除 "));
+  EXPECT_THROW(operate("a/r34.txt", FileAction::Delete), Error);
+  EXPECT_THAT(take_log(), HasSubstr("未能 被删除 "));
   EXPECT_EQ(contents(program_folder / "a/r34.TXT"), "a/r34.TXT");
+}
+
+// Refusals are only logged, as above; a file that cannot be written stops a script, once the other files are done.
+TEST_F(FileOperationTest, AFileInUseFailsTheStatementAfterTheOthers) {
+  const Path held = program_folder / "b/R12.txt";
+  context.files.create_folders(held.parent());
+  write_file(context.files, held, "old");
+  const FileLock lock = context.locks.acquire(held, Access::Window);
+  host.answers = {Answer::Yes};
+  try {
+    operate("a/*.txt", FileAction::Copy, "b/*.txt");
+    ADD_FAILURE() << "no failure";
+  } catch (const Error& error) {
+    EXPECT_EQ(relative(to_utf8(error.text())), "文件正在使用中:b/R12.txt");
+  }
+  EXPECT_EQ(take_log(),
+            "a/R12.txt未能 复制至  b/R12.txt 操作失败原因是文件正在使用中:b/R12.txt\n"
+            "a/r34.TXT 复制至  b/r34.txt\n");
+  EXPECT_EQ(contents(held), "old");
 }
 
 }  // namespace

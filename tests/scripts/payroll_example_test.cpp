@@ -9,6 +9,7 @@
 #include "platform/table/table_store.h"
 #include "platform/text/chars.h"
 #include "support/core/core_test.h"
+#include "support/files/held_elsewhere.h"
 #include "support/table/readers.h"
 #include "support/table/tables.h"
 
@@ -27,12 +28,15 @@ class PayrollExampleTest : public CoreTest {
       write_file(context.files, data_folder / file.path.name(), contents(file.path));
     }
   }
-  // The screen log between its first and its last line, with paths relative to the data folder.
-  std::string run_example() {
-    const ProgramResult result = run_program(
+  ProgramResult drive_example() {
+    return run_program(
         {.arguments = {QUARN_DRIVE, "--data", "data", "--key", "编号", "--name", "姓名", "script", "data/月结.prg"},
          .folder = data_folder.parent(),
          .environment = {"QUARN_HOME=" + program_folder.native()}});
+  }
+  // The screen log between its first and its last line, with paths relative to the data folder.
+  std::string run_example() {
+    const ProgramResult result = drive_example();
     EXPECT_EQ(result.status, 0) << result.output;
     const std::string log = replace_all(replace_all(result.output, data_folder.native() + "/", ""), "\r\n", "\n");
     const std::size_t start = log.find('\n') + 1;
@@ -123,6 +127,27 @@ TEST_F(PayrollExampleTest, GivesExactTablesAndLogAndChangesOnlyTheDataFolder) {
   EXPECT_THAT(own, IsEmpty());
 }
 
+// Another user who holds a table that the month reads, or one that it changes or copies over (as a run of the month
+// keeps those), keeps the month from starting: nothing changes, and the driver fails.
+TEST_F(PayrollExampleTest, TheMonthDoesNotStartWhileAnotherUserHoldsATableOfIt) {
+  copy_example();
+  run_example();
+  const std::vector<std::string> pay = rows_of(stored("工资"));
+  const std::vector<std::string> loans = rows_of(stored("借款"));
+  for (const auto& [name, access] : {std::pair{"奖金.dbf", Access::Window},
+                                     {"工资.dbf", Access::Window},
+                                     {"存档/三月汇总.dbf", Access::Window},
+                                     {"工资.dbf", Access::Exclusive}}) {
+    HeldElsewhere other(data_folder / to_gbk(name), access);
+    const ProgramResult result = drive_example();
+    other.release();
+    EXPECT_EQ(result.status, 1) << name;
+    EXPECT_EQ(result.output, "") << name;
+    EXPECT_EQ(rows_of(stored("工资")), pay) << name;
+    EXPECT_EQ(rows_of(stored("借款")), loans) << name;
+  }
+}
+
 // A person added as README.md says, by 增加元素至某元素数据表中, has a name and a key and nothing else; the month's
 // run pays them all the same.
 TEST_F(PayrollExampleTest, APersonAddedToThePeopleTableGetsAPayslip) {
@@ -135,7 +160,8 @@ TEST_F(PayrollExampleTest, APersonAddedToThePeopleTableGetsAPayslip) {
   ASSERT_THAT(adding.targets(), ElementsAre(people));
   EXPECT_FALSE(adding.add("孙七"_gbk, "0004", people));
   EXPECT_TRUE(adding.add("孙七"_gbk, "0005", people));
-  EXPECT_THAT(host.messages, ElementsAre("发现数据表:人员.ry中有该主键值,请换用新的主键值", StartsWith("已追加到数据表:")));
+  EXPECT_THAT(host.messages,
+              ElementsAre("发现数据表:人员.ry中有该主键值,请换用新的主键值", StartsWith("已追加到数据表:")));
   EXPECT_EQ(rows_of(stored("人员", ".ry")).back(), "0005|孙七||0.00|");
 
   run_example();

@@ -166,9 +166,11 @@ TEST_F(ScriptRunnerTest, ABadLineIsListedBeforeAnythingRuns) {
   EXPECT_THAT(host.messages, ElementsAre("请调试有关程序"));
   EXPECT_THAT(to_utf8(contents(compiler_error_file(context))), HasSubstr("乱 写"));
 
+  // The bad line fails when it is reached; the run goes on past it, and says so at its end.
   host.answers = {Answer::Yes, Answer::No};
-  EXPECT_EQ(run("*甲\n乱 写\n*乙"), "甲\n乙\n");
-  EXPECT_TRUE(finished);
+  EXPECT_EQ(run("*甲\n乱 写\n*乙"), "甲\n乙\n****本程序有1个步骤出错未能完成\n");
+  EXPECT_FALSE(finished);
+  EXPECT_THAT(host.messages, ElementsAre("报告:过程程序t已运行至程序结束,但有1个步骤出错未能完成\n请调试有关程序"));
   run("");
   EXPECT_FALSE(file_exists(context.files, compiler_error_file(context)));
 }
@@ -444,6 +446,8 @@ TEST_F(ScriptRunnerTest, EmptyingNeverTruncatesATable) {
   const std::string bytes = contents(without_memo);
   write_file(context.files, program_folder / "t.txt", "text");
 
+  // Each table that could not be emptied stops the run with a question; told to go on, it does.
+  host.answers = {Answer::No, Answer::No};
   EXPECT_THAT(run("枚举开始(a.dbf,t.txt,no.txt,held.dbf,memo.dbf)\n清空文件(\"a.dbf\")"),
               testing::MatchesRegex("清空文件:a.dbf\n已清空或新建文件:t.txt\n\\*+文件:no.txt不存在\n"
                                     "\\*+文件:held.dbf未能清空.*\\*+文件:memo.dbf未能清空.*"));
@@ -452,6 +456,9 @@ TEST_F(ScriptRunnerTest, EmptyingNeverTruncatesATable) {
   EXPECT_EQ(contents(program_folder / "t.txt"), "");
   EXPECT_EQ(context.tables.header(program_folder / "held.dbf").row_count, 1);
   EXPECT_EQ(contents(without_memo), bytes);
+  ASSERT_EQ(host.questions.size(), 2u);
+  EXPECT_THAT(relative(host.questions[0]), StartsWith("文件正在使用中:held.dbf\r代码段为:\r"));
+  EXPECT_THAT(relative(host.questions[1]), StartsWith("备注文件缺少或已损坏:memo.dbf\r代码段为:\r"));
 }
 
 TEST_F(ScriptRunnerTest, ReachesTheWindows) {

@@ -221,8 +221,8 @@ const Cursor& ReferenceResolver::related(const Cursor& leader, const SetUse& use
   std::optional<Column> computed;
   if (!use.computed.empty()) computed = computed_column(set, use.computed);
   if (!set.table && set.lack == Operand::Lack::Unreadable) {
-    if (rest_.starts_with("." + extended_field_start())) fail(engine_, "无法打开数据表[字段.]:"_gbk + set.name);
-    fail(engine_, "不能打开文件:"_gbk + set.name + "\n" + "请关闭相关文件"_gbk);
+    if (rest_.starts_with("." + extended_field_start())) fail_on_file(engine_, "无法打开数据表[字段.]:"_gbk + set.name);
+    fail_on_file(engine_, "不能打开文件:"_gbk + set.name + "\n" + "请关闭相关文件"_gbk);
   }
   table_or_fail(engine_, set, "tj2不存在文件:"_gbk, {});
   cursor = &scope_.relate(leader, set, keys_, checks ? written : "");

@@ -9,7 +9,9 @@
 namespace quarn {
 namespace {
 
-[[noreturn]] void fail_to_open(Engine& engine, const Path& file) { fail(engine, "无法打开数据表"_gbk + file.text()); }
+[[noreturn]] void fail_to_open(Engine& engine, const Path& file) {
+  fail_on_file(engine, "无法打开数据表"_gbk + file.text());
+}
 
 }  // namespace
 

@@ -100,7 +100,8 @@ const Table& table_or_fail(Engine& engine, const Operand& operand, std::string_v
                            std::string_view unreadable) {
   if (operand.table) return *operand.table;
   if (operand.lack == Operand::Lack::Reported) throw Failed();
-  fail(engine, std::string(operand.lack == Operand::Lack::Missing ? missing : unreadable) + operand.name);
+  if (operand.lack == Operand::Lack::Missing) fail(engine, std::string(missing) + operand.name);
+  fail_on_file(engine, std::string(unreadable) + operand.name);
 }
 
 const Table& valsjktj(Engine& engine, const Operand& operand) {

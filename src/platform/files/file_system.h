@@ -11,6 +11,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/files/kept_locks.h"
 #include "platform/files/lock_table.h"
 #include "platform/files/path.h"
 #include "platform/files/stream.h"
@@ -90,9 +91,13 @@ class FileSystem {
   // The lock against other processes, for the lock table; null when one of them is in the way of that access.
   virtual std::unique_ptr<SystemLock> try_system_lock(const Path& path, Access access) = 0;
   LockTable& locks() { return locks_; }
+  // The lock table, with the files that a long job keeps lent to its own steps: the way that this program's routines
+  // take their locks.
+  KeptLocks& kept_locks() { return kept_locks_; }
 
  private:
   LockTable locks_{*this};
+  KeptLocks kept_locks_{*this};
 };
 
 // The real disk. The working folder is the program folder, where the program's own relative names are taken.

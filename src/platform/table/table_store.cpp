@@ -182,7 +182,7 @@ bool TableStore::same_table(const Path& a, const Path& b) const {
 }
 
 FileLock TableStore::lock(const Path& path, Access access, const FileLock* held) const {
-  if (!held || !*held) return files_.locks().acquire(path, access);
+  if (!held || !*held) return files_.kept_locks().acquire(path, access);
   // A window's hold lets other processes read the table, but not while its files are being replaced.
   return access == Access::Exclusive ? files_.locks().tighten(*held, path) : FileLock();
 }

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/files/lock_table.h"
+#include "platform/files/kept_locks.h"
 #include "platform/files/path.h"
 #include "platform/table/table.h"
 #include "platform/table/table_header.h"

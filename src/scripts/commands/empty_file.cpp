@@ -1,5 +1,7 @@
 #include "scripts/commands/empty_file.h"
 
+#include <optional>
+
 #include "core/screen_log.h"
 #include "platform/files/file_operations.h"
 #include "platform/table/table_store.h"
@@ -25,20 +27,26 @@ const std::string& make_empty(Context& context, const Path& file) {
   return "已清空或新建文件:"_gbk;
 }
 
-std::string outcome_of_emptying(Context& context, const std::string& name) {
+// The failure, if the file is there and could not be emptied.
+std::optional<Error> empty_and_log(Context& context, const std::string& name) {
   const Path file = context.files.locate(Path::from_text(trim(name)));
-  if (!context.tables.exists(file)) return "****文件:"_gbk + name + "不存在"_gbk;
+  if (!context.tables.exists(file)) {
+    screendisp(context, "****文件:"_gbk + name + "不存在"_gbk + kCrLf);
+    return std::nullopt;
+  }
   try {
-    return make_empty(context, file) + name;
+    screendisp(context, make_empty(context, file) + name + kCrLf);
+    return std::nullopt;
   } catch (const Error& error) {
-    return "****文件:"_gbk + name + "未能清空,原因是"_gbk + error.text();
+    screendisp(context, "****文件:"_gbk + name + "未能清空,原因是"_gbk + error.text() + kCrLf);
+    return error;
   }
 }
 
 }  // namespace
 
 void 清空文件(Context& context, std::string_view name) {
-  screendisp(context, outcome_of_emptying(context, std::string(name)) + kCrLf);
+  if (std::optional<Error> failure = empty_and_log(context, std::string(name))) throw std::move(*failure);
 }
 
 }  // namespace quarn

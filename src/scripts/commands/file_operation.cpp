@@ -10,22 +10,24 @@
 #include "platform/files/file_operations.h"
 #include "platform/files/walk.h"
 #include "platform/table/table_store.h"
+#include "platform/text/chars.h"
 #include "platform/text/error.h"
 #include "platform/text/gbk.h"
 
 namespace quarn {
 namespace {
 
-[[noreturn]] void refuse(std::string reason) { throw Error(ErrorCode::WriteFailed, std::move(reason)); }
+// The operation is not to be done, though the files could be reached.
+[[noreturn]] void refuse(std::string reason) { throw Error(ErrorCode::BadArgument, std::move(reason)); }
 
-// Why work failed, if it did.
+// The Error that work failed with, if it did.
 template <typename Work>
-std::optional<std::string> failure_of(Work work) {
+std::optional<Error> failure_of(Work work) {
   try {
     work();
     return std::nullopt;
   } catch (const Error& error) {
-    return error.text();
+    return error;
   }
 }
 
@@ -33,6 +35,10 @@ void log_outcome(Context& context, const std::string& subject, const std::string
                  const std::optional<std::string>& failure) {
   const std::string outcome = failure ? "未能"_gbk + action + " 操作失败原因是"_gbk + *failure : action;
   screendisp(context, subject + outcome + kCrLf);
+}
+
+std::optional<std::string> text_of(const std::optional<Error>& failure) {
+  return failure ? std::optional(failure->text()) : std::nullopt;
 }
 
 std::string action_text(FileAction action, const std::string& target) {
@@ -48,7 +54,7 @@ std::string information(const FileInfo& file) {
 void remove_folder(Context& context, const std::string& name) {
   const auto failure = failure_of([&] { context.files.remove(Path::from_text(name)); });
   const std::string outcome =
-      failure ? " 未能"_gbk + "被删除"_gbk + ",操作失败原因是"_gbk + *failure : " " + "被删除"_gbk;
+      failure ? " 未能"_gbk + "被删除"_gbk + ",操作失败原因是"_gbk + failure->text() : " " + "被删除"_gbk;
   screendisp(context, name + outcome + kCrLf);
 }
 
@@ -56,8 +62,9 @@ void make_folder(Context& context, const std::string& name) {
   const Path folder = Path::from_text(name);
   if (context.files.info(folder)) return;
   const auto failure = failure_of([&] { context.files.create_folders(folder); });
-  screendisp(context,
-             (failure ? "新建目录:"_gbk + name + "  失败,原因"_gbk + *failure : "新建一个目录:"_gbk + name) + kCrLf);
+  screendisp(
+      context,
+      (failure ? "新建目录:"_gbk + name + "  失败,原因"_gbk + failure->text() : "新建一个目录:"_gbk + name) + kCrLf);
 }
 
 bool may_overwrite(Host& host, const FileInfo& file, const std::string& target, const FileInfo& existing) {
@@ -91,9 +98,11 @@ void delete_unless_in_use(Context& context, const FileInfo& file) {
   delete_file(context.files, file.path);
 }
 
-std::string target_for(const FileInfo& file, const FileStatement& statement) {
+}  // namespace
+
+std::string fileoperate_target(std::string_view file_name, const FileStatement& statement) {
   const std::string pattern = justmyfilename(statement.source);
-  const std::string name(file.path.name());
+  const std::string name(file_name);
   // Such a pattern also matches a name without an extension, as if that ended in a ".".
   const bool implies_dot = !contains(name, ".") && (pattern.ends_with(".*") || pattern.ends_with('.'));
   std::string target = transtringwildcardto(implies_dot ? name + "." : name, pattern, statement.target, Case::Ignore);
@@ -101,10 +110,15 @@ std::string target_for(const FileInfo& file, const FileStatement& statement) {
   return target;
 }
 
-void operate_on(Context& context, const FileInfo& file, const FileStatement& statement) {
-  if (statement.action == FileAction::Copy && statement.target.empty())
-    return log_outcome(context, file.path.text(), information(file), std::nullopt);
-  const std::string target = target_for(file, statement);
+namespace {
+
+// The failure to reach a file, if there was one.
+std::optional<Error> operate_on(Context& context, const FileInfo& file, const FileStatement& statement) {
+  if (statement.action == FileAction::Copy && statement.target.empty()) {
+    log_outcome(context, file.path.text(), information(file), std::nullopt);
+    return std::nullopt;
+  }
+  const std::string target = fileoperate_target(file.path.name(), statement);
   const auto failure = failure_of([&] {
     switch (statement.action) {
       case FileAction::Copy:
@@ -115,7 +129,8 @@ void operate_on(Context& context, const FileInfo& file, const FileStatement& sta
         return move_to(context, file, target);
     }
   });
-  log_outcome(context, file.path.text(), action_text(statement.action, target), failure);
+  log_outcome(context, file.path.text(), action_text(statement.action, target), text_of(failure));
+  return failure && failure->code() != ErrorCode::BadArgument ? failure : std::nullopt;
 }
 
 // Temporary tables that match become files first.
@@ -129,25 +144,35 @@ std::vector<FileInfo> matching_files(Context& context, const std::string& source
   return find_files(context.files, pattern);
 }
 
-void operate(Context& context, const FileStatement& statement) {
+// Why files could not be reached, one for each.
+std::vector<std::string> operate(Context& context, const FileStatement& statement) {
   const auto& [source, action, target] = statement;
   const bool deletes = action == FileAction::Delete;
-  if (source.empty() && !deletes && !target.empty()) return make_folder(context, target);
-  if (!source.empty() && deletes && folder_exists(context.files, Path::from_text(source)))
-    return remove_folder(context, source);
+  if (source.empty() && !deletes && !target.empty()) {
+    make_folder(context, target);
+    return {};
+  }
+  if (!source.empty() && deletes && folder_exists(context.files, Path::from_text(source))) {
+    remove_folder(context, source);
+    return {};
+  }
   const std::vector<FileInfo> files = matching_files(context, source);
   if (files.empty())
     log_outcome(context, source, action_text(action, target), "源文件"_gbk + source + "找不到符合条件的文件"_gbk);
+  std::vector<std::string> failures;
   for (const FileInfo& file : files) {
-    operate_on(context, file, statement);
+    if (const std::optional<Error> failure = operate_on(context, file, statement)) failures.push_back(failure->text());
     poll_long_run(context);
   }
+  return failures;
 }
 
 }  // namespace
 
 void fileoperate(Context& context, const FileStatement& statement) {
-  operate(context, {std::string(trim(statement.source)), statement.action, std::string(trim(statement.target))});
+  const std::vector<std::string> failures =
+      operate(context, {std::string(trim(statement.source)), statement.action, std::string(trim(statement.target))});
+  if (!failures.empty()) throw Error(ErrorCode::FileInUse, join(failures, "\n"));
 }
 
 }  // namespace quarn

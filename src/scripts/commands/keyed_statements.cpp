@@ -6,6 +6,7 @@
 #include "engine/formula_runs.h"
 #include "platform/language/interpreter.h"
 #include "platform/text/chars.h"
+#include "platform/text/error.h"
 #include "queries/outprint.h"
 #include "scripts/commands/file_operation.h"
 #include "scripts/deduction/deduct.h"
@@ -53,7 +54,10 @@ void run(Engine& engine, const FileStatement& file) { fileoperate(engine.context
 void run_keyed_statement(Engine& engine, StatementKind kind) {
   KeyedStatement statement = blank_statement(kind).value();
   for (const StatementKey& key : keys_of(statement)) key.set(engine.context().interpreter.evaluate(key.name));
+  // A file that the statement could not open or write is the statement's error, on which the run asks whether to stop.
+  const FileFailures failures(engine);
   std::visit([&](const auto& held) { run(engine, held); }, statement);
+  if (!failures.texts().empty()) throw Error(ErrorCode::FileInUse, join(failures.texts(), "\n"));
 }
 
 }  // namespace quarn

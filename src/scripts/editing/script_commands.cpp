@@ -12,7 +12,6 @@
 #include "platform/text/chars.h"
 #include "platform/text/gbk.h"
 #include "queries/deduction_summary.h"
-#include "scripts/changed_files.h"
 #include "scripts/editing/script_texts.h"
 
 namespace quarn {
@@ -31,16 +30,6 @@ void log_summary(Context& context, std::string_view name, const std::string& fai
 }
 
 }  // namespace
-
-bool confirm_run(Engine& engine, std::string_view script) {
-  const std::optional<std::vector<ChangedFile>> changed = mpr_backupdbf(engine, script);
-  if (!changed) return false;
-  if (changed->empty()) return true;
-
-  std::vector<std::string> lines = {"将要变动如下数据表:"_gbk, "是否需要继续执行"_gbk};
-  for (const ChangedFile& file : *changed) lines.push_back(file.caption());
-  return engine.host().ask({.text = join(lines, "\n")}) == Answer::Yes;
-}
 
 void totaldbfinjljfromlist(Context& context, std::string_view file) {
   log_summary(context, file, table_exists(context, file) ? "无法打开文件:"_gbk : "无此文件："_gbk);

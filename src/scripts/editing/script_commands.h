@@ -4,12 +4,9 @@
 #include <string>
 #include <string_view>
 
-#include "engine/engine.h"
+#include "core/context.h"
 
 namespace quarn {
-
-// Asks whether the files that the script will change may be changed. False also when they could not be found out.
-bool confirm_run(Engine& engine, std::string_view script);
 
 // Writes the quick summary of an index row's file to the screen log, or else why there is none.
 void totaldbfinjljfromlist(Context& context, std::string_view file);

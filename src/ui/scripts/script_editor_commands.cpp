@@ -7,6 +7,7 @@
 #include "scripts/changed_files.h"
 #include "scripts/editing/script_commands.h"
 #include "scripts/script_runner.h"
+#include "scripts/script_start.h"
 #include "ui/core/file_dialogs.h"
 #include "ui/core/file_list_rename.h"
 #include "ui/core/open_dispatch.h"
@@ -17,11 +18,17 @@
 namespace quarn {
 namespace {
 
+// The screen log is in front while the script runs.
 void run_with_log_in_front(Shell& shell, std::string_view script, const Path& file, RunExtent extent) {
   QWidget* log = shell.windows.screen_log();
-  log->raise();
-  const auto put_back = qScopeGuard([log] { log->lower(); });
-  mpr_doprogram(shell.engine, script, file.text(), extent);
+  bool raised = false;
+  const auto put_back = qScopeGuard([&] {
+    if (raised) log->lower();
+  });
+  run_script(shell.engine, script, file.text(), extent, [&] {
+    log->raise();
+    raised = true;
+  });
 }
 
 }  // namespace
@@ -34,8 +41,6 @@ void ScriptEditorWindow::doprogramtocurrent(RunExtent extent) {
   const ByteRange selected = edittext_->selection();
   const std::string_view script =
       extent == RunExtent::ToEnd ? trim_right(text) : script_up_to(text, selected.start, selected.length);
-  if (!confirm_run(shell_.engine, script)) return;
-
   run_with_log_in_front(shell_, script, file(), extent);
   edittext_->setFocus();
   const Path errors = compiler_error_file(shell_.context);

@@ -178,6 +178,17 @@ TEST_F(ScriptEditor, RunsToTheCursorAndToTheEndOnceTheChangesAreAgreed) {
   EXPECT_EQ(payroll(), "01|张三|100.00|30.00|70.00; 02|李四|200.00|0.00|200.00");
 }
 
+TEST_F(ScriptEditor, RunsNothingWhileAnotherProgramHoldsATableOfTheScript) {
+  open_payroll();
+  const std::string before = payroll();
+  {
+    const HeldElsewhere other(file("扣款.dbf"), Access::Window);
+    command("★★运行过程程序至程序结束");
+    expect_message(placed("不能运行:以下文件正被其他用户或程序使用\n$/扣款.dbf\n请关闭相关文件后再运行"));
+  }
+  EXPECT_EQ(payroll(), before);
+}
+
 TEST_F(ScriptEditor, EscapeOnABoxThatEveryPassShowsStopsTheRun) {
   open_script("枚举开始(=(50))" + calculation("算", "实发=应发", "无此表") + "\n枚举结束");
   command("★★运行过程程序至程序结束");
