@@ -176,6 +176,18 @@ TEST_F(FileSystemTest, AWindowOfAnotherProcessLetsThisOneReadButNotWrite) {
   EXPECT_TRUE(files.locks().available(file, Access::Window));
 }
 
+// A folder cannot be opened for writing, yet its exclusive holders, such as two programs adding elements to the
+// tables in it, must still keep each other out.
+TEST_F(FileSystemTest, AFolderHeldByAnotherProcessKeepsThisOneOut) {
+  HeldElsewhere other(folder.path(), Access::Exclusive);
+  EXPECT_FALSE(files.locks().available(folder.path(), Access::Exclusive));
+  EXPECT_FALSE(files.locks().available(folder.path(), Access::Shared));
+  other.release();
+  const FileLock held = files.locks().acquire(folder.path(), Access::Exclusive);
+  EXPECT_THROW(HeldElsewhere(folder.path(), Access::Exclusive), std::runtime_error);
+  EXPECT_THROW(HeldElsewhere(folder.path(), Access::Shared), std::runtime_error);
+}
+
 TEST_F(FileSystemTest, AWindowKeepsOutEvenReadersWhileItReplacesItsFile) {
   const Path file = folder.write("a.dbf", "old");
   const FileLock window = files.locks().acquire(file, Access::Window);

@@ -1,6 +1,8 @@
 #include "platform/files/disk/system_locks.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <optional>
@@ -26,9 +28,23 @@ Outcome set_lock(const Descriptor& descriptor, short type, off_t start, off_t le
   return errno == EAGAIN || errno == EACCES ? Outcome::InTheWay : Outcome::Unsupported;
 }
 
+bool is_folder(const Descriptor& descriptor) {
+  struct stat status {};
+  return ::fstat(descriptor.number(), &status) == 0 && S_ISDIR(status.st_mode);
+}
+
+// A folder is never opened for writing, so it cannot have a byte written: its holders meet through a lock of the whole
+// folder instead, which an exclusive holder takes alone and every other holder shares.
+bool set_folder_lock(const Descriptor& descriptor, Access access) {
+  const int operation = access == Access::Exclusive ? LOCK_EX : LOCK_SH;
+  if (::flock(descriptor.number(), operation | LOCK_NB) == 0) return true;
+  return errno != EWOULDBLOCK;
+}
+
 // False when another holder is in the way. Turns the description's locks into those of access, from any others it
-// has; a change that fails leaves them as they were. A description that may not write holds as a reader.
+// has; a change that fails leaves them as they were. A file description that may not write holds as a reader.
 bool set_locks(const Descriptor& descriptor, Access access) {
+  if (is_folder(descriptor)) return set_folder_lock(descriptor, access);
   if (access == Access::Exclusive) {
     const Outcome written = set_lock(descriptor, F_WRLCK, kReadByte, 2);
     if (written != Outcome::Unsupported) return written == Outcome::Set;
