@@ -467,12 +467,17 @@ TEST_F(ElementsTest, AnAddChecksTheKeysAsTheTablesHoldThemWhileOtherProgramsWait
 
   const std::string held_table = "文件正在使用中:" + to_utf8((data_folder / "x.ry").text()) +
                                  "\n该数据表正被其他程序使用，暂时不能追加，请待其关闭后再按“确定”";
-  for (const Path& target : {data_folder / "x.ry", data_folder / "y.ry"}) {
+  {
     HeldElsewhere window(data_folder / "x.ry", Access::Window);
     host.messages.clear();
     ElementAdding held = addjbry(documents).value();
-    EXPECT_FALSE(held.add("王五"_gbk, "PX007", target.text()));
+    EXPECT_FALSE(held.add("王五"_gbk, "PX007", (data_folder / "x.ry").text()));
     EXPECT_THAT(host.messages, ElementsAre(held_table));
+    // The table that the other program's window holds can still be read, so its keys are checked for another target.
+    host.messages.clear();
+    EXPECT_FALSE(held.add("王五"_gbk, "PX006", (data_folder / "y.ry").text()));
+    EXPECT_THAT(host.messages, ElementsAre("发现数据表:x.ry中有该主键值,请换用新的主键值"));
+    EXPECT_FALSE(file_exists(context.files, data_folder / "y.ry"));
   }
 
   Document& elements = open(data_folder / "x.ry");
