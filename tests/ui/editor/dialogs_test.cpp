@@ -171,6 +171,21 @@ TEST_F(EditorDialogJourney, AnAutomaticKeyTakenMeanwhileGivesWayToTheNextFreeOne
   EXPECT_EQ(text_of(stored(people)), "0001|张三; 0006|周八; 0007|孙七");
 }
 
+// The file dialog of another table offers element tables first; a new name typed there without an extension is one.
+TEST_F(EditorDialogJourney, ANewTargetTypedWithoutExtensionIsAnElementTable) {
+  use_element_fields();
+  store("人员.ry", make_table("编号 C(4), 姓名 C(8)", {"0001|张三"}));
+  menu({"设置定义", "增加元素"});
+  type("孙七\t0005\t");
+  press("Down");
+  press("Down");
+  choose_file(data_folder / "临时工"_gbk);
+  EXPECT_THAT(text_in("target"), testing::EndsWith("/临时工.ry"));
+  click("确定");
+  expect_message("临时工.ry");
+  EXPECT_EQ(text_of(stored(data_folder / "临时工.ry"_gbk)), "孙七|0005");
+}
+
 TEST_F(EditorDialogJourney, AKeyTooLongForItsFieldIsKeptWholeAndRefused) {
   use_element_fields();
   context().settings.jbxx_keylen = 1;

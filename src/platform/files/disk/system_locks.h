@@ -4,7 +4,8 @@
 //
 // Two bytes say how a file is held. Every holder reads byte 0, which keeps out a writer of it; an exclusive holder
 // writes it, which keeps out everybody. A window writes byte 1, which keeps out other windows and exclusive holders
-// but lets readers in. The bytes need not exist in the file.
+// but lets readers in. The bytes need not exist in the file. A folder, which cannot be opened for writing, is locked
+// whole instead: exclusively, or shared by all its other holders.
 #pragma once
 
 #include <functional>

@@ -48,7 +48,9 @@ class ElementDialog final : public Dialog {
   void choose_target() {
     if (target_->value() != other_table_entry()) return;
     const std::string& filter = "基本元素数据表(*.ry):*.ry;数据表(*.dbf):*.dbf;所有文件(*.*):*.*"_gbk;
-    target_->set_value(GetFileName(context_, filter, "选择其它数据表或新建数据表"_gbk).text());
+    const Path chosen = GetFileName(context_, filter, "选择其它数据表或新建数据表"_gbk);
+    // A new name typed without extension is a new element table, whose keys the later adds and saves check.
+    target_->set_value(chosen.empty() ? "" : chosen.with_default_extension("ry").text());
   }
 
   void check_typed_key() {
