@@ -115,6 +115,7 @@ std::string TableStore::read_accessory(const Path& path) const {
 }
 
 void TableStore::write_accessory(const Path& path, std::string_view bytes) {
+  const FileLock writing = lock(path, Access::Exclusive);
   if (in_memory(path)) {
     memory_.at(memory_key(path)).accessory = bytes;
   } else {

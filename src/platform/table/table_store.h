@@ -70,7 +70,7 @@ class TableStore {
 
   // The accessory file's bytes; without that file whatever follows the records, end mark included.
   std::string read_accessory(const Path& path) const;
-  // Takes no lock.
+  // Takes the table's exclusive lock: a window that holds the table writes its own settings over these when it saves.
   void write_accessory(const Path& path, std::string_view bytes);
 
   // With the companions. A source without accessory file leaves the target's in place. Onto itself, nothing happens.

@@ -151,6 +151,10 @@ TEST_F(TableStoreTest, LocksAndPermissionsAreHonoured) {
   EXPECT_EQ(error_code_of([&] { store.read(a); }), ErrorCode::FileInUse);
   EXPECT_EQ(error_code_of([&] { store.write(a, two); }), ErrorCode::FileInUse);
   EXPECT_EQ(error_code_of([&] { store.remove(a); }), ErrorCode::FileInUse);
+  // The window writes its own settings when it saves, over any written meanwhile.
+  const std::string settings = store.read_accessory(a);
+  EXPECT_EQ(error_code_of([&] { store.write_accessory(a, "settings"); }), ErrorCode::FileInUse);
+  EXPECT_EQ(store.read_accessory(a), settings);
   EXPECT_TRUE(store.probe(a));
   store.write(a, two, {.held = &window});
   EXPECT_EQ(store.read(a, &window), two);

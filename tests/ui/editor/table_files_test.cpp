@@ -8,6 +8,8 @@
 #include "editor/formulas/auto_formulas.h"
 #include "engine/library/definitions_library.h"
 #include "engine/record_sets.h"
+#include "platform/table/table_store.h"
+#include "support/files/held_elsewhere.h"
 #include "support/journey/editor_journey.h"
 #include "support/table/readers.h"
 #include "ui/editor/grid/grid_pane.h"
@@ -101,6 +103,15 @@ TEST_F(TableFileJourney, AccessoryInformationIsCopiedToAnotherTable) {
   choose_file(blocked);
   EXPECT_THAT(box_text(), Not(HasSubstr("附加信息已至文件")));
   expect_message("blocked.dbf");
+  {
+    // Another user's window on the table would write its own settings over these when it saves.
+    const std::string before = context().tables.read_accessory(plain);
+    HeldElsewhere other_user(plain, Access::Window);
+    menu(copy);
+    choose_file(plain);
+    expect_message("文件正在使用中");
+    EXPECT_EQ(context().tables.read_accessory(plain), before);
+  }
   menu(copy);
   choose_file(plain);
   expect_message("附加信息已至文件");
