@@ -16,6 +16,7 @@
 namespace quarn {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -163,6 +164,29 @@ TEST_F(EditorFilesTest, ATableThatAnotherUserHasOpenOpensAsACopyThatIsSavedOnlyE
   EXPECT_EQ(text_of(context.tables.read(data_folder / to_gbk("奖金2.dbf"), &table.file.editfp2)), "2|x");
   first_user.release();
   EXPECT_EQ(text_of(context.tables.read(file)), "1|x");
+}
+
+// What another user's program holds is told as such: a table kept from every reader is in use, and the partner of an
+// element table that another program shows may not be opened beside it, as in one program.
+TEST_F(EditorFilesTest, WhatAnotherProgramHoldsIsToldAsInUse) {
+  const Path file = store("a.dbf", make_table("A N(1)", {"1"}));
+  {
+    HeldElsewhere running(file, Access::Exclusive);
+    const ChosenTable chosen = choose_table_file(context, file.text());
+    EXPECT_FALSE(chosen.table);
+    EXPECT_THAT(to_utf8(chosen.file_properties), AllOf(HasSubstr("**也可能是其它类型的文件"), HasSubstr("文件正在使用中")));
+  }
+  EXPECT_THAT(to_utf8(choose_table_file(context, write_data_file("b.dbf", "no table").text()).file_properties),
+              Not(HasSubstr("文件正在使用中")));
+
+  const Path elements = store("人员.ry", make_table("编号 C(4), 姓名 C(8)", {"0001|张三"}));
+  const Path deleted = store("人员.del", make_table("编号 C(4), 姓名 C(8)"));
+  HeldElsewhere other_user(deleted, Access::Window);
+  host.messages.clear();
+  EXPECT_FALSE(admit_table(documents, choose_table_file(context, elements.text()).table.value()));
+  EXPECT_THAT(host.messages, ElementsAre("对不起,目前不能同时打开其删除人员表"));
+  other_user.release();
+  EXPECT_TRUE(admit_table(documents, choose_table_file(context, elements.text()).table.value()));
 }
 
 TEST_F(EditorFilesTest, AWindowSavesItsTableWhenNobodyIsReadingIt) {

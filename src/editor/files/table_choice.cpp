@@ -50,7 +50,10 @@ void align_with_element_table(Context& context, const Path& deleted, const Path&
 bool admit_element_table(OpenDocuments& documents, const Path& file) {
   Context& context = documents.engine().context();
   const Path partner = context.tables.locate(partner_table(file).text());
-  if (documents.find(partner)) {
+  // Another program's window on the partner counts as one of ours: the two saves would each write the other's table.
+  const bool partner_shown_elsewhere =
+      context.tables.exists(partner) && !context.locks.available(partner, Access::Window);
+  if (documents.find(partner) || partner_shown_elsewhere) {
     context.host.message("对不起,目前不能同时打开其删除人员表"_gbk);
     return false;
   }
@@ -80,9 +83,11 @@ ChosenTable choose_table_file(Context& context, std::string_view name) {
     table.origin += "\n" + "文件类型:"_gbk + table_version_text(context.tables.header(table.file).version_byte) + "\n";
     log_event(context, ",打开"_gbk + kind_word(table.file) + "文件:"_gbk + table.file.text());
     return {.table = table};
-  } catch (const Error&) {
-    return {.file_properties =
-                cannotopenfileproperty(context, "数据表"_gbk, file) + kCrLf + "**也可能是其它类型的文件"_gbk};
+  } catch (const Error& error) {
+    // A file that another program keeps even readers out of is no other kind of file: the user is told it is in use.
+    const std::string in_use = context.locks.available(file, Access::Shared) ? "" : kCrLf + error.text();
+    return {.file_properties = cannotopenfileproperty(context, "数据表"_gbk, file) + kCrLf +
+                               "**也可能是其它类型的文件"_gbk + in_use};
   }
 }
 
