@@ -61,6 +61,9 @@ class Engine {
   // The same for a failure to open or write a file that is there. While a FileFailures lives, and no CapturedMessages
   // within it, the failure is kept there instead.
   void report_file_failure(std::string_view message) const;
+  // How many failures report() has told the user, not counting those that a CapturedMessages took: whoever runs a
+  // step can tell by it whether the step failed, whatever routine failed in it and however that went on.
+  std::size_t failures_told() const { return failures_told_; }
 
   // Gives the table editor in front, or null when another window is.
   std::function<CurrentEditor*()> current_editor = [] { return nullptr; };
@@ -97,6 +100,7 @@ class Engine {
   Context& context_;
   std::vector<std::string>* captured_ = nullptr;
   std::vector<std::string>* file_failures_ = nullptr;
+  mutable std::size_t failures_told_ = 0;
   std::unique_ptr<Host> host_;
   std::unique_ptr<DefinitionsLibrary> own_definitions_;
   DefinitionsLibrary* definitions_;
