@@ -93,6 +93,7 @@ class Engine {
  private:
   friend class CapturedMessages;
   friend class FileFailures;
+  friend class UncountedFailures;
   friend class UsingDefinitions;
 
   std::string as_shown(std::string_view message) const;
@@ -124,6 +125,20 @@ class FileFailures {
   Engine& engine_;
   std::vector<std::string>* outer_;
   std::vector<std::string> texts_;
+};
+
+// While it lives, the failures that the engine tells are the user's own, as in a window that the user works in
+// meanwhile: failures_told() ends as it began.
+class UncountedFailures {
+ public:
+  explicit UncountedFailures(const Engine& engine) : engine_(engine), told_(engine.failures_told_) {}
+  ~UncountedFailures() { engine_.failures_told_ = told_; }
+  UncountedFailures(const UncountedFailures&) = delete;
+  UncountedFailures& operator=(const UncountedFailures&) = delete;
+
+ private:
+  const Engine& engine_;
+  std::size_t told_;
 };
 
 // While it lives, the engine works with another library, such as the copy that the definitions manager edits.

@@ -521,8 +521,10 @@ TEST_F(ScriptRunnerTest, EmptyingNeverTruncatesATable) {
 
 TEST_F(ScriptRunnerTest, ReachesTheWindows) {
   std::vector<std::string> calls;
+  // What fails in the editor is the user's, not the statement's.
   const auto edit_and_fail_an_export = [&](const Path& table) {
     calls.push_back(table.name());
+    engine.report("表达式[x]无法计算"_gbk);
     context.executeready = false;
   };
   register_script_functions(engine,
@@ -531,7 +533,7 @@ TEST_F(ScriptRunnerTest, ReachesTheWindows) {
   EXPECT_EQ(run("编缉数据表('a')\n编缉数据表('b')\n 程序结束\n*甲"), "编缉数据表:a\n编缉数据表:b\n");
   EXPECT_THAT(calls, ElementsAre("a.dbf", "b.dbf", "exit"));
   EXPECT_TRUE(finished);
-  EXPECT_EQ(host.messages.front(), "不能编缉该文件:b可能该文件正被使用或只读");
+  EXPECT_THAT(host.messages, testing::Contains("不能编缉该文件:b可能该文件正被使用或只读"));
 }
 
 }  // namespace
