@@ -59,7 +59,10 @@ std::string Engine::as_shown(std::string_view message) const {
   return written;
 }
 
-void Engine::report(std::string_view message) const { host_->message(as_shown(message)); }
+void Engine::report(std::string_view message) const {
+  if (!captured_) ++failures_told_;
+  host_->message(as_shown(message));
+}
 
 void Engine::report_file_failure(std::string_view message) const {
   if (!file_failures_ || captured_) return report(message);

@@ -61,6 +61,9 @@ class Engine {
   // The same for a failure to open or write a file that is there. While a FileFailures lives, and no CapturedMessages
   // within it, the failure is kept there instead.
   void report_file_failure(std::string_view message) const;
+  // How many failures report() has told the user, not counting those that a CapturedMessages took: whoever runs a
+  // step can tell by it whether the step failed, whatever routine failed in it and however that went on.
+  std::size_t failures_told() const { return failures_told_; }
 
   // Gives the table editor in front, or null when another window is.
   std::function<CurrentEditor*()> current_editor = [] { return nullptr; };
@@ -90,6 +93,7 @@ class Engine {
  private:
   friend class CapturedMessages;
   friend class FileFailures;
+  friend class UncountedFailures;
   friend class UsingDefinitions;
 
   std::string as_shown(std::string_view message) const;
@@ -97,6 +101,7 @@ class Engine {
   Context& context_;
   std::vector<std::string>* captured_ = nullptr;
   std::vector<std::string>* file_failures_ = nullptr;
+  mutable std::size_t failures_told_ = 0;
   std::unique_ptr<Host> host_;
   std::unique_ptr<DefinitionsLibrary> own_definitions_;
   DefinitionsLibrary* definitions_;
@@ -120,6 +125,20 @@ class FileFailures {
   Engine& engine_;
   std::vector<std::string>* outer_;
   std::vector<std::string> texts_;
+};
+
+// While it lives, the failures that the engine tells are the user's own, as in a window that the user works in
+// meanwhile: failures_told() ends as it began.
+class UncountedFailures {
+ public:
+  explicit UncountedFailures(const Engine& engine) : engine_(engine), told_(engine.failures_told_) {}
+  ~UncountedFailures() { engine_.failures_told_ = told_; }
+  UncountedFailures(const UncountedFailures&) = delete;
+  UncountedFailures& operator=(const UncountedFailures&) = delete;
+
+ private:
+  const Engine& engine_;
+  std::size_t told_;
 };
 
 // While it lives, the engine works with another library, such as the copy that the definitions manager edits.

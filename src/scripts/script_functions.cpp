@@ -31,7 +31,8 @@ void 暂停执行程序(Context& context, const std::string& prompt) {
   throw Aborted();
 }
 
-void 编缉数据表(Context& context, const ScriptWindows& windows, const std::string& name) {
+void 编缉数据表(Engine& engine, const ScriptWindows& windows, const std::string& name) {
+  Context& context = engine.context();
   const Path table = context.tables.locate(name);
   if (!name.starts_with('~') && testfilereadonly(context, table))
     context.host.message("不能编缉该文件:"_gbk + name + "可能该文件正被使用或只读"_gbk);
@@ -41,6 +42,7 @@ void 编缉数据表(Context& context, const ScriptWindows& windows, const std::
   // the run's wait message does not come back over the editor's boxes.
   const InterruptibleRun suspended(context, ScriptRun::None);
   const bool ready = context.executeready;
+  const UncountedFailures users_own(engine);
   const RunWaitMessage no_note(context, "");
   windows.edit_table(table);
   context.executeready = ready;
@@ -67,7 +69,7 @@ void register_script_functions(Engine& engine, const ScriptWindows& windows) {
   add("设定运行记录文件"_gbk, [&context](std::string_view name) { 设定运行记录文件(context, name); });
   add("终止运行记录"_gbk, [&context] { 终止运行记录(context); });
   add("清空文件"_gbk, [&context](std::string_view name) { 清空文件(context, name); });
-  add("编缉数据表"_gbk, [&context, windows](const std::string& name) { 编缉数据表(context, windows, name); });
+  add("编缉数据表"_gbk, [&engine, windows](const std::string& name) { 编缉数据表(engine, windows, name); });
   add("fileoperate", [&context](std::string source, int action, std::optional<std::string> target) {
     fileoperate(context, {std::move(source), file_action_of(action), target.value_or("")});
   });

@@ -112,15 +112,23 @@ struct ProgramEnd {
   // The line of the program at whose statement the run was stopped, by whatever road; 0 when it went to its end or
   // stopped outside the program's lines.
   std::size_t stopped_at = 0;
-  // How many times the user let the run go on past a statement that failed.
+  // How many statements the run went on past that failed: by an error that the user let it go on past, or by a
+  // failure that the engine told, after which the command went on or returned.
   std::size_t failed_steps = 0;
 };
 
-ProgramEnd run_program(Context& context, const Program& program, const ProgramRun& run, const ScriptPlaces& places) {
+ProgramEnd run_program(Engine& engine, const Program& program, const ProgramRun& run, const ScriptPlaces& places) {
+  Context& context = engine.context();
   ProgramEnd end;
+  // A statement fails once, however many failures it told; that of an inner statement is the inner one's.
+  std::size_t told = engine.failures_told();
+  const auto count_failed_step = [&] {
+    ++end.failed_steps;
+    told = engine.failures_told();
+  };
   const auto on_error = [&](const Error& error) {
     errmanage(context, error, "mpr_doprogram", OnError::Ask, places(error.line()));
-    ++end.failed_steps;
+    count_failed_step();
     return ErrorAction::GoOn;
   };
   // A command that ends the run clears executeready and aborts: the innermost statement that the abort passes through
@@ -132,6 +140,7 @@ ProgramEnd run_program(Context& context, const Program& program, const ProgramRu
   const auto after_statement = [&](std::size_t line, bool by_exception) {
     if (by_exception && !unwinding) unwound_at = line;
     unwinding = by_exception;
+    if (!by_exception && engine.failures_told() != told) count_failed_step();
     if (!by_exception && cleared_at == 0 && !context.executeready) cleared_at = line;
   };
   context.executeready = true;
@@ -190,7 +199,7 @@ RunEnd translate_and_run(Engine& engine, std::string_view script, Translate tran
   }
   context.executeready = false;
   if (!translated) return {Outcome::NotTranslated, ""};
-  const ProgramEnd end = program ? run_program(context, *program, run, places) : ProgramEnd();
+  const ProgramEnd end = program ? run_program(engine, *program, run, places) : ProgramEnd();
   if (context.executeready) return {Outcome::Finished, "", end.failed_steps};
   // A check runs only the key lines that it lists, each standing for its statement.
   const std::size_t stopped_at = end.stopped_at;

@@ -14,8 +14,8 @@ namespace quarn {
 // How much of its script the text is, which only the closing report tells.
 enum class RunExtent { ToCursor, ToEnd };
 
-// Logs and reports the run under the script's name. True when it went to its end, and the user let it go on past no
-// statement that failed.
+// Logs and reports the run under the script's name. True when it went to its end and no statement failed on the way,
+// by an error or by a failure that its command told.
 bool mpr_doprogram(Engine& engine, std::string_view script, std::string_view name, RunExtent extent);
 
 // The detection mode: runs no statement, but hands take the lines that begin with one of the prefixes, with definitions

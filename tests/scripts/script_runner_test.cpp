@@ -175,6 +175,56 @@ TEST_F(ScriptRunnerTest, ABadLineIsListedBeforeAnythingRuns) {
   EXPECT_FALSE(file_exists(context.files, compiler_error_file(context)));
 }
 
+// A statement whose command tells of its failure in a box alone still did not do its work: the run goes on past it,
+// and says so at its end. A command that only found nothing to do, or was told not to, did not fail.
+TEST_F(ScriptRunnerTest, AStepThatFailedWithAMessageIsCountedAtTheEnd) {
+  const auto calculation = [](const std::string& formulas) {
+    return "*\n数据表名称=[t]\n计算范围=[]\n数据表与计算范围中所含表的关联字段表达式=[]\n若有重复的记录只处理第一个="
+           "否\n"
+           "计算公式=[" +
+           formulas + "]\n数据表与计算公式中所含表的关联字段表达式=[]\n生成文件=[]\n表字段计算\n*\n";
+  };
+  const std::string deduction =
+      "*\n操作类型=扣减\n扣补目的表=[无此表]\n扣补目的表范围=[]\n扣补构成字段表达式=[x]\n扣补来源表=[t]\n"
+      "扣补来源表范围=[]\n扣补处理号=1\n扣补处理\n*\n";
+  const std::string copy = "*\n源文件名=\"a.txt\"\n操作方式=复制\n目标文件名=\"b.txt\"\n文件操作\n*\n";
+  struct Case {
+    std::string script;
+    std::deque<Answer> answers;
+    std::size_t failed;  // steps
+  };
+  const Case cases[] = {
+      {calculation("x=x+<<$<<t>>,bh,x>>.x"), {}, 1},
+      {"枚举开始(1,2)\n" + calculation("x=x+'a'") + "枚举结束\n", {}, 2},
+      {"tj('t','.t.',chr(17)+'x=x+\"a\"','','',0,.t.)\n", {}, 1},
+      {deduction, {}, 1},
+      // One step, whose failure is also its error: the question is answered 否.
+      {"清空文件('held.dbf')\n", {Answer::No}, 1},
+      // Nothing to do, and an overwrite refused.
+      {"清空文件('无此表.dbf')\n" + copy, {Answer::No}, 0},
+      {calculation("x=x+1"), {}, 0},
+  };
+  write_file(context.files, program_folder / "a.txt", "a");
+  write_file(context.files, program_folder / "b.txt", "b");
+  const FileLock lock = context.locks.acquire(store("held", "X N(4)", {"1"}), Access::Window);
+  for (const Case& c : cases) {
+    store("t", "BH C(2), X N(4)", {"01|1", "02|2"});
+    host.answers = c.answers;
+    const std::string log = run("*甲\n" + c.script + "*乙");
+    EXPECT_THAT(log, AllOf(StartsWith("甲\n"), HasSubstr("乙\n"))) << c.script;
+    EXPECT_EQ(finished, c.failed == 0) << c.script;
+    EXPECT_THAT(host.answers, testing::IsEmpty()) << c.script;
+    const std::string failed = std::to_string(c.failed) + "个步骤出错未能完成";
+    EXPECT_EQ(host.messages.back(), c.failed == 0 ? "报告:全部过程程序t执行完毕"
+                                                  : "报告:过程程序t已运行至程序结束,但有" + failed + "\n请调试有关程序")
+        << c.script;
+    if (c.failed > 0) {
+      EXPECT_THAT(log, EndsWith("****本程序有" + failed + "\n")) << c.script;
+    }
+  }
+  EXPECT_EQ(contents(program_folder / "b.txt"), "b");
+}
+
 TEST_F(ScriptRunnerTest, EscapeAndPauseStopOnlyWhenConfirmed) {
   context.interpreter.functions().add("escape", [&] { ++host.escapes; }).with_side_effects();
   host.answers = {Answer::No, Answer::Yes};
@@ -210,7 +260,8 @@ TEST_F(ScriptRunnerTest, EscapeOnABoxOfTheRunIsTheRunsEscape) {
   run(missing_table_times(3));
   EXPECT_THAT(host.questions, ElementsAre("是否中断执行"));
   EXPECT_EQ(host.messages.size(), 4u);
-  EXPECT_TRUE(finished);
+  EXPECT_THAT(host.messages.back(), HasSubstr("但有3个步骤出错未能完成"));
+  EXPECT_FALSE(finished);
 
   // Escape gives a question no answer: told to go on, the run asks it again.
   context.interpreter.functions()
@@ -257,6 +308,8 @@ TEST_F(ScriptRunnerTest, AfterAStopTheLogTellsWhatTheTableHolds) {
       "......计算字段[工资]原值6000.00=>现值6003.00(差额：3.00)\n"
       "    ----- 目标表所涉及记录个数3个\n";
   const std::string first_done = "......计算字段[工资]原值6000.00=>现值6001.00(差额：1.00)\n";
+  // The run that went on past the failed statement says so at its end.
+  const std::string failed = "****本程序有1个步骤出错未能完成\n";
   struct Case {
     std::string script;
     int escaped_boxes;
@@ -266,10 +319,15 @@ TEST_F(ScriptRunnerTest, AfterAStopTheLogTellsWhatTheTableHolds) {
     bool finished;
   };
   const Case cases[] = {
-      // 确定 on the failure: the statement ends, the run goes on.
-      {calculation("工资=工资+1,部门=部门+1"), 0, {}, "1001.00|甲; 2001.00|乙; 3001.00|丙", both_done, true},
+      // 确定 on the failure: the statement ends, the run goes on to its end, a failed one.
+      {calculation("工资=工资+1,部门=部门+1"), 0, {}, "1001.00|甲; 2001.00|乙; 3001.00|丙", both_done + failed, false},
       // Escape on it, and 否: the same.
-      {calculation("工资=工资+1,部门=部门+1"), 1, {Answer::No}, "1001.00|甲; 2001.00|乙; 3001.00|丙", both_done, true},
+      {calculation("工资=工资+1,部门=部门+1"),
+       1,
+       {Answer::No},
+       "1001.00|甲; 2001.00|乙; 3001.00|丙",
+       both_done + failed,
+       false},
       // Escape on it, and 是: the run stops there.
       {calculation("工资=工资+1,部门=部门+1"),
        1,
@@ -282,8 +340,8 @@ TEST_F(ScriptRunnerTest, AfterAStopTheLogTellsWhatTheTableHolds) {
        0,
        {},
        "1001.00|甲; 2000.00|乙; 3000.00|丙",
-       first_done + "    ----- 目标表所涉及记录个数3个\n",
-       true},
+       first_done + "    ----- 目标表所涉及记录个数3个\n" + failed,
+       false},
       // A pause there, answered 否.
       {calculation("工资=f(工资),部门=部门+1"),
        0,
@@ -302,8 +360,8 @@ TEST_F(ScriptRunnerTest, AfterAStopTheLogTellsWhatTheTableHolds) {
        0,
        {},
        "1000.00|甲; 2000.00|乙; 3000.00|丙; 1001.00|甲; 2001.00|乙; 3001.00|丙",
-       both_done,
-       true},
+       both_done + failed,
+       false},
       {append("工资=f(工资),部门=部门+1"),
        0,
        {Answer::No},
@@ -463,8 +521,10 @@ TEST_F(ScriptRunnerTest, EmptyingNeverTruncatesATable) {
 
 TEST_F(ScriptRunnerTest, ReachesTheWindows) {
   std::vector<std::string> calls;
+  // What fails in the editor is the user's, not the statement's.
   const auto edit_and_fail_an_export = [&](const Path& table) {
     calls.push_back(table.name());
+    engine.report("表达式[x]无法计算"_gbk);
     context.executeready = false;
   };
   register_script_functions(engine,
@@ -473,7 +533,7 @@ TEST_F(ScriptRunnerTest, ReachesTheWindows) {
   EXPECT_EQ(run("编缉数据表('a')\n编缉数据表('b')\n 程序结束\n*甲"), "编缉数据表:a\n编缉数据表:b\n");
   EXPECT_THAT(calls, ElementsAre("a.dbf", "b.dbf", "exit"));
   EXPECT_TRUE(finished);
-  EXPECT_EQ(host.messages.front(), "不能编缉该文件:b可能该文件正被使用或只读");
+  EXPECT_THAT(host.messages, testing::Contains("不能编缉该文件:b可能该文件正被使用或只读"));
 }
 
 }  // namespace

@@ -186,10 +186,10 @@ void deduct(Engine& engine, const DeductionStatement& statement) {
   screendisp(context, heading(statement));
   const Path target_file = context.tables.locate(statement.target_table);
   if (!context.tables.exists(target_file))
-    return context.host.message("不存在文件:"_gbk + mydefaultext(statement.target_table, "dbf"));
+    return engine.report("不存在文件:"_gbk + mydefaultext(statement.target_table, "dbf"));
   HeldTable source(engine, context.tables.locate(statement.source_table));
   if (!holds_dues(source.as_read()))
-    return context.host.message(statement.source_table + "不是应扣或应补数据表！无法处理，按任意键退出"_gbk);
+    return engine.report(statement.source_table + "不是应扣或应补数据表！无法处理，按任意键退出"_gbk);
   HeldTable target(engine, target_file);
 
   const PassOutcome outcome = computed_pass(engine, statement, target.as_read(), source.as_read());
