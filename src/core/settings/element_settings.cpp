@@ -4,6 +4,7 @@
 
 #include "core/host.h"
 #include "core/name_code_table.h"
+#include "core/settings/setting_variables.h"
 #include "core/settings/settings_files.h"
 #include "core/temporary_files.h"
 #include "platform/files/file_operations.h"
@@ -150,6 +151,18 @@ void update_name_codes(Context& context, void (*update)(Context&)) {
   }
 }
 
+// Puts back what the draft changed. What a save took meanwhile from other programs' saves stays, and so does what the
+// data folder's file is known to hold, so that the next save writes the settings put back.
+void take_back(Settings& settings, Settings before, DataFolderSettings draft) {
+  const std::vector<NamedSetting> now = data_folder_settings_by_name(settings);
+  const std::vector<NamedSetting> old = data_folder_settings_by_name(before);
+  const std::vector<NamedSetting> drafted = data_folder_settings_by_name(draft);
+  for (std::size_t at = 0; at < now.size(); ++at) {
+    if (drafted[at].get() != old[at].get()) now[at].set(old[at].get());
+  }
+  static_cast<InstallationSettings&>(settings) = before;
+}
+
 }  // namespace
 
 SettingsDraft draft_of_folder(Context& context, const Path& folder, WithoutSettings without) {
@@ -237,7 +250,7 @@ SettingsOutcome confirm_element_settings(Context& context, SettingsDraft draft, 
   static_cast<DataFolderSettings&>(context.settings) = next;
   if (draft.clears_folder_history) context.settings.jb_addpopbar4 = {};
   if (!savepointermem(context)) {
-    context.settings = before;
+    take_back(context.settings, before, next);
     savepointermem(context);
     update_name_codes(context, refresh_name_code_working_copy);
     context.host.message("无法写入系统参数文件pointer.mem或config.mem\n取消保存"_gbk, Icon::Warning);

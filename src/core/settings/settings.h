@@ -7,6 +7,7 @@
 
 #include "core/context.h"
 #include "core/settings/history.h"
+#include "platform/files/named_values.h"
 #include "platform/text/gbk.h"
 #include "platform/value/value.h"
 
@@ -100,7 +101,17 @@ struct DataFolderSettings {
   Path definitions_file(const Path& program_folder) const;
 };
 
-struct Settings : InstallationSettings, DataFolderSettings {};
+// What a data folder's config.mem held when this program last read it or wrote it. Other programs may share the data
+// folder and save their settings there too: a save compares with this to tell the changes of this program from theirs.
+struct StoredDataFolderSettings {
+  Path folder;          // the data folder in use, that holds the file
+  NamedValues written;  // the data folder's settings as this program held them then
+};
+
+struct Settings : InstallationSettings, DataFolderSettings {
+  // Nothing until the data folder's settings have been read or saved.
+  std::optional<StoredDataFolderSettings> on_disk;
+};
 
 // The folder that holds a data folder's own files: config.mem and its backup, the name-code table, the definitions file
 // and the custom function file. While no data folder is set the program folder serves as one, as it does for the
@@ -113,6 +124,11 @@ Path definitions_file(const Context& context);
 // Writes pointer.mem, and config.mem and config.mem.bak in the data folder in use. A file that cannot be written
 // stays as it was; nothing is shown, and the result is false. pointer.mem goes on naming the previous data folder
 // (jb_dir) until the new one's config.mem has been written.
+//
+// config.mem keeps what other programs on the same data folder saved there since this program last read or wrote it:
+// a setting that this program has changed since then is written as it has it, any other as the file has it now, and
+// this program takes that value too. Of the last key given out the later one is kept. The file is held exclusively
+// meanwhile; another holder is waited for briefly, and when it keeps the file longer, config.mem is not written.
 bool savepointermem(Context& context);
 
 }  // namespace quarn

@@ -1,11 +1,16 @@
 #include "core/settings/settings_files.h"
 
+#include <chrono>
+#include <thread>
+
 #include "core/host.h"
 #include "core/settings/setting_variables.h"
 #include "platform/files/file_operations.h"
 #include "platform/files/named_values.h"
 #include "platform/files/user_names.h"
+#include "platform/text/collation.h"
 #include "platform/text/error.h"
+#include "platform/value/decimal.h"
 
 namespace quarn {
 namespace {
@@ -96,10 +101,12 @@ bool read_settings_files(Context& context) {
   if (!folder_exists(context.files, data_folder_in_use(settings.jb_dir, context.folders.program))) {
     settings.jb_dir = {};
   }
-  const auto config = load_or_repair_config(context, data_folder_in_use(settings.jb_dir, context.folders.program));
-  if (!config) return false;
-  assign_from(*config, data_folder_settings_by_name(settings));
-  return move_older_settings(*config, settings);
+  const Path folder = data_folder_in_use(settings.jb_dir, context.folders.program);
+  const auto config = load_or_repair_config(context, folder);
+  if (config) assign_from(*config, data_folder_settings_by_name(settings));
+  // Without a file the defaults are what this program read, and a file that another program saves meanwhile wins.
+  settings.on_disk = {folder, values_of(data_folder_settings_by_name(settings))};
+  return config && move_older_settings(*config, settings);
 }
 
 void replace_missing_folders(Context& context) {
@@ -115,6 +122,88 @@ void replace_missing_folders(Context& context) {
   if (missing(settings.jb_dir)) settings.jb_dir = {};
   if (missing(settings.jbxx_dir)) settings.jbxx_dir = settings.jb_dir;
   if (missing(settings.jbxx_predir)) settings.jbxx_predir = settings.jbxx_dir;
+}
+
+std::optional<NamedValues> read_config(FileSystem& files, const Path& folder) {
+  auto config = try_load(files, folder / kConfigFile);
+  return config ? config : try_load(files, folder / kConfigBackup);
+}
+
+// Another holder of config.mem is a program merging and writing its settings, which takes a moment. An empty lock
+// when the file is held longer than that.
+FileLock hold_config(Context& context, const Path& file) {
+  constexpr auto kPatience = std::chrono::seconds(2);
+  constexpr auto kPause = std::chrono::milliseconds(20);
+  const auto deadline = std::chrono::steady_clock::now() + kPatience;
+  while (true) {
+    if (FileLock hold = context.locks.try_acquire(file, Access::Exclusive)) return hold;
+    if (std::chrono::steady_clock::now() >= deadline) return {};
+    std::this_thread::sleep_for(kPause);
+  }
+}
+
+// Of two last keys given out, the one given out later. Automatic keys count up behind their prefix, so the higher
+// number wins there, and a key with the prefix wins over one without; other keys go by the order in which the highest
+// key in use is found.
+const std::string& later_key(const DataFolderSettings& settings, const std::string& ours, const std::string& theirs) {
+  const std::string& prefix = settings.jbxx_keyvalueprefix;
+  const auto number = [&](const std::string& key) -> std::optional<Decimal> {
+    if (!settings.jbxx_autocreatekey || key.empty() || !key.starts_with(prefix)) return std::nullopt;
+    return Decimal::parse_prefix(std::string_view(key).substr(prefix.size()));
+  };
+  const std::optional<Decimal> our_number = number(ours);
+  const std::optional<Decimal> their_number = number(theirs);
+  if (our_number && their_number && *our_number != *their_number) return *their_number > *our_number ? theirs : ours;
+  if (our_number.has_value() != their_number.has_value()) return our_number ? ours : theirs;
+  return compare_text(theirs, ours, Collation::Pinyin) > 0 ? theirs : ours;
+}
+
+// The data folder's settings to write, when the file holds now what another program saved there after stored: for
+// each setting, this program's value when it has changed it since stored, else the file's. The data folder stays this
+// program's own, since it is where this program reads and writes.
+DataFolderSettings merged(const Settings& ours, const NamedValues& stored, const NamedValues& now) {
+  DataFolderSettings theirs = ours;
+  assign_from(now, data_folder_settings_by_name(theirs));
+  DataFolderSettings result = ours;
+  const std::vector<NamedSetting> result_by_name = data_folder_settings_by_name(result);
+  const std::vector<NamedSetting> theirs_by_name = data_folder_settings_by_name(theirs);
+  for (std::size_t at = 0; at < result_by_name.size(); ++at) {
+    const NamedSetting& setting = result_by_name[at];
+    if (setting.name == "jbxx_dir") continue;
+    const Variable* before = stored.find(setting.name);
+    if (before && setting.get() == *before) setting.set(theirs_by_name[at].get());
+  }
+  result.jbxx_keynewvalue = later_key(result, ours.jbxx_keynewvalue, theirs.jbxx_keynewvalue);
+  return result;
+}
+
+struct ConfigSave {
+  bool config = false;
+  bool backup = false;
+};
+
+// Writes config.mem and its backup in folder, keeping what other programs saved there. The settings take what was
+// written; when config.mem cannot be written, they stay as they were.
+ConfigSave save_config(Context& context, const Path& folder) {
+  Settings& settings = context.settings;
+  const Path file = folder / kConfigFile;
+  try {
+    const FileLock hold = hold_config(context, file);
+    if (!hold) return {};
+    DataFolderSettings next = settings;
+    const auto& stored = settings.on_disk;
+    if (stored && (stored->folder == folder || same_file(context.files, stored->folder, folder))) {
+      // A file that cannot be read holds nothing to keep.
+      if (const auto now = read_config(context.files, folder)) next = merged(settings, stored->written, *now);
+    }
+    const NamedValues written = values_of(data_folder_settings_by_name(next));
+    save_named_values(context.files, file, written);
+    static_cast<DataFolderSettings&>(settings) = next;
+    settings.on_disk = {folder, written};
+    return {.config = true, .backup = try_save(context.files, folder / kConfigBackup, written)};
+  } catch (const Error&) {
+    return {};
+  }
 }
 
 }  // namespace
@@ -141,8 +230,7 @@ void restore_settings(Context& context) {
 }
 
 std::optional<DataFolderSettings> read_data_folder_settings(FileSystem& files, const Path& folder) {
-  auto config = try_load(files, folder / kConfigFile);
-  if (!config) config = try_load(files, folder / kConfigBackup);
+  const auto config = read_config(files, folder);
   if (!config) return std::nullopt;
   DataFolderSettings settings;
   assign_from(*config, data_folder_settings_by_name(settings));
@@ -152,14 +240,11 @@ std::optional<DataFolderSettings> read_data_folder_settings(FileSystem& files, c
 bool savepointermem(Context& context) {
   Settings& settings = context.settings;
   // pointer.mem may name only a folder whose config.mem is up to date, or the next start would lose its settings.
-  const Path folder = data_folder_in_use(context);
-  const NamedValues config = values_of(data_folder_settings_by_name(settings));
-  const bool config_saved = try_save(context.files, folder / kConfigFile, config);
-  const bool backup_saved = config_saved && try_save(context.files, folder / kConfigBackup, config);
-  if (config_saved) settings.jb_dir = settings.jbxx_dir;
+  const ConfigSave config = save_config(context, data_folder_in_use(context));
+  if (config.config) settings.jb_dir = settings.jbxx_dir;
   const bool pointer_saved = try_save(context.files, context.folders.program / kPointerFile,
                                       values_of(installation_settings_by_name(settings)));
-  return pointer_saved && config_saved && backup_saved;
+  return pointer_saved && config.config && config.backup;
 }
 
 }  // namespace quarn

@@ -3,6 +3,7 @@
 #include "core/name_code_table.h"
 #include "core/settings/settings_files.h"
 #include "platform/files/file_operations.h"
+#include "platform/files/named_values.h"
 #include "platform/table/table_store.h"
 #include "support/core/core_test.h"
 #include "support/table/tables.h"
@@ -74,6 +75,26 @@ TEST_F(ElementSettings, AnotherFolderStartsAfreshAndLeavesTheUsersFilesAlone) {
   const DataFolderSettings stored = read_data_folder_settings(context.files, other).value();
   EXPECT_EQ(stored.jbxx_keyinputmacro, "");
   EXPECT_EQ(stored.jbxx_basicinput0, 6);
+}
+
+// A save that fails after config.mem was written puts the old element settings back, and keeps what another program
+// saved there meanwhile.
+TEST_F(ElementSettings, ASettingsSaveThatFailsIsTakenBackAndKeepsAnotherProgramsChange) {
+  ASSERT_TRUE(savepointermem(context));
+  const Path config = data_folder / "config.mem";
+  NamedValues saved_elsewhere = load_named_values(context.files, config);
+  saved_elsewhere.set("jbxx_backfontsize", Value(30));
+  save_named_values(context.files, config, saved_elsewhere);
+  const Path pointer = program_folder / "pointer.mem";
+  context.files.set_permissions(pointer, 0444);
+
+  entries.key_field = "CODE";
+  EXPECT_EQ(confirm(data_folder), SettingsOutcome::Refused);
+  context.files.set_permissions(pointer, 0644);
+  EXPECT_THAT(host.messages, ElementsAre("无法写入系统参数文件pointer.mem或config.mem\n取消保存"));
+  const DataFolderSettings stored = read_data_folder_settings(context.files, data_folder).value();
+  EXPECT_EQ(stored.jbxx_key + " " + std::to_string(stored.jbxx_backfontsize), "ID 30");
+  EXPECT_EQ(settings.jbxx_key + " " + std::to_string(settings.jbxx_backfontsize), "ID 30");
 }
 
 TEST_F(ElementSettings, WithoutADataFolderTheProgramFolderServesAsOne) {

@@ -1,11 +1,15 @@
 #include "core/settings/settings_files.h"
 
+#include <chrono>
+#include <thread>
+
 #include "core/settings/recent.h"
 #include "core/settings/setting_variables.h"
 #include "platform/files/file_operations.h"
 #include "platform/files/named_values.h"
 #include "platform/language/interpreter.h"
 #include "support/core/core_test.h"
+#include "support/files/held_elsewhere.h"
 
 namespace quarn {
 namespace {
@@ -29,6 +33,33 @@ class SettingsFiles : public CoreTest {
   }
 
   const Path config = data_folder / "config.mem";
+};
+
+Folders folders_of_another_program(Context& first) {
+  const Path folder = first.folders.program.parent() / "other program";
+  first.files.create_folders(folder);
+  return {folder, first.folders.desktop, first.folders.documents};
+}
+
+// A second user's program: a program folder of its own on the same data folder, and locks of its own, as another
+// process has.
+class OtherProgram {
+ public:
+  explicit OtherProgram(Context& first) : files_(first.files), core_(files_, first.host, folders_of_another_program(first)) {
+    copy_file(first.files, first.folders.program / "pointer.mem", context().folders.program / "pointer.mem");
+    start();
+  }
+
+  Context& context() { return core_.context(); }
+  Settings& settings() { return context().settings; }
+  void start() {
+    settings() = {};
+    restore_settings(context());
+  }
+
+ private:
+  FaultyFileSystem files_;
+  Core core_;
 };
 
 TEST_F(SettingsFiles, EveryKindOfSettingSurvivesARestart) {
@@ -180,6 +211,127 @@ TEST_F(SettingsFiles, ASaveCutShortAtAnyCallLeavesTheLastOrTheNextStart) {
         EXPECT_EQ(started_with(), "new NEW moved");
       });
   EXPECT_THAT(host.messages, IsEmpty());
+}
+
+// Each program keeps the data folder's settings in memory, from its start on. A save must not put back over the file
+// what another program has changed there meanwhile, nor lose what this one changed.
+TEST_F(SettingsFiles, ProgramsOnOneDataFolderKeepEachOthersChanges) {
+  ASSERT_TRUE(savepointermem(context));
+  OtherProgram second(context);
+  const auto stored = [&] { return read_data_folder_settings(context.files, data_folder).value(); };
+
+  // The first user turns on automatic keys.
+  settings.jbxx_autocreatekey = true;
+  settings.jbxx_keyvalueprefix = "PX";
+  settings.jbxx_keyvaluemin = "001";
+  settings.jbxx_keyvaluemax = "999";
+  ASSERT_TRUE(savepointermem(context));
+
+  // The second, which has been running all along, adds an element to a table, and later ends.
+  second.settings().jbxx_recordkeytodbf = data_folder / "x.ry";
+  ASSERT_TRUE(savepointermem(second.context()));
+  EXPECT_TRUE(second.settings().jbxx_autocreatekey);
+  EXPECT_EQ(second.settings().jbxx_keyvaluemax, "999");
+  ASSERT_TRUE(savepointermem(second.context()));
+  EXPECT_TRUE(stored().jbxx_autocreatekey);
+  EXPECT_EQ(stored().jbxx_keyvalueprefix + stored().jbxx_keyvaluemin, "PX001");
+
+  // The first changes something else and ends.
+  settings.jbxx_backfontsize = 20;
+  ASSERT_TRUE(savepointermem(context));
+  EXPECT_EQ(settings.jbxx_recordkeytodbf, data_folder / "x.ry");
+  EXPECT_EQ(contents(data_folder / "config.mem.bak"), contents(config));
+
+  for (Context* program : {&context, &second.context()}) {
+    SCOPED_TRACE(program->folders.program.text());
+    program->settings = {};
+    restore_settings(*program);
+    const Settings& found = program->settings;
+    EXPECT_TRUE(found.jbxx_autocreatekey);
+    EXPECT_EQ(found.jbxx_keyvaluemax, "999");
+    EXPECT_EQ(found.jbxx_recordkeytodbf, data_folder / "x.ry");
+    EXPECT_EQ(found.jbxx_backfontsize, 20);
+    EXPECT_EQ(found.jbxx_dir, data_folder);
+  }
+  EXPECT_THAT(host.messages, IsEmpty());
+}
+
+// The last key given out only starts the search for the next free key, so neither program may take it back.
+TEST_F(SettingsFiles, TheLastKeyGivenOutIsTheLaterOfBoth) {
+  settings.jbxx_autocreatekey = true;
+  settings.jbxx_keyvalueprefix = "PX";
+  settings.jbxx_keyvaluemin = "1";
+  settings.jbxx_keyvaluemax = "999";
+  ASSERT_TRUE(savepointermem(context));
+  OtherProgram second(context);
+  struct Case {
+    const char* read;    // by both programs
+    const char* theirs;  // saved first, by the other program
+    const char* ours;    // saved then
+    const char* kept;
+  };
+  const Case cases[] = {
+      {"PX5", "PX6", "PX7", "PX7"},  {"PX5", "PX8", "PX7", "PX8"}, {"PX5", "PX6", "PX5", "PX6"},
+      {"PX5", "PX5", "PX4", "PX5"},  {"PX8", "PX10", "PX9", "PX10"}, {"", "PX3", "", "PX3"},
+      {"PX5", "X9", "PX6", "PX6"},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(std::string(each.theirs) + " " + each.ours);
+    NamedValues file = load_named_values(context.files, config);
+    file.set("jbxx_keynewvalue", Value(each.read));
+    save_named_values(context.files, config, file);
+    start_again();
+    second.start();
+    second.settings().jbxx_keynewvalue = each.theirs;
+    ASSERT_TRUE(savepointermem(second.context()));
+    settings.jbxx_keynewvalue = each.ours;
+    ASSERT_TRUE(savepointermem(context));
+    EXPECT_EQ(settings.jbxx_keynewvalue, each.kept);
+    EXPECT_EQ(read_data_folder_settings(context.files, data_folder).value().jbxx_keynewvalue, each.kept);
+  }
+}
+
+// What another program saved is read from the backup when config.mem is missing; a file that cannot be read at all
+// holds nothing to keep, and this program's settings are written.
+TEST_F(SettingsFiles, ASaveKeepsWhatTheBackupHoldsAndWritesOursOverAnUnreadableFile) {
+  ASSERT_TRUE(savepointermem(context));
+  OtherProgram second(context);
+  second.settings().jbxx_recordkeytodbf = data_folder / "x.ry";
+  ASSERT_TRUE(savepointermem(second.context()));
+  delete_file(context.files, config);
+  settings.jbxx_key = "ID";
+  ASSERT_TRUE(savepointermem(context));
+  DataFolderSettings found = read_data_folder_settings(context.files, data_folder).value();
+  EXPECT_EQ(found.jbxx_key + " " + found.jbxx_recordkeytodbf.name(), "ID x.ry");
+
+  write_data_file("config.mem", "rubbish");
+  write_data_file("config.mem.bak", "rubbish");
+  settings.jbxx_keylen = 8;
+  ASSERT_TRUE(savepointermem(context));
+  found = read_data_folder_settings(context.files, data_folder).value();
+  EXPECT_EQ(found.jbxx_key + " " + found.jbxx_recordkeytodbf.name() + " " + std::to_string(found.jbxx_keylen),
+            "ID x.ry 8");
+}
+
+// Two programs that save at the same moment take turns: each holds config.mem from its reading to its writing.
+TEST_F(SettingsFiles, ASaveWaitsBrieflyForAnotherHolderOfTheFile) {
+  ASSERT_TRUE(savepointermem(context));
+  const std::string before = contents(config);
+  settings.jbxx_key = "ID";
+  {
+    HeldElsewhere held(config, Access::Exclusive);
+    EXPECT_FALSE(savepointermem(context));
+    EXPECT_EQ(contents(config), before);
+    EXPECT_EQ(settings.jbxx_key, "ID");
+
+    std::thread letting_go([&] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(300));
+      held.release();
+    });
+    EXPECT_TRUE(savepointermem(context));
+    letting_go.join();
+  }
+  EXPECT_EQ(read_data_folder_settings(context.files, data_folder).value().jbxx_key, "ID");
 }
 
 TEST_F(SettingsFiles, TheLanguageReadsAndWritesSettingsByName) {
