@@ -72,6 +72,25 @@ std::optional<Descriptor> lock_file(const Path& path, Access access) {
   return descriptor;
 }
 
+// Whether the description is still of the file that the name leads to: another holder may have renamed a new file
+// into that place between the open and the lock, and a lock of the old one keeps nobody out.
+bool still_named(const Descriptor& descriptor, const Path& path) {
+  struct stat held {};
+  struct stat named {};
+  if (::fstat(descriptor.number(), &held) != 0) return true;
+  if (::stat(path.native().c_str(), &named) != 0) return false;
+  return held.st_dev == named.st_dev && held.st_ino == named.st_ino;
+}
+
+// As lock_file, for the file that the name leads to once the lock is taken.
+std::optional<Descriptor> lock_named_file(const Path& path, Access access) {
+  constexpr int kAttempts = 8;
+  for (int attempt = 1;; ++attempt) {
+    std::optional<Descriptor> descriptor = lock_file(path, access);
+    if (!descriptor || !*descriptor || attempt == kAttempts || still_named(*descriptor, path)) return descriptor;
+  }
+}
+
 }  // namespace
 
 struct SystemLocks::Held {
@@ -115,7 +134,7 @@ class SystemLocks::Handle final : public SystemLock {
 };
 
 std::unique_ptr<SystemLock> SystemLocks::try_lock(const Path& path, Access access) {
-  std::optional<Descriptor> descriptor = lock_file(path, access);
+  std::optional<Descriptor> descriptor = lock_named_file(path, access);
   if (!descriptor) return nullptr;
   auto held = std::make_shared<Held>(Held{path, access, std::move(*descriptor)});
   std::erase_if(held_, [](const auto& entry) { return entry.expired(); });
