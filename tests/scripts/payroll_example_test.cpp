@@ -17,6 +17,7 @@ namespace quarn {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::StartsWith;
 
@@ -172,12 +173,41 @@ TEST_F(PayrollExampleTest, APersonAddedToThePeopleTableGetsAPayslip) {
 // Two bonuses of one person in a month are both paid: the amounts are totalled by key before they are added.
 TEST_F(PayrollExampleTest, EveryRowOfAPersonInTheTablesOfAmountsIsPaid) {
   copy_example();
-  context.tables.rewrite(data_folder / "奖金.dbf"_gbk,
-                         make_table("编号 C(4), 姓名 C(8), 金额 N(10,2)", {"0001|张三|800", "0002|李四|400", "0001|张三|70"}));
+  context.tables.rewrite(data_folder / "奖金.dbf"_gbk, make_table("编号 C(4), 姓名 C(8), 金额 N(10,2)",
+                                                                  {"0001|张三|800", "0002|李四|400", "0001|张三|70"}));
   run_example();
   EXPECT_THAT(rows_of(stored("工资")), ElementsAre("0001|张三|财务|5200.00|870.00|6070.00|0.00|6070.00",
                                                    "0002|李四|车间|4100.50|864.30|4964.80|700.10|4264.70",
                                                    "0003|王五|车间|2300.00|180.00|2480.00|480.00|2000.00"));
+}
+
+// A script that would give a person the key of another leaves 人员.ry as it was, and the driver fails; given a key that
+// is free, it does it.
+TEST_F(PayrollExampleTest, AScriptKeepsTheKeysOfThePeopleUnique) {
+  copy_example();
+  const std::vector<std::string> people = rows_of(stored("人员", ".ry"));
+  const auto drive = [&](const std::string& key) {
+    const std::string script =
+        "*\n数据表名称=[人员.ry]\n计算范围=[姓名=\"李四\"]\n"
+        "数据表与计算范围中所含表的关联字段表达式=[]\n若有重复的记录只处理第一个=否\n"
+        "计算公式=[编号=\"" +
+        key + "\"]\n数据表与计算公式中所含表的关联字段表达式=[]\n生成文件=[]\n表字段计算\n*";
+    write_file(context.files, data_folder / "改号.prg"_gbk, with_crlf(to_gbk(script)));
+    // 是 to the tables that it changes, 否 to stopping at a failed step.
+    return run_program({.arguments = {QUARN_DRIVE, "--data", "data", "--key", "编号", "--name", "姓名", "--answers",
+                                      "yn", "script", "data/改号.prg"},
+                        .folder = data_folder.parent(),
+                        .environment = {"QUARN_HOME=" + program_folder.native()}});
+  };
+  const ProgramResult repeated = drive("0004");
+  EXPECT_EQ(repeated.status, 1);
+  EXPECT_THAT(repeated.output, HasSubstr("****本程序有1个步骤出错未能完成"));
+  EXPECT_EQ(rows_of(stored("人员", ".ry")), people);
+
+  const ProgramResult free = drive("0009");
+  EXPECT_EQ(free.status, 0) << free.output;
+  EXPECT_THAT(rows_of(stored("人员", ".ry")),
+              ElementsAre(StartsWith("0001|"), StartsWith("0009|李四|"), StartsWith("0003|"), StartsWith("0004|")));
 }
 
 // The tables of amounts come with the people table as their source record set, named relatively so that any copy

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/core.h"
+#include "editor/elements/key_check.h"
 #include "engine/engine.h"
 
 namespace quarn {
@@ -20,6 +21,8 @@ class Runtime {
  private:
   Core core_;
   Engine engine_;
+  // Whatever writes the data folder's element tables keeps their keys unique.
+  ElementKeyCheck element_keys_{core_.context()};
 };
 
 // The folders that the environment names. Creates the program folder, and throws Error when that fails.

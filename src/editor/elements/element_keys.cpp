@@ -9,6 +9,8 @@
 #include "core/host.h"
 #include "core/settings/settings.h"
 #include "core/tables/table_access.h"
+#include "editor/elements/element_saving.h"
+#include "platform/files/file_system.h"
 #include "platform/files/walk.h"
 #include "platform/table/table_store.h"
 #include "platform/text/chars.h"
@@ -104,6 +106,40 @@ std::string repeated_key_text(const Settings& settings, const RepeatedKey& repea
   };
   return "发现不应出现的重复的主键("_gbk + settings.jbxx_key + ")值：<<"_gbk + described(repeat.first) + " == <<" +
          described(repeat.second);
+}
+
+std::vector<RepeatedKey> repeats_after_change(Context& context, const Path& folder, const WrittenTables& written,
+                                              const std::vector<Path>& removed,
+                                              const std::function<const FileLock*(const Path&)>& held) {
+  FileSystem& files = context.files;
+  const auto in_folder = [&](const Path& table) { return files.real_path(table.parent()) == folder; };
+  const auto among = [&](const std::vector<Path>& tables, const Path& table) {
+    return std::ranges::any_of(tables,
+                               [&](const Path& each) { return files.real_path(each) == files.real_path(table); });
+  };
+  std::vector<Path> passed = removed;
+  KeyList changed;
+  for (const auto& [table, records] : written) {
+    passed.push_back(table);
+    if (in_folder(table) && is_element_file(table)) list_elements(context.settings, *records, table.name(), changed);
+  }
+  KeyList others;
+  for (const Path& table : element_tables(context, folder)) {
+    if (among(passed, table)) continue;
+    list_elements(context.settings, context.tables.read(table, held ? held(table) : nullptr), table.name(), others);
+  }
+  return repeated_keys(changed, others);
+}
+
+std::string repeats_message(const Settings& settings, const std::vector<RepeatedKey>& repeats, const Path& table) {
+  constexpr std::size_t kShown = 5;
+  std::string lines;
+  for (std::size_t at = 0; at < std::min(repeats.size(), kShown); ++at) {
+    lines += repeated_key_text(settings, repeats[at]) + "\n";
+  }
+  if (repeats.size() > kShown) lines += "……(共"_gbk + std::to_string(repeats.size()) + "处)\n"_gbk;
+  return lines + "主键值在各元素数据表(*.ry)和删除元素数据表(*.del)中不能重复，请修改后再存储。文件"_gbk +
+         table.text() + "未能存储"_gbk;
 }
 
 std::string too_long_text(std::string_view what, std::string_view text) {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/context.h"
@@ -56,6 +57,17 @@ struct RepeatedKey {
 std::vector<RepeatedKey> repeated_keys(const KeyList& changed, const KeyList& others);
 // 发现不应出现的重复的主键(编号)值：<<人员.ry>>.张三:0001 == <<人员.ry>>.赵六:0001
 std::string repeated_key_text(const Settings& settings, const RepeatedKey& repeat);
+
+// The tables that a change writes, with what it writes into them.
+using WrittenTables = std::vector<std::pair<Path, const Table*>>;
+// The repeats that a change would put among the element tables of a folder (a real path): those that it writes there,
+// as it writes them, against the others as they are stored, but for those that it removes. held gives the lock by
+// which this program holds a table, if it does. Throws the Error of a table that cannot be read.
+std::vector<RepeatedKey> repeats_after_change(Context& context, const Path& folder, const WrittenTables& written,
+                                              const std::vector<Path>& removed,
+                                              const std::function<const FileLock*(const Path&)>& held);
+// Names the first repeats, and tells that the table was not stored.
+std::string repeats_message(const Settings& settings, const std::vector<RepeatedKey>& repeats, const Path& table);
 
 // The beginning of a message about a text too long for its field, such as 主键值“0005”的长度为4.
 std::string too_long_text(std::string_view what, std::string_view text);

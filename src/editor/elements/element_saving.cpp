@@ -151,8 +151,8 @@ bool gather_others(Document& document, const AskFileName& ask_name, std::vector<
 }
 
 // The tables that the set writes, with what it writes into them.
-std::vector<std::pair<Path, const Table*>> tables_written(const std::vector<DocumentSave>& set) {
-  std::vector<std::pair<Path, const Table*>> tables;
+WrittenTables tables_written(const std::vector<DocumentSave>& set) {
+  WrittenTables tables;
   for (const DocumentSave& part : set) {
     tables.emplace_back(part.target, &part.records);
     for (const TableRewrite& each : part.alongside) tables.emplace_back(each.path, &each.table);
@@ -164,34 +164,14 @@ std::vector<std::pair<Path, const Table*>> tables_written(const std::vector<Docu
 // the others as they are stored. False, after a message that names the first repeats, when the set would put a repeat
 // there.
 bool keys_stay_unique(Context& context, const OpenDocuments& documents, const Path& folder,
-                      const std::vector<std::pair<Path, const Table*>>& written, const Path& saved) {
-  FileSystem& files = context.files;
-  const auto in_folder = [&](const Path& table) { return files.real_path(table.parent()) == folder; };
-  const auto writes = [&](const Path& table) {
-    return std::ranges::any_of(written,
-                               [&](const auto& each) { return files.real_path(each.first) == files.real_path(table); });
-  };
-  KeyList changed;
-  for (const auto& [table, records] : written) {
-    if (in_folder(table) && is_element_file(table)) list_elements(context.settings, *records, table.name(), changed);
-  }
-  KeyList others;
-  for (const Path& table : element_tables(context, folder)) {
-    if (writes(table)) continue;
+                      const WrittenTables& written, const Path& saved) {
+  const auto held = [&](const Path& table) {
     const Document* holder = documents.find(table);
-    list_elements(context.settings, context.tables.read(table, holder ? &holder->file.editfp2 : nullptr), table.name(),
-                  others);
-  }
-  const std::vector<RepeatedKey> repeats = repeated_keys(changed, others);
+    return holder ? &holder->file.editfp2 : nullptr;
+  };
+  const std::vector<RepeatedKey> repeats = repeats_after_change(context, folder, written, {}, held);
   if (repeats.empty()) return true;
-  constexpr std::size_t kShown = 5;
-  std::string lines;
-  for (std::size_t at = 0; at < std::min(repeats.size(), kShown); ++at) {
-    lines += repeated_key_text(context.settings, repeats[at]) + "\n";
-  }
-  if (repeats.size() > kShown) lines += "……(共"_gbk + std::to_string(repeats.size()) + "处)\n"_gbk;
-  context.host.message(lines + "主键值在各元素数据表(*.ry)和删除元素数据表(*.del)中不能重复，请修改后再存储。文件"_gbk +
-                       saved.text() + "未能存储"_gbk);
+  context.host.message(repeats_message(context.settings, repeats, saved));
   return false;
 }
 
@@ -200,7 +180,7 @@ bool keys_stay_unique(Context& context, const OpenDocuments& documents, const Pa
 bool write_checked(const std::vector<DocumentSave>& set) {
   Document& document = *set.front().document;
   Context& context = document.context();
-  const std::vector<std::pair<Path, const Table*>> written = tables_written(set);
+  const WrittenTables written = tables_written(set);
   std::vector<Path> folders;
   for (const auto& each : written) {
     const Path folder = context.files.real_path(each.first.parent());

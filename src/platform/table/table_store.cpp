@@ -70,17 +70,20 @@ Table TableStore::read_first(const Path& path, Row count, const FileLock* held) 
 }
 
 void TableStore::write(const Path& path, const Table& table, const TableWriteOptions& options) {
+  const FileLock checking = checked({{.path = path, .table = table, .held = options.held}});
   const FileLock writing = lock(path, Access::Exclusive, options.held);
   store(path, table, options.version, options.accessory);
 }
 
 void TableStore::rewrite(const Path& path, const Table& table, const FileLock* held) {
+  const FileLock checking = checked({{.path = path, .table = table, .held = held}});
   const FileLock writing = lock(path, Access::Exclusive, held);
   const Rewriting how = rewriting(path);
   store(path, table, how.version, how.accessory);
 }
 
 void TableStore::rewrite_together(const std::vector<TableRewrite>& tables) {
+  const FileLock checking = checked(tables);
   std::vector<FileLock> locks;
   for (const TableRewrite& each : tables) locks.push_back(lock(each.path, Access::Exclusive, each.held));
 
@@ -123,8 +126,14 @@ void TableStore::write_accessory(const Path& path, std::string_view bytes) {
   }
 }
 
+FileLock TableStore::check_transfer(const Path& from, const Path& to, bool moves) {
+  if (!check_ || !check_->concerns(to) || !probe(from)) return {};
+  return checked({{.path = to, .table = read(from)}}, moves ? std::vector{from} : std::vector<Path>());
+}
+
 void TableStore::copy(const Path& from, const Path& to) {
   if (same_table(from, to)) return;
+  const FileLock checking = check_transfer(from, to, false);
   const FileLock reading = lock(from, Access::Shared);
   const FileLock writing = lock(to, Access::Exclusive);
   copy_locked(from, to);
@@ -132,6 +141,7 @@ void TableStore::copy(const Path& from, const Path& to) {
 
 void TableStore::move(const Path& from, const Path& to) {
   if (same_table(from, to)) return;
+  const FileLock checking = check_transfer(from, to, true);
   const FileLock removing = lock(from, Access::Exclusive);
   const FileLock writing = lock(to, Access::Exclusive);
   if (is_read_only(files_, from)) throw file_error(ErrorCode::ReadOnly, from);
@@ -155,6 +165,10 @@ std::vector<Path> TableStore::memory_tables() const {
   std::vector<Path> paths;
   for (const auto& [key, kept] : memory_) paths.push_back(kept.path);
   return paths;
+}
+
+FileLock TableStore::checked(const std::vector<TableRewrite>& written, const std::vector<Path>& removed) {
+  return check_ ? check_->before_writing(written, removed) : FileLock();
 }
 
 const TableStore::MemoryTable* TableStore::find_in_memory(const Path& path) const {

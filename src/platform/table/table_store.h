@@ -34,12 +34,29 @@ struct TableRewrite {
   std::optional<std::string> accessory;
 };
 
+// A rule that the program keeps over tables, such as keys that are unique over several of them, which the store asks
+// about every change before it writes anything of it.
+class TableWriteCheck {
+ public:
+  virtual ~TableWriteCheck() = default;
+  // Whether what the table will hold matters to the rule, so that a copy onto it is read for it.
+  virtual bool concerns(const Path& path) = 0;
+  // The tables that a change writes, with what they will hold and the caller's locks on them, and those that it
+  // removes, as a move removes its source. Throws Error to keep the whole change from being written; what it gives is
+  // held until the change is done.
+  [[nodiscard]] virtual FileLock before_writing(const std::vector<TableRewrite>& written,
+                                                const std::vector<Path>& removed) = 0;
+};
+
 // Paths are those that locate() gives. Whatever fails throws Error: FileMissing, FileInUse (locked against the access),
 // ReadOnly, NotATable, DamagedFile, BadMemoFile, ReadFailed or WriteFailed. A table, its memo file and its accessory
 // file change as a set: a failure, or a crash at any moment, leaves all of them old or all of them new.
 class TableStore {
  public:
   TableStore(FileSystem& files, Path program_folder);
+
+  // Asked before every write, copy and move; none at first. It must stay until it is taken away again.
+  void set_write_check(TableWriteCheck* check) { check_ = check; }
 
   // The full path of the table that a user, formula or script names, with ".dbf" when it has no extension, and spelled
   // as on disk when it exists. A relative name is taken as the file system takes it (resolve_user_name), a "~" one in
@@ -73,6 +90,9 @@ class TableStore {
   // Takes the table's exclusive lock: a window that holds the table writes its own settings over these when it saves.
   void write_accessory(const Path& path, std::string_view bytes);
 
+  // For a copy or a move of a file that may be a table, by whatever means: asks the check about what the target would
+  // then hold, as copy() and move() do. Throws its Error; what it gives is to be held until the file is in place.
+  [[nodiscard]] FileLock check_transfer(const Path& from, const Path& to, bool moves);
   // With the companions. A source without accessory file leaves the target's in place. Onto itself, nothing happens.
   void copy(const Path& from, const Path& to);
   void move(const Path& from, const Path& to);
@@ -97,6 +117,7 @@ class TableStore {
     std::optional<std::string> accessory;
   };
 
+  FileLock checked(const std::vector<TableRewrite>& written, const std::vector<Path>& removed = {});
   const MemoryTable* find_in_memory(const Path& path) const;
   // How rewrite() writes the table at path again. Expects the lock to be held.
   Rewriting rewriting(const Path& path) const;
@@ -114,6 +135,7 @@ class TableStore {
   FileSystem& files_;
   Path program_folder_;
   std::map<std::string, MemoryTable> memory_;  // by upper-case name
+  TableWriteCheck* check_ = nullptr;
 };
 
 }  // namespace quarn

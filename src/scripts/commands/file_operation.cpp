@@ -80,6 +80,7 @@ void copy_to(Context& context, const FileInfo& file, const std::string& target) 
   const std::optional<FileInfo> existing = context.files.info(to);
   if (existing && existing->is_file() && !may_overwrite(context.host, file, target, *existing)) refuse("取消覆盖"_gbk);
   context.files.create_folders(to.parent());
+  const FileLock checking = context.tables.check_transfer(file.path, to, false);
   const FileLock reading = context.locks.acquire(file.path, Access::Shared);
   const FileLock writing = context.locks.acquire(to, Access::Exclusive);
   copy_file(context.files, file.path, to);
@@ -88,6 +89,7 @@ void copy_to(Context& context, const FileInfo& file, const std::string& target) 
 void move_to(Context& context, const FileInfo& file, const std::string& target) {
   const Path to = context.files.locate(Path::from_text(target));
   if (context.files.info(to)) refuse("文件:"_gbk + target + "已存在,无法命名或移动操作"_gbk);
+  const FileLock checking = context.tables.check_transfer(file.path, to, true);
   const FileLock lock = context.locks.acquire(file.path, Access::Exclusive);
   context.files.create_folders(to.parent());
   move_file(context.files, file.path, to);
