@@ -28,10 +28,11 @@ void log_changes(const WorkingCopy& copy) {
   context.host.wait_message({});
 }
 
-bool write_to(const WorkingCopy& copy, const Path& target) {
+// Writes library, the copy's own unless another is given, to target.
+bool write_to(const WorkingCopy& copy, const Path& target, const DefinitionsLibrary* library = nullptr) {
   Context& context = copy.engine().context();
   if (target.empty()) return say_nothing_saved(context, "未指定文件名"_gbk);
-  if (!write_definitions_file(context, target, copy.library())) {
+  if (!write_definitions_file(context, target, library ? *library : copy.library())) {
     return say_nothing_saved(context, "无法形成字段条件记录集文件:"_gbk + target.text());
   }
   const Path configured = definitions_file(context);
@@ -125,7 +126,10 @@ bool keep_definitions(const WorkingCopy& copy, const DefinitionsFileChooser& cho
   if (configured.empty() || definitions_file_is_read_only(context)) return true;
   const std::optional<DefinitionsLibrary> stored = read_definitions_file(context, configured);
   // A failure has been told, and costs no more than the dates: the definitions themselves are as the file has them.
-  if (stored && has_later_uses(copy.library(), *stored)) write_to(copy, configured);
+  if (!stored || !has_later_uses(copy.library(), *stored)) return true;
+  // The file as it is now, which another program may have saved since the manager opened, takes only the dates.
+  const DefinitionsLibrary dated = with_dates_of_use(*stored, copy.library());
+  write_to(copy, configured, &dated);
   return true;
 }
 

@@ -237,6 +237,21 @@ TEST_F(LibraryEditing, TheDatesOfUseOutsideTheManagerReachItAndTheFile) {
   EXPECT_EQ(read_file(context.files, file), written);
 }
 
+// Closing with OK and no change adds the dates of use to the file as another program may have saved it meanwhile,
+// and leaves the definitions as that program saved them.
+TEST_F(LibraryEditing, DatesOfUseKeepWhatAnotherProgramSavedMeanwhile) {
+  settings.jbxx_fztjjljname = file;
+  store("a", "X N(3)", {"5"});
+  ASSERT_TRUE(write_definitions_file(context, file, {.sets = {{"A", "a"}}}));
+  engine.definitions() = load_configured_definitions(context);
+  WorkingCopy copy(engine, library_to_edit(engine));
+  EXPECT_EQ(record_set("<<记录集.A>>"), "X N(3): 5");
+  ASSERT_TRUE(write_definitions_file(context, file, {.sets = {{"A", "a(x>1)"}, {"B", "a"}}}));
+  EXPECT_TRUE(keep_definitions(copy, {}));
+  const DefinitionsLibrary expected{.sets = {{"A", "a(x>1)", host.clock.date()}, {"B", "a"}}};
+  EXPECT_EQ(read_definitions_file(context, file).value(), expected);
+}
+
 TEST_F(LibraryEditing, ASaveCutShortAtAnyCallLeavesTheOldFileOrTheNew) {
   settings.jbxx_fztjjljname = file;
   FaultyCore faulty(context);
