@@ -171,9 +171,15 @@ DataFolderSettings merged(const Settings& ours, const NamedValues& stored, const
     const NamedSetting& setting = result_by_name[at];
     if (setting.name == "jbxx_dir") continue;
     const Variable* before = stored.find(setting.name);
-    if (before && setting.get() == *before) setting.set(theirs_by_name[at].get());
+    const bool ours_changed = !before || setting.get() != *before;
+    const bool theirs_changed = !before || theirs_by_name[at].get() != *before;
+    if (!ours_changed) {
+      setting.set(theirs_by_name[at].get());
+    } else if (theirs_changed && setting.name == "jbxx_keynewvalue") {
+      // Both have given out keys since: the later of the two is the last one.
+      result.jbxx_keynewvalue = later_key(result, ours.jbxx_keynewvalue, theirs.jbxx_keynewvalue);
+    }
   }
-  result.jbxx_keynewvalue = later_key(result, ours.jbxx_keynewvalue, theirs.jbxx_keynewvalue);
   return result;
 }
 

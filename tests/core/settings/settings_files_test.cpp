@@ -270,9 +270,11 @@ TEST_F(SettingsFiles, TheLastKeyGivenOutIsTheLaterOfBoth) {
     const char* ours;    // saved then
     const char* kept;
   };
+  // Only when both have given out keys does the later one win; a key that one program alone changed is the last one
+  // used, even a lower one typed by hand.
   const Case cases[] = {
       {"PX5", "PX6", "PX7", "PX7"},  {"PX5", "PX8", "PX7", "PX8"}, {"PX5", "PX6", "PX5", "PX6"},
-      {"PX5", "PX5", "PX4", "PX5"},  {"PX8", "PX10", "PX9", "PX10"}, {"", "PX3", "", "PX3"},
+      {"PX5", "PX5", "PX4", "PX4"},  {"PX8", "PX10", "PX9", "PX10"}, {"", "PX3", "", "PX3"},
       {"PX5", "X9", "PX6", "PX6"},
   };
   for (const Case& each : cases) {
