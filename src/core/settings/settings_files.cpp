@@ -1,7 +1,6 @@
 #include "core/settings/settings_files.h"
 
 #include <chrono>
-#include <thread>
 
 #include "core/host.h"
 #include "core/settings/setting_variables.h"
@@ -132,14 +131,7 @@ std::optional<NamedValues> read_config(FileSystem& files, const Path& folder) {
 // Another holder of config.mem is a program merging and writing its settings, which takes a moment. An empty lock
 // when the file is held longer than that.
 FileLock hold_config(Context& context, const Path& file) {
-  constexpr auto kPatience = std::chrono::seconds(2);
-  constexpr auto kPause = std::chrono::milliseconds(20);
-  const auto deadline = std::chrono::steady_clock::now() + kPatience;
-  while (true) {
-    if (FileLock hold = context.locks.try_acquire(file, Access::Exclusive)) return hold;
-    if (std::chrono::steady_clock::now() >= deadline) return {};
-    std::this_thread::sleep_for(kPause);
-  }
+  return context.locks.try_acquire_within(file, Access::Exclusive, std::chrono::seconds(2));
 }
 
 // Of two last keys given out, the one given out later. Automatic keys count up behind their prefix, so the higher

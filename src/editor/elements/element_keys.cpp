@@ -4,7 +4,6 @@
 #include <chrono>
 #include <map>
 #include <set>
-#include <thread>
 
 #include "core/host.h"
 #include "core/settings/settings.h"
@@ -78,14 +77,8 @@ KeyList stored_key_list(Context& context, const Path& folder, const std::functio
 
 FileLock hold_element_tables(Context& context, const Path& folder) {
   // Another holder only checks keys and writes a table or two.
-  constexpr auto kPatience = std::chrono::seconds(3);
-  constexpr auto kPause = std::chrono::milliseconds(20);
-  const auto deadline = std::chrono::steady_clock::now() + kPatience;
-  while (true) {
-    if (FileLock hold = context.locks.try_acquire(folder, Access::Exclusive)) return hold;
-    if (std::chrono::steady_clock::now() >= deadline) return context.locks.acquire(folder, Access::Exclusive);
-    std::this_thread::sleep_for(kPause);
-  }
+  if (FileLock hold = context.locks.try_acquire_within(folder, Access::Exclusive, std::chrono::seconds(3))) return hold;
+  return context.locks.acquire(folder, Access::Exclusive);
 }
 
 std::vector<RepeatedKey> repeated_keys(const KeyList& changed, const KeyList& others) {

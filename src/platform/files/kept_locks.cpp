@@ -1,5 +1,7 @@
 #include "platform/files/kept_locks.h"
 
+#include <thread>
+
 #include "platform/files/file_system.h"
 
 namespace quarn {
@@ -7,6 +9,16 @@ namespace quarn {
 FileLock KeptLocks::acquire(const Path& path, Access access) {
   if (const FileLock* lent = kept(path)) return *lent;
   return files_.locks().acquire(path, access);
+}
+
+FileLock KeptLocks::try_acquire_within(const Path& path, Access access, std::chrono::milliseconds patience) {
+  constexpr auto kPause = std::chrono::milliseconds(20);
+  const auto deadline = std::chrono::steady_clock::now() + patience;
+  while (true) {
+    if (FileLock lock = try_acquire(path, access)) return lock;
+    if (std::chrono::steady_clock::now() >= deadline) return {};
+    std::this_thread::sleep_for(kPause);
+  }
 }
 
 FileLock KeptLocks::try_acquire(const Path& path, Access access) {

@@ -3,6 +3,7 @@
 // would refuse a second hold, are lent the kept one, whatever access they ask for. Any other file is the lock table's.
 #pragma once
 
+#include <chrono>
 #include <map>
 #include <optional>
 #include <vector>
@@ -23,6 +24,9 @@ class KeptLocks {
   // As the lock table's, except for a kept file, which is lent.
   [[nodiscard]] FileLock acquire(const Path& path, Access access);
   [[nodiscard]] FileLock try_acquire(const Path& path, Access access);
+  // As try_acquire, asking again for up to patience while another holder is in the way: for holders that keep a file
+  // only for the moment of a short change.
+  [[nodiscard]] FileLock try_acquire_within(const Path& path, Access access, std::chrono::milliseconds patience);
   bool available(const Path& path, Access access) { return static_cast<bool>(try_acquire(path, access)); }
   // How this process holds the file, if it does: a kept file exclusively.
   std::optional<Access> held(const Path& path);
