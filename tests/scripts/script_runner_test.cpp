@@ -177,13 +177,14 @@ TEST_F(ScriptRunnerTest, ABadLineIsListedBeforeAnythingRuns) {
 
 // A statement whose command tells of its failure in a box alone still did not do its work: the run goes on past it,
 // and says so at its end. A command that only found nothing to do, or was told not to, did not fail.
+// The statement 表字段计算 on the table t with the formulas, ending with a comment line.
+std::string calculation(const std::string& formulas) {
+  return "*\n数据表名称=[t]\n计算范围=[]\n数据表与计算范围中所含表的关联字段表达式=[]\n若有重复的记录只处理第一个=否\n"
+         "计算公式=[" +
+         formulas + "]\n数据表与计算公式中所含表的关联字段表达式=[]\n生成文件=[]\n表字段计算\n*\n";
+}
+
 TEST_F(ScriptRunnerTest, AStepThatFailedWithAMessageIsCountedAtTheEnd) {
-  const auto calculation = [](const std::string& formulas) {
-    return "*\n数据表名称=[t]\n计算范围=[]\n数据表与计算范围中所含表的关联字段表达式=[]\n若有重复的记录只处理第一个="
-           "否\n"
-           "计算公式=[" +
-           formulas + "]\n数据表与计算公式中所含表的关联字段表达式=[]\n生成文件=[]\n表字段计算\n*\n";
-  };
   const std::string deduction =
       "*\n操作类型=扣减\n扣补目的表=[无此表]\n扣补目的表范围=[]\n扣补构成字段表达式=[x]\n扣补来源表=[t]\n"
       "扣补来源表范围=[]\n扣补处理号=1\n扣补处理\n*\n";
@@ -293,12 +294,6 @@ TEST_F(ScriptRunnerTest, EscapeOnABoxOfTheRunIsTheRunsEscape) {
 // or lets the failure end the statement alone: the items done, and the records done of the item that stopped, stay.
 TEST_F(ScriptRunnerTest, AfterAStopTheLogTellsWhatTheTableHolds) {
   context.interpreter.attach(Program("function f\nparameters x\nif x>1500\n暂停执行程序('停')\nendif\nreturn x+1"_gbk));
-  const auto calculation = [](const std::string& formulas) {
-    return "*\n数据表名称=[t]\n计算范围=[]\n数据表与计算范围中所含表的关联字段表达式=[]\n若有重复的记录只处理第一个="
-           "否\n"
-           "计算公式=[" +
-           formulas + "]\n数据表与计算公式中所含表的关联字段表达式=[]\n生成文件=[]\n表字段计算\n*";
-  };
   const auto append = [](const std::string& formulas) {
     return "*\n数据表名称=[t]\n欲追加的记录集=[<<t>>]\n是否计算并追加后按主键值汇总=否\n"
            "是否将所追加的记录集的所有字段合并到数据表中=否\n限定追加记录集的字段列表=[]\n公式列表=[" +
