@@ -1,4 +1,6 @@
+#include <QMainWindow>
 #include <QMdiSubWindow>
+#include <QMenuBar>
 
 #include "app/sample_document.h"
 #include "platform/text/error.h"
@@ -122,6 +124,23 @@ TEST_F(Windows, AModalDocumentSavesByKeyAndGivesTheCurrentOneBack) {
   }
   EXPECT_THAT(events, ElementsAre("modal:save", "modal:closed", "returned"));
   EXPECT_EQ(current(), "a");
+}
+
+// A window closed during an action is deleted only when the action ends.
+TEST_F(Windows, AClosedMaximisedWindowLeavesItsNameNeitherInTheTitleNorInTheMenuBar) {
+  const std::string title = shell().main_window.windowTitle().toStdString();
+  act([&] {
+    SampleDocument& a = shell().windows.add(std::make_unique<SampleDocument>(DocumentKind::Script, "a", events));
+    WindowList::frame_of(a)->showMaximized();
+    SampleDocument& b = shell().windows.add(std::make_unique<SampleDocument>(DocumentKind::Script, "b", events));
+    WindowList::frame_of(b)->showMaximized();
+    a.close();
+    WindowList::frame_of(b)->showNormal();
+    b.close();
+  });
+  EXPECT_EQ(shell().main_window.windowTitle().toStdString(), title);
+  QMenuBar& bar = *static_cast<QMainWindow&>(shell().main_window).menuBar();
+  EXPECT_EQ(bar.cornerWidget(Qt::TopRightCorner), nullptr);
 }
 
 TEST_F(Windows, ArrangingResizesTableEditorsOnly) {

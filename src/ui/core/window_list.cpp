@@ -250,6 +250,9 @@ void WindowList::forget(QWidget& window) {
   if (active_ == &window) active_ = nullptr;
 
   if (QMdiSubWindow* frame = frame_of(window)) {
+    // Until it is deleted, a hidden frame that is still maximised is taken for one that is shown: restoring the window
+    // that was maximised after it would put its buttons back in the menu bar and leave its name in the main title.
+    if (frame->isMaximized()) frame->showNormal();
     frame->hide();
     delete_when_idle(frame);
     show_topmost();
