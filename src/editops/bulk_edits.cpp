@@ -1,5 +1,6 @@
 #include "editops/bulk_edits.h"
 
+#include "editor/lists/written_names.h"
 #include "platform/text/chars.h"
 
 namespace quarn {
@@ -10,10 +11,13 @@ constexpr std::size_t kStemSize = kMaxFieldNameSize - 3;
 
 }  // namespace
 
-void write_all_or_none(Document& document, const std::function<void(Table&)>& write) {
+std::optional<std::vector<std::size_t>> write_all_or_none(Document& document, const std::function<void(Table&)>& write,
+                                                          std::string_view operation) {
   Table changed = document.table();
   write(changed);
-  document.write_cells([&](Table& table) { table = changed; });
+  std::optional<std::vector<std::size_t>> paired = pair_written_names(document, document.table(), changed, operation);
+  if (paired) document.write_cells([&](Table& table) { table = std::move(changed); });
+  return paired;
 }
 
 void note_new_data(Document& document) {

@@ -3,15 +3,20 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "editor/document.h"
 
 namespace quarn {
 
-// As Document::write_cells, but when write throws no cell has changed.
-void write_all_or_none(Document& document, const std::function<void(Table&)>& write);
+// As Document::write_cells, but when write throws no cell has changed. The names it writes take their elements' keys
+// with them (pair_written_names); when one cannot, the user is told, nothing is written and nothing is returned. Else
+// the display positions of the columns so filled besides those that write wrote. operation names it in that message.
+std::optional<std::vector<std::size_t>> write_all_or_none(Document& document, const std::function<void(Table&)>& write,
+                                                          std::string_view operation);
 
 // Has the next move run every input check, and the look-up of element names be made anew.
 void note_new_data(Document& document);

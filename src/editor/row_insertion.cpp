@@ -24,6 +24,26 @@ void fill_cell(Document& document, Cell cell, const Value& value) {
   }
 }
 
+void take_values_of_master(Document& document, Row record, const Document& master) {
+  for (const Column& source : master.table().columns()) {
+    const std::optional<std::size_t> column = document.gridexistfieldnumber(source.field().name);
+    if (column && !source.field().is_memo()) {
+      fill_cell(document, {record, *column}, source.value(master.current().record));
+    }
+  }
+}
+
+// The record that is to follow a row inserted beside neighbour, or kNoRow at the end. Without a neighbour, the row goes
+// before or after all the hidden ones.
+Row record_to_follow(const RowView& view, Row neighbour, InsertAt where) {
+  const Rows& order = view.order();
+  if (where == InsertAt::Before) return neighbour == kNoRow && !order.empty() ? order.front() : neighbour;
+  const auto place = std::ranges::find(order, neighbour);
+  return place == order.end() || place + 1 == order.end() ? kNoRow : place[1];
+}
+
+}  // namespace
+
 // Texts and numbers stand in for each other; no other pair of types does.
 std::optional<Value> gathered_value(const Column& source, Row record, ValueType wanted) {
   const Value value = source.value(record);
@@ -60,26 +80,6 @@ bool holds_element(Document& document, const Table& source, Row record) {
   }
   return true;
 }
-
-void take_values_of_master(Document& document, Row record, const Document& master) {
-  for (const Column& source : master.table().columns()) {
-    const std::optional<std::size_t> column = document.gridexistfieldnumber(source.field().name);
-    if (column && !source.field().is_memo()) {
-      fill_cell(document, {record, *column}, source.value(master.current().record));
-    }
-  }
-}
-
-// The record that is to follow a row inserted beside neighbour, or kNoRow at the end. Without a neighbour, the row goes
-// before or after all the hidden ones.
-Row record_to_follow(const RowView& view, Row neighbour, InsertAt where) {
-  const Rows& order = view.order();
-  if (where == InsertAt::Before) return neighbour == kNoRow && !order.empty() ? order.front() : neighbour;
-  const auto place = std::ranges::find(order, neighbour);
-  return place == order.end() || place + 1 == order.end() ? kNoRow : place[1];
-}
-
-}  // namespace
 
 bool grid_adds_rows(const Document& document) {
   return !document.kind.dbfisryjbxx && !document.has_option(EditOption::NoNewRows) &&

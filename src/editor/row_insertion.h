@@ -1,6 +1,8 @@
 // New blank rows in an editor, and the ways of filling them from another row.
 #pragma once
 
+#include <optional>
+
 #include "editor/document.h"
 
 namespace quarn {
@@ -19,6 +21,12 @@ void append_grid_row(Document& document);
 
 // Copies every value of one record into another, and remembers them.
 void copyfromlastrec(Document& document, Row from, Row to);
+
+// The value of a source record for a column of the wanted type; texts and numbers stand in for each other. A record
+// past the end gives an empty value.
+std::optional<Value> gathered_value(const Column& source, Row record, ValueType wanted);
+// False, after a message naming the width, when the document's key or name field would cut the source record's value.
+bool holds_element(Document& document, const Table& source, Row record);
 
 // Fills the current row from a record of source, by field name, and runs every formula on it. A record past the end
 // empties those columns.

@@ -116,18 +116,23 @@ class ColumnPaste {
 
   void overwrite(std::size_t position, const Column& values, const Rows& partners) {
     const GridColumn& column = target_.column(position);
+    std::vector<std::size_t> written{position};
     if (!column.computed || key_alone_) {
-      target_.write_cells([&](Table& table) {
+      std::vector<Row> unfit;
+      const auto paired = write_all_or_none(target_, [&](Table& table) {
         for (Row row = 0; row < partners.size(); ++row) {
           if (partners[row] == kNoRow) continue;
           const std::optional<Value> value = pasted_value(table.field(column.field), values.value(partners[row]));
           if (!value || !store_if_fits(table, target_.view().record_at(row), column.field, *value)) {
-            unfit_.add(row + 1, position, column.name);
+            unfit.push_back(row + 1);
           }
         }
-      });
+      }, "粘贴"_gbk);
+      if (!paired) return;
+      for (const Row row : unfit) unfit_.add(row, position, column.name);
+      written.insert(written.end(), paired->begin(), paired->end());
     }
-    dozdautocompute(target_, position, RowSpan::all());
+    dozdautocompute(target_, written, RowSpan::all());
   }
 
   Document& target_;

@@ -15,6 +15,8 @@
 #include "editor/formulas/auto_formulas.h"
 #include "editor/input/cell_moves.h"
 #include "editor/input/cell_text.h"
+#include "editor/lists/name_source.h"
+#include "editor/lists/written_names.h"
 #include "editor/relations/links.h"
 #include "platform/text/chars.h"
 #include "platform/text/gbk.h"
@@ -59,13 +61,15 @@ class TextPaste {
     const Table staged = stage();
     const KeptCells kept = cells_that_stay(staged.row_count());
     if (!test_expofduplicate(document_, staged, records_once_cut(kept))) return;
+    if (!names_have_elements(document_, pasted_names(staged), "粘贴"_gbk)) return;
     take_block_from_source(kept);
 
     const Row added = add_missing_rows(staged.row_count());
     const RowSpan rows{first_row_, std::min(staged.row_count(), document_.view().row_count() - first_row_)};
     if (rows.count == 0) return;
-    write(staged, rows);
-    run_formulas(rows, added);
+    const std::optional<std::vector<std::size_t>> paired = write(staged, rows);
+    if (!paired) return;
+    run_formulas(rows, added, *paired);
     note_new_data(document_);
     if (block_source_) mark_as_block(rows);
     if (unfit_.count() > 0) document_.context().host.message(unfit_.report("粘贴"_gbk));
@@ -86,6 +90,19 @@ class TextPaste {
       }
     }
     return staged;
+  }
+
+  // The names that the text puts into the column of element names, if it reaches that column, row by row.
+  std::vector<WrittenName> pasted_names(const Table& staged) const {
+    std::vector<WrittenName> names;
+    const auto target = std::ranges::find_if(
+        targets_, [this](std::size_t position) { return is_element_name_column(document_, position); });
+    if (target == targets_.end()) return names;
+    const Column& cells = staged.column(static_cast<std::size_t>(target - targets_.begin()));
+    const Row present = document_.view().row_count() - first_row_;
+    const Row landing = view_may_grow() ? staged.row_count() : std::min(staged.row_count(), present);
+    for (Row row = 0; row < landing; ++row) names.push_back({first_row_ + row, std::string(cells.cell(row))});
+    return names;
   }
 
   bool moves_block() const {
@@ -143,8 +160,8 @@ class TextPaste {
     return missing;
   }
 
-  void write(const Table& staged, RowSpan rows) {
-    write_all_or_none(document_, [&](Table& table) {
+  std::optional<std::vector<std::size_t>> write(const Table& staged, RowSpan rows) {
+    return write_all_or_none(document_, [&](Table& table) {
       for (std::size_t column = 0; column < targets_.size(); ++column) {
         const std::size_t position = targets_[column];
         for (Row row = 0; row < rows.count; ++row) {
@@ -159,18 +176,23 @@ class TextPaste {
                          staged.column(column).cell(row));
         }
       }
-    });
+    }, "粘贴"_gbk);
   }
 
-  void run_formulas(RowSpan rows, Row added) {
+  // paired: the columns that the pasted names filled.
+  void run_formulas(RowSpan rows, Row added, const std::vector<std::size_t>& paired) {
     const WithoutPictures quiet(document_);
-    doautoformula(document_, items_of_written_columns(), rows);
+    std::vector<std::size_t> written = targets_;
+    for (const std::size_t position : paired) {
+      if (std::ranges::find(written, position) == written.end()) written.push_back(position);
+    }
+    doautoformula(document_, items_of_written_columns(written), rows);
     if (added > 0) doautoformula(document_, items_of_new_rows(), {rows.first + rows.count - added, added});
   }
 
-  std::vector<std::size_t> items_of_written_columns() const {
+  std::vector<std::size_t> items_of_written_columns(const std::vector<std::size_t>& written) const {
     std::set<std::size_t> items;
-    for (const std::size_t position : targets_) {
+    for (const std::size_t position : written) {
       for (const std::size_t item : items_started_by(document_, position)) {
         const FormulaGroup& group = document_.accessory.efx[document_.plan[item].group];
         if (group.trigger != FormulaTrigger::AllRecords || group.period != RunPeriod::Unset) items.insert(item);

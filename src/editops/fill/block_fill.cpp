@@ -151,15 +151,19 @@ void fill_marks(Document& document, FillKind kind, const KeptCells& kept) {
   if (columns.empty() || records.empty()) return;
 
   UnfitCells unfit;
-  write_all_or_none(document, [&](Table& table) {
+  const std::optional<std::vector<std::size_t>> paired = write_all_or_none(document, [&](Table& table) {
     for (const std::size_t position : columns) {
       const GridColumn& column = document.column(position);
       const Refuse refuse = [&](Row record) { unfit.add(document.view().row_of(record) + 1, position, column.name); };
       const Rows filled = without_kept(records, position, kept);
       if (!filled.empty()) fill(table, column.field, filled, kind, refuse);
     }
-  });
+  }, "填充"_gbk);
+  if (!paired) return;
   document.edit.xmdmneedreindex = true;
+  for (const std::size_t position : *paired) {
+    if (std::ranges::find(columns, position) == columns.end()) columns.push_back(position);
+  }
   const Row first = document.view().row_of(records.front());
   dozdautocompute(document, columns, {first, document.view().row_of(records.back()) - first + 1});
   if (unfit.count() > 0) document.context().host.message(unfit.report("填充"_gbk));

@@ -3,7 +3,9 @@
 #include <functional>
 #include <string>
 
+#include "editops/bulk_edits.h"
 #include "platform/text/chars.h"
+#include "platform/text/gbk.h"
 
 namespace quarn {
 namespace {
@@ -14,11 +16,12 @@ void edit_texts(Document& document, std::size_t position, const std::function<st
   if (!column.bound() || document.table().field(column.field).value_type() != ValueType::Text) return;
   Rows records = marked_shown_records(document);
   if (records.empty()) records = document.view().shown();
-  document.write_cells([&](Table& table) {
+  // Aligning leaves every name as it is; only a replacement can give one that must be looked up.
+  const auto written = write_all_or_none(document, [&](Table& table) {
     for (const Row record : records)
       table.set_cell(record, column.field, edit(table.column(column.field).cell(record)));
-  });
-  document.edit.xmdmneedreindex = true;
+  }, "替换"_gbk);
+  if (written) document.edit.xmdmneedreindex = true;
 }
 
 }  // namespace

@@ -58,7 +58,6 @@ class ToldCauses final : public DocumentListener {
   bool unkeyed_name_ = false;
 };
 
-std::string in_quotes(std::string_view text) { return "“"_gbk + std::string(text) + "”"_gbk; }
 
 // Where the keys of the table's rows come from.
 std::string source_of_keys(const Document& document) {
@@ -108,6 +107,8 @@ std::string why_not_typed(Document& document, ReadOnlyCause cause) {
 }
 
 }  // namespace
+
+std::string in_quotes(std::string_view text) { return "“"_gbk + std::string(text) + "”"_gbk; }
 
 bool is_write_protected(const Accessory& accessory, std::string_view field) {
   return contains(accessory.writeprotectfields, between_commas(field));

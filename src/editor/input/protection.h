@@ -1,11 +1,15 @@
 // Which cells of an editor the user cannot change, and how that is shown.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "editor/document.h"
 
 namespace quarn {
+
+// The text between Chinese quotation marks, as messages name a column or a value.
+std::string in_quotes(std::string_view text);
 
 bool is_write_protected(const Accessory& accessory, std::string_view field);
 // Marks the document changed when that makes a difference.

@@ -1,4 +1,7 @@
 // Names typed into a table that takes its elements' keys with their names, whichever way the cell is left.
+#include <QApplication>
+#include <QClipboard>
+
 #include "support/journey/editor_journey.h"
 #include "ui/editor/grid/data_grid.h"
 #include "ui/widgets/list_box.h"
@@ -142,6 +145,24 @@ TEST_F(NameTypingJourney, ANameStaysAsTypedWithoutASourceAndInAnElementTable) {
   type_into(0, "姓名", "李四\t");
   EXPECT_EQ(box_text(), "");
   EXPECT_EQ(shown(), "0009|李四") << "a name typed into an element table renames the element";
+}
+
+
+// Names pasted as a block, as from a spreadsheet, take their keys as typed ones do, or are not pasted at all.
+TEST_F(NameTypingJourney, NamesPastedAsABlockTakeTheirKeysOrAreRefusedWhole) {
+  const Path bonuses = open_bonuses();
+  QApplication::clipboard()->setText("钱八\t5\n王五\t9\n");
+  right_click_on(cell(0, "姓名"));
+  choose({"无源粘贴"});
+  expect_message("第1行“钱八”不是源记录集中的姓名，无法确定其编号。");
+  EXPECT_EQ(shown(), "0001|张三|800");
+
+  QApplication::clipboard()->setText("李四\t5\n王五\t9\n");
+  right_click_on(cell(0, "姓名"));
+  choose({"无源粘贴"});
+  EXPECT_EQ(shown(), "0002|李四|5; 0004|王五|9");
+  press("Ctrl+S");
+  EXPECT_THAT(rows_of(stored(bonuses)), ElementsAre("0002|李四|5", "0004|王五|9"));
 }
 
 }  // namespace
