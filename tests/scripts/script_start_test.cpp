@@ -13,8 +13,6 @@ namespace quarn {
 namespace {
 
 using testing::ElementsAre;
-using testing::HasSubstr;
-using testing::IsEmpty;
 using testing::StartsWith;
 
 // 工资 gets the amounts of 加班 and then of 奖金, by a loop that names only the first; the result is archived.
@@ -48,7 +46,7 @@ TEST_F(ScriptStartTest, NoRunStartsWhileAnotherProgramHoldsAFileThatItReadsOrCha
   for (const char* held : {"奖金.dbf", "工资.dbf", "存档/工资.dbf"}) {
     const HeldElsewhere other(path(held), Access::Window);
     EXPECT_FALSE(start(kMonth)) << held;
-    EXPECT_THAT(host.questions, IsEmpty());
+    EXPECT_THAT(host.questions, testing::IsEmpty());
     EXPECT_EQ(take_messages(),
               "不能运行:以下文件正被其他用户或程序使用\n" + std::string(held) + "\n请关闭相关文件后再运行");
     EXPECT_EQ(host.log, "");
@@ -110,7 +108,7 @@ TEST_F(ScriptStartTest, ATableThatCannotBeOpenedStopsTheRunWithAQuestion) {
     // Told to go on, the run does the rest, and its end says what failed.
     host.questions.clear();
     host.answers = {Answer::No, Answer::Yes};
-    EXPECT_THAT(run(kMonth), HasSubstr("****本程序有1个步骤出错未能完成\n"));
+    EXPECT_THAT(run(kMonth), testing::HasSubstr("****本程序有1个步骤出错未能完成\n"));
     EXPECT_FALSE(finished);
     EXPECT_THAT(host.messages, ElementsAre("报告:过程程序t已运行至程序结束,但有1个步骤出错未能完成\n请调试有关程序"));
     EXPECT_EQ(pay(), "01|140.00");

@@ -85,13 +85,12 @@ TEST_F(NameTypingJourney, SavingOrClosingWhileANameIsTypedLooksItUpFirst) {
   press("Esc");
   EXPECT_EQ(cell_box_text(), "张三");
 
-  type_into(0, "姓名", "赵六");
-  press("Ctrl+S");
-  expect_message("无此姓名的输入代码");
-  EXPECT_EQ(cell_box_text(), "张三");
-  type_into(0, "姓名", "赵六");
-  press("Down");
-  expect_message("无此姓名的输入代码");
+  for (const char* key : {"Ctrl+S", "Down"}) {
+    type_into(0, "姓名", "赵六");
+    press(key);
+    expect_message("无此姓名的输入代码");
+    EXPECT_EQ(cell_box_text(), "张三") << key;
+  }
   EXPECT_EQ(shown(), "0001|张三|800");
   EXPECT_EQ(current_cell(), "0:姓名");
 
