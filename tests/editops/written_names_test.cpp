@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "editing_test.h"
+#include "editops/clipboard/copying.h"
+#include "editops/clipboard/insert_paste.h"
 #include "editops/clipboard/text_paste.h"
 #include "editops/fill/block_fill.h"
 #include "editops/fill/column_text.h"
@@ -73,6 +75,19 @@ TEST_F(WrittenNamesTest, WithoutASourceNamesStayAsPastedAndTheFirstTells) {
   EXPECT_EQ(shown(list), "0001|王五|70; |王五|5");
   ASSERT_EQ(host.messages.size(), 1);
   EXPECT_THAT(host.messages[0], testing::StartsWith("“李四”作为姓名填入，本行的编号未随之填入。"));
+}
+
+// A column of names pasted from the people, row by row by the key: two people are called 赵六, the key says which.
+TEST_F(WrittenNamesTest, ColumnsMatchedByTheKeyBringTheirNamesWithIt) {
+  Document& list = bonuses({"0004|赵陆|5", "0003|王五|3"});
+  Document& people = open(data_folder / "people.ry");
+  markcolumn(people, 1);
+  copy_marks(people, CopyKind::Copy);
+  stand_on(list, 0, 1);
+  host.answers = {Answer::Yes};
+  insert_paste(list, InsertAt::After, [](const Table&, const Table&) { return std::nullopt; });
+  EXPECT_EQ(shown(list), "0004|赵六|5; 0003|王五|3");
+  EXPECT_THAT(host.messages, IsEmpty());
 }
 
 }  // namespace

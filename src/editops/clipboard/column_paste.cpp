@@ -58,7 +58,8 @@ class ColumnPaste {
                      .default_fields = !own_copy_ && share_a_link_field(target, source) ? DefaultFields::WithoutName
                                                                                         : DefaultFields::None})),
         key_alone_(pasted_.column_count() == 1 && pasted_.field(0).name == key_),
-        by_link_field_(!own_copy_ && both_have_link_field(target, source)) {}
+        by_link_field_(!own_copy_ && both_have_link_field(target, source)),
+        by_key_(!own_copy_ && !by_link_field_ && !key_alone_ && share_a_link_field(target, source)) {}
 
   bool run(const AskKeyPair& ask_key_pair) {
     const std::optional<Rows> partners = match_rows(ask_key_pair);
@@ -119,7 +120,7 @@ class ColumnPaste {
     std::vector<std::size_t> written{position};
     if (!column.computed || key_alone_) {
       std::vector<Row> unfit;
-      const auto paired = write_all_or_none(target_, [&](Table& table) {
+      const auto write = [&](Table& table) {
         for (Row row = 0; row < partners.size(); ++row) {
           if (partners[row] == kNoRow) continue;
           const std::optional<Value> value = pasted_value(table.field(column.field), values.value(partners[row]));
@@ -127,7 +128,15 @@ class ColumnPaste {
             unfit.push_back(row + 1);
           }
         }
-      }, "粘贴"_gbk);
+      };
+      std::optional<std::vector<std::size_t>> paired;
+      if (by_key_) {
+        // Each row takes the name of the row of the same key, so that name and key stay together as they were there.
+        target_.write_cells(write);
+        paired.emplace();
+      } else {
+        paired = write_all_or_none(target_, write, "粘贴"_gbk);
+      }
       if (!paired) return;
       for (const Row row : unfit) unfit_.add(row, position, column.name);
       written.insert(written.end(), paired->begin(), paired->end());
@@ -143,6 +152,7 @@ class ColumnPaste {
   const Table pasted_;
   const bool key_alone_;  // nothing but the element key is pasted, which then cannot serve to match the rows
   const bool by_link_field_;
+  const bool by_key_;  // the rows are matched by the element key
   UnfitCells unfit_;  // the cells of overwritten columns that keep their value, since it cannot take the new one
 };
 
