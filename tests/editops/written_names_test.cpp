@@ -90,5 +90,21 @@ TEST_F(WrittenNamesTest, ColumnsMatchedByTheKeyBringTheirNamesWithIt) {
   EXPECT_THAT(host.messages, IsEmpty());
 }
 
+// Columns pasted by a key pair: a name of nobody keeps the other pasted columns out as well.
+TEST_F(WrittenNamesTest, ARefusedNameColumnLeavesTheOtherColumnsOfThePasteUnwritten) {
+  Document& list = bonuses({"0001|张三|800"});
+  Document& sheet = open("行 C(1), 姓名 C(8), 部门 C(4)", {"a|钱八|三"});
+  markcolumn(sheet, 1);
+  markcolumn(sheet, 2);
+  copy_marks(sheet, CopyKind::Copy);
+  stand_on(list, 0, 2);
+  host.answers = {Answer::Yes};
+  insert_paste(list, InsertAt::After, [](const Table&, const Table&) { return std::string(); });
+  EXPECT_EQ(structure_of(list.table()), "编号 C(6), 姓名 C(8), 金额 N(6)");
+  EXPECT_EQ(shown(list), "0001|张三|800");
+  EXPECT_FALSE(list.datachanged());
+  EXPECT_THAT(host.messages, ElementsAre(testing::StartsWith("第1行“钱八”不是源记录集中的姓名")));
+}
+
 }  // namespace
 }  // namespace quarn
