@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "editing_test.h"
+#include "editops/clipboard/copying.h"
+#include "editops/clipboard/insert_paste.h"
 #include "editops/clipboard/text_paste.h"
 #include "editops/fill/block_fill.h"
 #include "editops/fill/column_text.h"
@@ -73,6 +75,35 @@ TEST_F(WrittenNamesTest, WithoutASourceNamesStayAsPastedAndTheFirstTells) {
   EXPECT_EQ(shown(list), "0001|王五|70; |王五|5");
   ASSERT_EQ(host.messages.size(), 1);
   EXPECT_THAT(host.messages[0], testing::StartsWith("“李四”作为姓名填入，本行的编号未随之填入。"));
+}
+
+// A column of names pasted from the people, row by row by the key: two people are called 赵六, the key says which.
+TEST_F(WrittenNamesTest, ColumnsMatchedByTheKeyBringTheirNamesWithIt) {
+  Document& list = bonuses({"0004|赵陆|5", "0003|王五|3"});
+  Document& people = open(data_folder / "people.ry");
+  markcolumn(people, 1);
+  copy_marks(people, CopyKind::Copy);
+  stand_on(list, 0, 1);
+  host.answers = {Answer::Yes};
+  insert_paste(list, InsertAt::After, [](const Table&, const Table&) { return std::nullopt; });
+  EXPECT_EQ(shown(list), "0004|赵六|5; 0003|王五|3");
+  EXPECT_THAT(host.messages, IsEmpty());
+}
+
+// Columns pasted by a key pair: a name of nobody keeps the other pasted columns out as well.
+TEST_F(WrittenNamesTest, ARefusedNameColumnLeavesTheOtherColumnsOfThePasteUnwritten) {
+  Document& list = bonuses({"0001|张三|800"});
+  Document& sheet = open("行 C(1), 姓名 C(8), 部门 C(4)", {"a|钱八|三"});
+  markcolumn(sheet, 1);
+  markcolumn(sheet, 2);
+  copy_marks(sheet, CopyKind::Copy);
+  stand_on(list, 0, 2);
+  host.answers = {Answer::Yes};
+  insert_paste(list, InsertAt::After, [](const Table&, const Table&) { return std::string(); });
+  EXPECT_EQ(structure_of(list.table()), "编号 C(6), 姓名 C(8), 金额 N(6)");
+  EXPECT_EQ(shown(list), "0001|张三|800");
+  EXPECT_FALSE(list.datachanged());
+  EXPECT_THAT(host.messages, ElementsAre(testing::StartsWith("第1行“钱八”不是源记录集中的姓名")));
 }
 
 }  // namespace

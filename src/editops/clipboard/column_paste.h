@@ -18,8 +18,8 @@ using AskKeyPair = std::function<std::optional<std::string>(const Table& target,
 bool share_a_link_field(const Document& one, const Document& other);
 
 // New columns go in at position; about a name that another editor's column shares with one of target's, the user is
-// asked. Rows are matched by 关联, else by the element key, else by a key pair. False when nothing was pasted because
-// there is no such pair.
+// asked. Rows are matched by 关联, else by the element key, else by a key pair. False when nothing was pasted: there is
+// no such pair, or the user has been told of names that it would write without their elements' keys.
 bool paste_columns(Document& target, const Document& source, std::size_t position, const AskKeyPair& ask_key_pair);
 
 }  // namespace quarn
