@@ -50,6 +50,19 @@ TEST_F(WrittenNamesTest, ANameOfNoElementOrOfSeveralStopsThePasteBeforeAnythingI
                           "代码选取。"));
 }
 
+// Only the names that change are looked up; the keys they bring are checked as pasted keys are.
+TEST_F(WrittenNamesTest, APasteLooksUpTheNamesItChangesAndChecksTheKeysTheyBring) {
+  Document& list = bonuses({"0004|赵六|5", "0002|李四|3"});
+  paste(list, 0, 1, "赵六\t7\r\n");
+  EXPECT_EQ(shown(list), "0004|赵六|7; 0002|李四|3") << "赵六 is two people, but this row's is known";
+  EXPECT_THAT(host.messages, IsEmpty());
+
+  list.accessory.expofduplicatewheninput = to_gbk("编号");
+  paste(list, 0, 1, "李四\r\n");
+  EXPECT_EQ(shown(list), "0004|赵六|7; 0002|李四|3");
+  EXPECT_THAT(host.messages, ElementsAre("发现被复制数据中字段[编号]有值0002重复,不可操作"));
+}
+
 TEST_F(WrittenNamesTest, FillingAndReplacingNamesMoveTheKeysWithThem) {
   Document& list = bonuses({"0001|张三|1", "0002|李四|2", "0003|王五|3"});
   mark_block(list, 0, 1, 2, 1);

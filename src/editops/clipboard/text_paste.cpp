@@ -60,8 +60,11 @@ class TextPaste {
     if (targets_.empty()) return;
     const Table staged = stage();
     const KeptCells kept = cells_that_stay(staged.row_count());
-    if (!test_expofduplicate(document_, staged, records_once_cut(kept))) return;
-    if (!names_have_elements(document_, pasted_names(staged), "粘贴"_gbk)) return;
+    const Table present = records_once_cut(kept);
+    if (!test_expofduplicate(document_, staged, present)) return;
+    const std::vector<WrittenName> names = pasted_names(staged, present);
+    if (!names_have_elements(document_, names, "粘贴"_gbk)) return;
+    if (!test_expofduplicate(document_, values_of_elements(document_, names), present)) return;
     take_block_from_source(kept);
 
     const Row added = add_missing_rows(staged.row_count());
@@ -92,16 +95,23 @@ class TextPaste {
     return staged;
   }
 
-  // The names that the text puts into the column of element names, if it reaches that column, row by row.
-  std::vector<WrittenName> pasted_names(const Table& staged) const {
+  // The names that the text puts into the column of element names, if it reaches that column, where they differ from
+  // those of the rows as they are when the paste arrives (present).
+  std::vector<WrittenName> pasted_names(const Table& staged, const Table& present) const {
     std::vector<WrittenName> names;
     const auto target = std::ranges::find_if(
         targets_, [this](std::size_t position) { return is_element_name_column(document_, position); });
     if (target == targets_.end()) return names;
     const Column& cells = staged.column(static_cast<std::size_t>(target - targets_.begin()));
-    const Row present = document_.view().row_count() - first_row_;
-    const Row landing = view_may_grow() ? staged.row_count() : std::min(staged.row_count(), present);
-    for (Row row = 0; row < landing; ++row) names.push_back({first_row_ + row, std::string(cells.cell(row))});
+    const std::size_t field = document_.column(*target).field;
+    const RowView& view = document_.view();
+    const Row existing = view.row_count() - first_row_;
+    const Row landing = view_may_grow() ? staged.row_count() : std::min(staged.row_count(), existing);
+    for (Row row = 0; row < landing; ++row) {
+      const std::string_view name = trim(cells.cell(row));
+      const std::string_view old = row < existing ? trim(present.column(field).cell(view.record_at(first_row_ + row))) : "";
+      if (name != old) names.push_back({first_row_ + row, std::string(name)});
+    }
     return names;
   }
 

@@ -97,6 +97,36 @@ bool names_have_elements(Document& document, const std::vector<WrittenName>& nam
   return all_have_elements(document, ElementsByName(source.xmdmdbfeditfrom()), names, operation);
 }
 
+Table values_of_elements(Document& document, const std::vector<WrittenName>& names) {
+  const std::optional<std::size_t> column = name_column(document);
+  NameSource& names_source = document.attachment<NameSource>();
+  if (!column || names_source.typing_in(*column) != NameTyping::FromSource) return {};
+  const Table& source = names_source.editfromdbf().value();
+  std::vector<std::size_t> fields;
+  std::vector<std::size_t> froms;
+  for (std::size_t position = 0; position < document.columns().size(); ++position) {
+    const GridColumn& target = document.column(position);
+    const std::optional<std::size_t> from = target.bound() ? source.find(target.name) : std::nullopt;
+    if (!from || position == *column || std::ranges::find(fields, target.field) != fields.end()) continue;
+    fields.push_back(target.field);
+    froms.push_back(*from);
+  }
+  Table brought = document.table().pick_columns(fields).pick({});
+  const ElementsByName elements(names_source.xmdmdbfeditfrom());
+  for (const WrittenName& written : names) {
+    const Rows& found = elements.with(trim(written.name));
+    if (found.size() != 1) continue;
+    const Row row = brought.row_count();
+    brought.append_blank(1);
+    for (std::size_t index = 0; index < fields.size(); ++index) {
+      const std::optional<Value> value =
+          gathered_value(source.column(froms[index]), found.front(), brought.field(index).value_type());
+      if (value) store_if_fits(brought, row, index, *value);
+    }
+  }
+  return brought;
+}
+
 std::optional<std::vector<std::size_t>> pair_written_names(Document& document, const Table& before, Table& after,
                                                            std::string_view operation) {
   const std::optional<std::size_t> column = name_column(document);

@@ -24,6 +24,11 @@ struct WrittenName {
 // rows' keys stay as they were, and is true.
 bool names_have_elements(Document& document, const std::vector<WrittenName>& names, std::string_view operation);
 
+// The values that the names bring with them from their elements, one record for each name that is not blank, in the
+// document's fields other than the name's: what a duplicate check must see besides the names themselves. No fields
+// where names are not taken from a source. Every name must have its element, as names_have_elements tells.
+Table values_of_elements(Document& document, const std::vector<WrittenName>& names);
+
 // For the rows whose name after differs from the one before: pairs each with its element, whose values (key and all)
 // go into the rest of the row as a pick from the list puts them; a name made blank empties them. When that cannot be
 // done, as names_have_elements tells, nothing is returned and after must not be written. Otherwise the display
