@@ -103,6 +103,31 @@ TEST_F(WrittenNamesTest, ColumnsMatchedByTheKeyBringTheirNamesWithIt) {
   EXPECT_THAT(host.messages, IsEmpty());
 }
 
+// Rows pasted in from a sheet without keys take them by their names; a row that brings its key keeps it.
+TEST_F(WrittenNamesTest, RowsArrivingWithNamesButNoKeysTakeTheirElementsKeys) {
+  Document& list = bonuses({"0001|张三|800"});
+  Document& sheet = open("姓名 C(8), 金额 N(6)", {"李四|5", "钱八|6"});
+  const auto paste_rows = [&](std::initializer_list<Row> rows) {
+    mark_rows(sheet, rows);
+    copy_marks(sheet, CopyKind::Copy);
+    stand_on(list, 0);
+    insert_paste(list, InsertAt::After, [](const Table&, const Table&) { return std::nullopt; });
+    clearmarkblock(sheet);
+  };
+  paste_rows({0, 1});
+  EXPECT_EQ(shown(list), "0001|张三|800");
+  EXPECT_THAT(host.messages, ElementsAre(testing::StartsWith("第3行“钱八”不是源记录集中的姓名")));
+  paste_rows({0});
+  EXPECT_EQ(shown(list), "0001|张三|800; 0002|李四|5");
+
+  Document& keyed = open("编号 C(6), 姓名 C(8), 金额 N(6)", {"0005|赵六|9"});
+  mark_rows(keyed, {0});
+  copy_marks(keyed, CopyKind::Copy);
+  stand_on(list, 1);
+  insert_paste(list, InsertAt::After, [](const Table&, const Table&) { return std::nullopt; });
+  EXPECT_EQ(shown(list), "0001|张三|800; 0002|李四|5; 0005|赵六|9");
+}
+
 // Columns pasted by a key pair: a name of nobody keeps the other pasted columns out as well.
 TEST_F(WrittenNamesTest, ARefusedNameColumnLeavesTheOtherColumnsOfThePasteUnwritten) {
   Document& list = bonuses({"0001|张三|800"});

@@ -100,7 +100,7 @@ bool insert_rows(Document& target, Document& source, InsertAt where) {
   UnfitCells* const blanked = moves ? nullptr : &unfit;
   Table pasted = savetodbf(source, what);
   if (!blank_unreadable_texts(target, pasted, rows_above, blanked)) return false;
-  if (apprecordsautocompute(target, pasted, rows_above, before, neighbour, blanked) == kNoRow) {
+  if (apprecordsautocompute(target, pasted, rows_above, before, neighbour, blanked, "粘贴"_gbk) == kNoRow) {
     return false;
   }
 

@@ -6,6 +6,7 @@
 #include "editops/column_structure.h"
 #include "editor/formulas/auto_formulas.h"
 #include "platform/table/key_index.h"
+#include "platform/text/gbk.h"
 
 namespace quarn {
 namespace {
@@ -41,7 +42,8 @@ void append_record_set(Document& document, const Table& records, AppendMode mode
   if (mode.add_fields) add_missing_columns(document, records);
   const Row rows_above = document.view().row_count();
   const Row neighbour = rows_above == 0 ? kNoRow : document.view().shown().back();
-  if (apprecordsautocompute(document, records.pick(*wanted), rows_above, kNoRow, neighbour) != kNoRow) {
+  if (apprecordsautocompute(document, records.pick(*wanted), rows_above, kNoRow, neighbour, nullptr, "追加"_gbk) !=
+      kNoRow) {
     note_new_data(document);
   }
 }

@@ -1,5 +1,7 @@
 #include "editor/formulas/auto_formulas.h"
 
+#include "editor/lists/written_names.h"
+
 #include <algorithm>
 
 #include "core/host.h"
@@ -8,11 +10,13 @@
 #include "core/text/scanning.h"
 #include "core/text/set_references.h"
 #include "editor/formulas/plan_run.h"
+#include "editor/lists/written_names.h"
 #include "editor/open_documents.h"
 #include "editor/view_export.h"
 #include "engine/analysis/record_number.h"
 #include "engine/assignment.h"
 #include "engine/table_union.h"
+#include "platform/text/gbk.h"
 
 namespace quarn {
 namespace {
@@ -185,11 +189,14 @@ Table preview_current_row(Document& document, std::size_t column) {
 }
 
 Row apprecordsautocompute(Document& document, const Table& source, Row rows_above, Row before, Row neighbour,
-                          UnfitCells* unfit) {
+                          UnfitCells* unfit, std::string_view operation) {
   const WithoutPictures quiet(document);
   try {
     Table staged = app_union(exported_structure(document), source, Columns::Merge);
     for (Row record = 0; record < staged.row_count(); ++record) staged.set_deleted(record, false);
+    if (!pair_arriving_names(document, staged, rows_above, operation.empty() ? "录入"_gbk : std::string(operation))) {
+      return kNoRow;
+    }
     const std::string row_number = "(" + record_number_field() + "+" + std::to_string(rows_above) + ")";
     run_on_table(document, staged, row_number, rows_above).run_all();
     if (unfit) blank_unfit_cells(document, staged, rows_above, *unfit);

@@ -2,6 +2,8 @@
 // those that read its own.
 #pragma once
 
+#include <string_view>
+
 #include <span>
 #include <utility>
 #include <vector>
@@ -53,9 +55,10 @@ void run_all_formulas(Document& document, RowSpan rows);
 Table preview_current_row(Document& document, std::size_t column);
 
 // Runs every item on the records of source, as if they followed the given number of rows, and adds them as
-// Document::add_records does. Returns the first; kNoRow, after a message, when a number does not fit. Given unfit, the
-// records are added all the same, with such cells left blank and counted there.
+// Document::add_records does. Returns the first; kNoRow, after a message, when a number does not fit, or when names
+// that arrive without keys cannot take their elements' (pair_arriving_names, whose message names the operation). Given
+// unfit, the records are added all the same, with such cells left blank and counted there.
 Row apprecordsautocompute(Document& document, const Table& source, Row rows_above, Row before = kNoRow,
-                          Row neighbour = kNoRow, UnfitCells* unfit = nullptr);
+                          Row neighbour = kNoRow, UnfitCells* unfit = nullptr, std::string_view operation = "");
 
 }  // namespace quarn

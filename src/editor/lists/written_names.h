@@ -29,6 +29,12 @@ bool names_have_elements(Document& document, const std::vector<WrittenName>& nam
 // where names are not taken from a source. Every name must have its element, as names_have_elements tells.
 Table values_of_elements(Document& document, const std::vector<WrittenName>& names);
 
+// Records that arrive in the document (rows pasted in, a record set appended) in the fields of its columns: each that
+// brings a name but no key takes the key and the other values of the name's element, as a typed name does; one that
+// brings its key keeps it. False, after the message of names_have_elements, when a name has no element or several; the
+// records are then not to be added. rows_above: the rows of the view above the first of them.
+bool pair_arriving_names(Document& document, Table& records, Row rows_above, std::string_view operation);
+
 // For the rows whose name after differs from the one before: pairs each with its element, whose values (key and all)
 // go into the rest of the row as a pick from the list puts them; a name made blank empties them. When that cannot be
 // done, as names_have_elements tells, nothing is returned and after must not be written. Otherwise the display
