@@ -1,6 +1,8 @@
 // The one object that routines take, as f(Context&, ...). It owns nothing; Core does (core/core.h).
 #pragma once
 
+#include <cstdint>
+
 #include <string>
 
 #include "platform/files/path.h"
@@ -52,6 +54,8 @@ struct Context {
   // The wait message of the script that is running. It stays up until the run ends: it shows again after every box,
   // and wherever a routine takes its own wait message away.
   std::string run_wait_message;
+  // Grows with each change of the data folder's element tables, so that what was read from them can be read again.
+  std::uint64_t element_tables_written = 0;
 };
 
 }  // namespace quarn

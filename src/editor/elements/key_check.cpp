@@ -49,6 +49,7 @@ bool ElementKeyCheck::keys_change(const TableRewrite& table) {
 
 FileLock ElementKeyCheck::before_writing(const std::vector<TableRewrite>& written, const std::vector<Path>& removed) {
   if (std::ranges::none_of(written, [&](const TableRewrite& each) { return concerns(each.path); })) return {};
+  ++context_.element_tables_written;
   const Path folder = context_.files.real_path(data_folder_in_use(context_));
   FileLock hold = context_.locks.try_acquire(folder, Access::Exclusive);
   // Held in this program, the folder is an element save's or the add-element dialog's, which check what they write.

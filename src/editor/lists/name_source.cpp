@@ -25,6 +25,7 @@ std::vector<Column> lookup_cells(const Settings& settings, const Table& records)
 void NameSource::load_stored() {
   const std::string& text = document_.accessory.editfromdbf;
   if (is_blank(text)) return;
+  evaluated_at_ = document_.context().element_tables_written;
   const AsCurrentEditor acting(document_);
   load_if_usable(evaluate_record_set(document_.engine(), text));
 }
@@ -37,15 +38,24 @@ void NameSource::configsourcerecord(std::string_view text, const std::optional<T
   if (is_blank(text)) {
     doeditfromdbf(std::nullopt);
   } else {
+    evaluated_at_ = document_.context().element_tables_written;
     load_if_usable(records);
   }
 }
 
-bool NameSource::serves(std::size_t column) const { return source_ && is_element_name_column(document_, column); }
+bool NameSource::serves(std::size_t column) {
+  follow_element_changes();
+  return source_ && is_element_name_column(document_, column);
+}
 
-NameTyping NameSource::typing_in(std::size_t column) const {
+NameTyping NameSource::typing_in(std::size_t column) {
   if (document_.kind.dbfisryjbxx || !is_element_name_column(document_, column)) return NameTyping::Free;
+  follow_element_changes();
   return source_ ? NameTyping::FromSource : NameTyping::Unkeyed;
+}
+
+void NameSource::follow_element_changes() {
+  if (evaluated_at_ != document_.context().element_tables_written) load_stored();
 }
 
 const NameLookup& NameSource::xmdmdbfeditfrom() {

@@ -1,6 +1,7 @@
 // Where the names that are typed in an editor are looked up: in its source record set, or among its own rows.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -28,15 +29,17 @@ class NameSource final : public DocumentListener {
 
   // The records of the source; nothing when there is no usable one.
   const std::optional<Table>& editfromdbf() const { return source_; }
-  // Whether what is typed into the column is looked up in the source.
-  bool serves(std::size_t column) const;
-  NameTyping typing_in(std::size_t column) const;
+  // Whether what is typed into the column is looked up in the source. This and the next evaluate the source again
+  // once the data folder's element tables have been written since, so that an element just added can be typed.
+  bool serves(std::size_t column);
+  NameTyping typing_in(std::size_t column);
 
   // The look-up of the source, which must exist, and that of the table's own names.
   const NameLookup& xmdmdbfeditfrom();
   const NameLookup& xmdmdbfedit();
 
  private:
+  void follow_element_changes();
   void doeditfromdbf(std::optional<Table> records);
   void load_if_usable(const std::optional<Table>& records);
 
@@ -45,6 +48,7 @@ class NameSource final : public DocumentListener {
   std::optional<NameLookup> source_names_;
   std::optional<NameLookup> own_names_;
   std::vector<Column> own_cells_;  // what that was built from
+  std::uint64_t evaluated_at_ = 0;  // the context's count of element table changes when the source was evaluated
 };
 
 // Whether the column holds the names of a table of elements.

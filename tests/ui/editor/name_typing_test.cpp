@@ -164,5 +164,14 @@ TEST_F(NameTypingJourney, NamesPastedAsABlockTakeTheirKeysOrAreRefusedWhole) {
   EXPECT_THAT(rows_of(stored(bonuses)), ElementsAre("0002|李四|5", "0004|王五|9"));
 }
 
+
+// The person added while the table is open can be typed at once, as the first steps of the example have it.
+TEST_F(NameTypingJourney, AnElementAddedWhileTheTableIsOpenCanBeTypedAtOnce) {
+  open_bonuses();
+  store("people.ry", make_table("编号 C(6), 姓名 C(8)", {"0001|张三", "0002|李四", "0003|张山", "0004|王五", "0005|孙七"}));
+  type_into(0, "姓名", "孙七\t");
+  EXPECT_EQ(shown(), "0005|孙七|800");
+}
+
 }  // namespace
 }  // namespace quarn
