@@ -83,6 +83,19 @@ constexpr std::string_view kLog = R"log(清空文件:工资.dbf
   条件范围:部门="车间"
     ----- 目标表所涉及记录个数2个
 ......计算字段[补贴]原值1364.30=>现值1844.30(差额：480.00)
+其他部门或尚未填写部门的人员，系数1.0
+其他部门的加班，系数1.0
+数据表:工资.dbf   计算公式:补贴=补贴+<<$<<加班.dbf>>,编号>>.金额*1.0
+  关联表达式:(1)表与计算范围中的是：(默认)(2)表与计算公式中的是：(默认)
+  条件范围:部门<>"财务" and 部门<>"车间"
+    ----- 目标表所涉及记录个数0个
+......计算字段[补贴]原值1844.30=>现值1844.30(差额：0.00)
+其他部门的奖金，系数1.0
+数据表:工资.dbf   计算公式:补贴=补贴+<<$<<奖金.dbf>>,编号>>.金额*1.0
+  关联表达式:(1)表与计算范围中的是：(默认)(2)表与计算公式中的是：(默认)
+  条件范围:部门<>"财务" and 部门<>"车间"
+    ----- 目标表所涉及记录个数0个
+......计算字段[补贴]原值1844.30=>现值1844.30(差额：0.00)
 算应发额
 数据表:工资.dbf   计算公式:应发额=基本工资+补贴,实发额=应发额
   关联表达式:(1)表与计算范围中的是：(默认)(2)表与计算公式中的是：(默认)
@@ -165,9 +178,15 @@ TEST_F(PayrollExampleTest, APersonAddedToThePeopleTableGetsAPayslip) {
               ElementsAre("发现数据表:人员.ry中有该主键值,请换用新的主键值", StartsWith("已追加到数据表:")));
   EXPECT_EQ(rows_of(stored("人员", ".ry")).back(), "0005|孙七||0.00|");
 
+  // Without a department yet, the bonus is paid as it is.
+  Table bonuses = context.tables.read(data_folder / "奖金.dbf"_gbk);
+  bonuses.append_blank(1);
+  bonuses.set(bonuses.row_count() - 1, "编号"_gbk, Value("0005"));
+  bonuses.set(bonuses.row_count() - 1, "金额"_gbk, Value(600));
+  context.tables.rewrite(data_folder / "奖金.dbf"_gbk, bonuses);
   run_example();
   EXPECT_THAT(rows_of(stored("工资")), ElementsAre(StartsWith("0001|张三|"), StartsWith("0002|李四|"),
-                                                   StartsWith("0003|王五|"), "0005|孙七||0.00|0.00|0.00|0.00|0.00"));
+                                                   StartsWith("0003|王五|"), "0005|孙七||0.00|600.00|600.00|0.00|600.00"));
 }
 
 // Two bonuses of one person in a month are both paid: the amounts are totalled by key before they are added.
