@@ -6,6 +6,7 @@
 #include "editops/clipboard/text_paste.h"
 #include "editops/fill/block_fill.h"
 #include "editops/fill/column_text.h"
+#include "editops/rows/appending.h"
 #include "editor/lists/name_source.h"
 #include "platform/text/chars.h"
 
@@ -126,6 +127,26 @@ TEST_F(WrittenNamesTest, RowsArrivingWithNamesButNoKeysTakeTheirElementsKeys) {
   stand_on(list, 1);
   insert_paste(list, InsertAt::After, [](const Table&, const Table&) { return std::nullopt; });
   EXPECT_EQ(shown(list), "0001|张三|800; 0002|李四|5; 0005|赵六|9");
+}
+
+// The keys that arriving names take meet the duplicate check, and a refused append adds no columns either.
+TEST_F(WrittenNamesTest, RowsArrivingByNameMeetTheDuplicateCheckAndARefusalChangesNothing) {
+  Document& list = bonuses({"0002|李四|3"});
+  list.accessory.expofduplicatewheninput = to_gbk("编号");
+  Document& sheet = open("姓名 C(8), 金额 N(6)", {"李四|5"});
+  mark_rows(sheet, {0});
+  copy_marks(sheet, CopyKind::Copy);
+  stand_on(list, 0);
+  insert_paste(list, InsertAt::After, [](const Table&, const Table&) { return std::nullopt; });
+  EXPECT_EQ(shown(list), "0002|李四|3");
+  EXPECT_THAT(host.messages, ElementsAre("发现被复制数据中字段[编号]有值0002重复,不可操作"));
+
+  host.messages.clear();
+  append_record_set(list, make_table("姓名 C(8), 备注 C(4)", {"钱八|x"}), {.add_fields = true});
+  EXPECT_EQ(list.columns().size(), 3) << "no column for 备注";
+  EXPECT_EQ(shown(list), "0002|李四|3");
+  EXPECT_THAT(host.questions, IsEmpty()) << "refused before the question";
+  EXPECT_THAT(host.messages, ElementsAre(testing::StartsWith("第2行“钱八”不是源记录集中的姓名")));
 }
 
 // Columns pasted by a key pair: a name of nobody keeps the other pasted columns out as well.

@@ -12,6 +12,7 @@
 #include "editops/rows/duplicate_test.h"
 #include "editor/formulas/auto_formulas.h"
 #include "editor/input/cell_text.h"
+#include "editor/lists/written_names.h"
 #include "editor/view_export.h"
 #include "platform/text/gbk.h"
 
@@ -86,14 +87,20 @@ bool insert_rows(Document& target, Document& source, InsertAt where) {
   const bool moves =
       source.marks.copied->copyorcut == CopyKind::Cut && source.kind.dbfisryjbxx == target.kind.dbfisryjbxx;
 
+  const Row current_row = target.current_row();
+  const Row rows_above = current_row == kNoRow ? 0 : current_row + (where == InsertAt::After ? 1 : 0);
   ViewExport what{.rows = ExportedRows::Shown, .marked_only = true, .hidden_columns = moves};
-  if (&source != &target && !test_expofduplicate(target, savetodbf(source, what), target.table())) return false;
+  if (&source != &target) {
+    // Rows that bring names without keys take their elements' keys, which the check must see as well.
+    const Table exported = savetodbf(source, what);
+    if (!test_expofduplicate(target, exported, target.table())) return false;
+    const Table brought = values_of_elements(target, unkeyed_names(target, exported, rows_above));
+    if (!test_expofduplicate(target, brought, target.table())) return false;
+  }
   what.default_fields = share_a_link_field(target, source) ? DefaultFields::WithoutName : DefaultFields::None;
 
   const std::size_t place = place_in_order(target, where);
   const Row before = place < target.view().order().size() ? target.view().order()[place] : kNoRow;
-  const Row current_row = target.current_row();
-  const Row rows_above = current_row == kNoRow ? 0 : current_row + (where == InsertAt::After ? 1 : 0);
   const Row neighbour = target.current().record;
   // A cut takes the rows out of their source, so it would lose the values that do not fit: it is refused instead.
   UnfitCells unfit;

@@ -5,6 +5,7 @@
 #include "editops/bulk_edits.h"
 #include "editops/column_structure.h"
 #include "editor/formulas/auto_formulas.h"
+#include "editor/lists/written_names.h"
 #include "platform/table/key_index.h"
 #include "platform/text/gbk.h"
 
@@ -37,10 +38,12 @@ void append_record_set(Document& document, const Table& records, AppendMode mode
     host.message("无记录可录入"_gbk);
     return;
   }
+  // Names that cannot take their keys refuse the records before anything is asked or added.
+  const Row rows_above = document.view().row_count();
+  if (!names_have_elements(document, unkeyed_names(document, records.pick(*wanted), rows_above), "追加"_gbk)) return;
   if (host.ask({"准备录入记录"_gbk + std::to_string(wanted->size()) + "个"_gbk}) != Answer::Yes) return;
 
   if (mode.add_fields) add_missing_columns(document, records);
-  const Row rows_above = document.view().row_count();
   const Row neighbour = rows_above == 0 ? kNoRow : document.view().shown().back();
   if (apprecordsautocompute(document, records.pick(*wanted), rows_above, kNoRow, neighbour, nullptr, "追加"_gbk) !=
       kNoRow) {

@@ -127,33 +127,35 @@ Table values_of_elements(Document& document, const std::vector<WrittenName>& nam
   return brought;
 }
 
-bool pair_arriving_names(Document& document, Table& records, Row rows_above, std::string_view operation) {
+std::vector<WrittenName> unkeyed_names(const Document& document, const Table& records, Row rows_above) {
   const Settings& settings = document.context().settings;
-  const std::optional<std::size_t> column = name_column(document);
   const std::optional<std::size_t> name_field = records.find(settings.jbxx_recordname);
   const std::optional<std::size_t> key_field = records.find(settings.jbxx_key);
-  if (!column || !name_field || !key_field) return true;
-  std::vector<Row> unkeyed;
   std::vector<WrittenName> names;
+  if (!name_column(document) || !name_field) return names;
   for (Row record = 0; record < records.row_count(); ++record) {
     const std::string_view name = trim(records.column(*name_field).cell(record));
-    if (name.empty() || !records.column(*key_field).value(record).empty()) continue;
-    unkeyed.push_back(record);
+    if (name.empty() || (key_field && !records.column(*key_field).value(record).empty())) continue;
     names.push_back({rows_above + record, std::string(name)});
   }
+  return names;
+}
+
+bool pair_arriving_names(Document& document, Table& records, Row rows_above, std::string_view operation) {
+  const std::vector<WrittenName> names = unkeyed_names(document, records, rows_above);
   if (!names_have_elements(document, names, operation)) return false;
   NameSource& names_source = document.attachment<NameSource>();
-  if (unkeyed.empty() || names_source.typing_in(*column) != NameTyping::FromSource) return true;
+  if (names.empty() || names_source.typing_in(*name_column(document)) != NameTyping::FromSource) return true;
 
   const Table& source = names_source.editfromdbf().value();
   const ElementsByName elements(names_source.xmdmdbfeditfrom());
-  for (std::size_t index = 0; index < unkeyed.size(); ++index) {
-    const Row element = elements.with(names[index].name).front();
+  for (const WrittenName& written : names) {
+    const Row element = elements.with(written.name).front();
     for (const Column& from : source.columns()) {
       const std::optional<std::size_t> into = records.find(from.field().name);
       if (!into) continue;
       const std::optional<Value> value = gathered_value(from, element, records.field(*into).value_type());
-      if (value) store_if_fits(records, unkeyed[index], *into, *value);
+      if (value) store_if_fits(records, written.shown_row - rows_above, *into, *value);
     }
   }
   return true;

@@ -29,6 +29,11 @@ bool names_have_elements(Document& document, const std::vector<WrittenName>& nam
 // where names are not taken from a source. Every name must have its element, as names_have_elements tells.
 Table values_of_elements(Document& document, const std::vector<WrittenName>& names);
 
+// The names of records that arrive in the document (rows pasted in, a record set appended) without keys, because they
+// lack the key field or leave it blank, as the rows that they are to take after rows_above. None where the document has
+// no column of element names or the records no names.
+std::vector<WrittenName> unkeyed_names(const Document& document, const Table& records, Row rows_above);
+
 // Records that arrive in the document (rows pasted in, a record set appended) in the fields of its columns: each that
 // brings a name but no key takes the key and the other values of the name's element, as a typed name does; one that
 // brings its key keeps it. False, after the message of names_have_elements, when a name has no element or several; the
