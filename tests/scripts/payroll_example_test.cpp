@@ -84,19 +84,20 @@ constexpr std::string_view kLog = R"log(清空文件:工资.dbf
     ----- 目标表所涉及记录个数2个
 ......计算字段[补贴]原值1364.30=>现值1844.30(差额：480.00)
 其他部门或尚未填写部门的人员，系数1.0
-其他部门的加班，系数1.0
-数据表:工资.dbf   计算公式:补贴=补贴+<<$<<加班.dbf>>,编号>>.金额*1.0
+)log";
+
+// The steps for anyone outside the two departments, of whom the example has nobody.
+std::string other_departments_step(const std::string& amounts) {
+  return "其他部门的" + amounts + R"log(，系数1.0
+数据表:工资.dbf   计算公式:补贴=补贴+<<$<<)log" + amounts + R"log(.dbf>>,编号>>.金额*1.0
   关联表达式:(1)表与计算范围中的是：(默认)(2)表与计算公式中的是：(默认)
   条件范围:部门<>"财务" and 部门<>"车间"
     ----- 目标表所涉及记录个数0个
 ......计算字段[补贴]原值1844.30=>现值1844.30(差额：0.00)
-其他部门的奖金，系数1.0
-数据表:工资.dbf   计算公式:补贴=补贴+<<$<<奖金.dbf>>,编号>>.金额*1.0
-  关联表达式:(1)表与计算范围中的是：(默认)(2)表与计算公式中的是：(默认)
-  条件范围:部门<>"财务" and 部门<>"车间"
-    ----- 目标表所涉及记录个数0个
-......计算字段[补贴]原值1844.30=>现值1844.30(差额：0.00)
-算应发额
+)log";
+}
+
+constexpr std::string_view kLogAfterBonuses = R"log(算应发额
 数据表:工资.dbf   计算公式:应发额=基本工资+补贴,实发额=应发额
   关联表达式:(1)表与计算范围中的是：(默认)(2)表与计算公式中的是：(默认)
   条件范围:.t.
@@ -125,7 +126,8 @@ constexpr std::string_view kLog = R"log(清空文件:工资.dbf
 
 TEST_F(PayrollExampleTest, GivesExactTablesAndLogAndChangesOnlyTheDataFolder) {
   copy_example();
-  EXPECT_EQ(run_example(), kLog);
+  EXPECT_EQ(run_example(), std::string(kLog) + other_departments_step("加班") + other_departments_step("奖金") +
+                               std::string(kLogAfterBonuses));
   EXPECT_THAT(rows_of(stored("工资")), ElementsAre("0001|张三|财务|5200.00|800.00|6000.00|0.00|6000.00",
                                                    "0002|李四|车间|4100.50|864.30|4964.80|700.10|4264.70",
                                                    "0003|王五|车间|2300.00|180.00|2480.00|480.00|2000.00"));
