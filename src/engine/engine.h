@@ -107,24 +107,34 @@ class Engine {
   DefinitionsLibrary* definitions_;
 };
 
-// While it lives, the failures to open or write a file are kept here rather than told: a statement of a script stops
-// on them with an error of its own, which asks whether to stop the run.
-class FileFailures {
+// While it lives, texts that the engine would otherwise tell are kept here, each once, in the order in which they
+// happened; one that is made inside another takes them from it until it ends.
+class KeptEngineTexts {
  public:
-  explicit FileFailures(Engine& engine) : engine_(engine), outer_(engine.file_failures_) {
-    engine.file_failures_ = &texts_;
-  }
-  ~FileFailures() { engine_.file_failures_ = outer_; }
-  FileFailures(const FileFailures&) = delete;
-  FileFailures& operator=(const FileFailures&) = delete;
+  KeptEngineTexts(const KeptEngineTexts&) = delete;
+  KeptEngineTexts& operator=(const KeptEngineTexts&) = delete;
 
-  // Each once, in the order in which they happened.
   const std::vector<std::string>& texts() const { return texts_; }
+
+ protected:
+  KeptEngineTexts(Engine& engine, std::vector<std::string>* Engine::*kept)
+      : engine_(engine), kept_(kept), outer_(engine.*kept) {
+    engine.*kept = &texts_;
+  }
+  ~KeptEngineTexts() { engine_.*kept_ = outer_; }
 
  private:
   Engine& engine_;
+  std::vector<std::string>* Engine::*kept_;
   std::vector<std::string>* outer_;
   std::vector<std::string> texts_;
+};
+
+// The failures to open or write a file, kept rather than told: a statement of a script stops on them with an error of
+// its own, which asks whether to stop the run.
+class FileFailures final : public KeptEngineTexts {
+ public:
+  explicit FileFailures(Engine& engine) : KeptEngineTexts(engine, &Engine::file_failures_) {}
 };
 
 // While it lives, the failures that the engine tells are the user's own, as in a window that the user works in
@@ -156,20 +166,10 @@ class UsingDefinitions {
   DefinitionsLibrary* outer_;
 };
 
-// While it lives, the engine's failure messages are collected here instead of being shown.
-class CapturedMessages {
+// The engine's failure messages, collected instead of being shown.
+class CapturedMessages final : public KeptEngineTexts {
  public:
-  explicit CapturedMessages(Engine& engine) : engine_(engine), outer_(engine.captured_) { engine.captured_ = &texts_; }
-  ~CapturedMessages() { engine_.captured_ = outer_; }
-  CapturedMessages(const CapturedMessages&) = delete;
-  CapturedMessages& operator=(const CapturedMessages&) = delete;
-
-  const std::vector<std::string>& texts() const { return texts_; }
-
- private:
-  Engine& engine_;
-  std::vector<std::string>* outer_;
-  std::vector<std::string> texts_;
+  explicit CapturedMessages(Engine& engine) : KeptEngineTexts(engine, &Engine::captured_) {}
 };
 
 }  // namespace quarn
