@@ -27,6 +27,14 @@ class WrittenNamesTest : public EditingTest {
     document.attachment<NameSource>().load_stored();
     return document;
   }
+  // Inserts the given rows of one table after a row of another, as 有源插入粘贴 does.
+  static void insert_rows(Document& from, std::initializer_list<Row> rows, Document& into, Row after) {
+    mark_rows(from, rows);
+    copy_marks(from, CopyKind::Copy);
+    stand_on(into, after);
+    insert_paste(into, InsertAt::After, [](const Table&, const Table&) { return std::nullopt; });
+    clearmarkblock(from);
+  }
   static void paste(Document& document, Row row, std::size_t column, std::string_view text) {
     stand_on(document, row);
     paste_text(document, ClipboardText(to_gbk(text)), column);
@@ -108,24 +116,14 @@ TEST_F(WrittenNamesTest, ColumnsMatchedByTheKeyBringTheirNamesWithIt) {
 TEST_F(WrittenNamesTest, RowsArrivingWithNamesButNoKeysTakeTheirElementsKeys) {
   Document& list = bonuses({"0001|张三|800"});
   Document& sheet = open("姓名 C(8), 金额 N(6)", {"李四|5", "钱八|6"});
-  const auto paste_rows = [&](std::initializer_list<Row> rows) {
-    mark_rows(sheet, rows);
-    copy_marks(sheet, CopyKind::Copy);
-    stand_on(list, 0);
-    insert_paste(list, InsertAt::After, [](const Table&, const Table&) { return std::nullopt; });
-    clearmarkblock(sheet);
-  };
-  paste_rows({0, 1});
+  insert_rows(sheet, {0, 1}, list, 0);
   EXPECT_EQ(shown(list), "0001|张三|800");
   EXPECT_THAT(host.messages, ElementsAre(testing::StartsWith("第3行“钱八”不是源记录集中的姓名")));
-  paste_rows({0});
+  insert_rows(sheet, {0}, list, 0);
   EXPECT_EQ(shown(list), "0001|张三|800; 0002|李四|5");
 
   Document& keyed = open("编号 C(6), 姓名 C(8), 金额 N(6)", {"0005|赵六|9"});
-  mark_rows(keyed, {0});
-  copy_marks(keyed, CopyKind::Copy);
-  stand_on(list, 1);
-  insert_paste(list, InsertAt::After, [](const Table&, const Table&) { return std::nullopt; });
+  insert_rows(keyed, {0}, list, 1);
   EXPECT_EQ(shown(list), "0001|张三|800; 0002|李四|5; 0005|赵六|9");
 }
 
@@ -134,10 +132,7 @@ TEST_F(WrittenNamesTest, RowsArrivingByNameMeetTheDuplicateCheckAndARefusalChang
   Document& list = bonuses({"0002|李四|3"});
   list.accessory.expofduplicatewheninput = to_gbk("编号");
   Document& sheet = open("姓名 C(8), 金额 N(6)", {"李四|5"});
-  mark_rows(sheet, {0});
-  copy_marks(sheet, CopyKind::Copy);
-  stand_on(list, 0);
-  insert_paste(list, InsertAt::After, [](const Table&, const Table&) { return std::nullopt; });
+  insert_rows(sheet, {0}, list, 0);
   EXPECT_EQ(shown(list), "0002|李四|3");
   EXPECT_THAT(host.messages, ElementsAre("发现被复制数据中字段[编号]有值0002重复,不可操作"));
 
